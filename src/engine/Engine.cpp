@@ -1,0 +1,199 @@
+#include "engine/Engine.h"
+
+#include "engine/core/Exception.h"
+#include "engine/core/Log.h"
+#include "engine/platform/BootClock.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/tasks/RoutineRunner.h"
+#include "engine/tasks/TaskScheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+Engine* g_engine = nullptr;
+}
+
+Engine::Engine(EngineOptions options) : options_(options) {
+    if (g_engine) throw InvalidOperationException("An engine is already running.");
+    g_engine = this;
+    if (options_.manualClock) {
+        auto manual = std::make_unique<ManualClock>();
+        manual_ = manual.get();
+        clock_ = std::move(manual);
+        ManualClock* m = manual_;
+        WallClock::SetProvider([m] { return m->WallUnixMs(); });
+        BootClock::SetProvider([m] { return m->BootMs(); });
+    } else {
+        clock_ = std::make_unique<SystemClock>();
+    }
+    startSeconds_ = lastSeconds_ = clock_->NowSeconds();
+    time_.fixedDeltaTime = options_.fixedDeltaTime;
+    time_.targetFrameRate = options_.targetFrameRate;
+    Time::Install(&time_);
+    world_ = std::make_unique<World>();
+    scheduler_ = std::make_unique<TaskScheduler>();
+    routines_ = std::make_unique<RoutineRunner>();
+    // Code that makes objects before any scene is loaded puts them in an untitled scene.
+    Scene* untitled = world_->CreateScene("Untitled");
+    world_->ActivateScene(untitled);
+}
+
+Engine::~Engine() {
+    // Tasks first, while everything they reference still lives; then the scenes.
+    scheduler_->Shutdown();
+    routines_.reset();
+    world_.reset();
+    scheduler_->Shutdown();
+    scheduler_.reset();
+    SceneManager::ResetRuntimeState();
+    Time::Install(nullptr);
+    if (manual_) {
+        WallClock::SetProvider(nullptr);
+        BootClock::SetProvider(nullptr);
+    }
+    g_engine = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!g_engine) throw InvalidOperationException("No engine is running.");
+    return *g_engine;
+}
+
+Engine* Engine::CurrentOrNull() { return g_engine; }
+
+template <class Fn>
+void Engine::ForEachEnabledComponent(Fn&& fn) {
+    world_->MergePending();
+    auto& list = world_->components();
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c || !c->enabledState_ || c->IsDestroyed()) continue;
+        fn(c);
+    }
+}
+
+void Engine::FixedSteps() {
+    fixedAccumulator_ += time_.deltaTime;
+    int guard = 0;
+    const int maxSteps = std::max(1, static_cast<int>(time_.maximumDeltaTime / time_.fixedDeltaTime) + 1);
+    while (fixedAccumulator_ + 1e-9 >= time_.fixedDeltaTime && guard++ < maxSteps) {
+        fixedAccumulator_ -= time_.fixedDeltaTime;
+        time_.fixedTime += time_.fixedDeltaTime;
+        time_.inFixedStep = true;
+        ForEachEnabledComponent([](Component* c) { World::Guard("FixedUpdate", c, [c] { c->FixedUpdate(); }); });
+        time_.inFixedStep = false;
+    }
+    if (guard >= maxSteps) fixedAccumulator_ = 0;  // drop what a long frame could not catch up
+}
+
+void Engine::RunFrame() {
+    double now = clock_->NowSeconds();
+    double real = std::max(0.0, now - lastSeconds_);
+    lastSeconds_ = now;
+    time_.frameCount++;
+    time_.realtimeSinceStartup = now - startSeconds_;
+    double capped = std::min(real, time_.maximumDeltaTime);
+    time_.unscaledDeltaTime = capped;
+    time_.unscaledTime += capped;
+    time_.deltaTime = capped * time_.timeScale;
+    time_.time += time_.deltaTime;
+
+    // Work posted from other threads.
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(postMutex_);
+        posted.swap(posted_);
+    }
+    for (auto& w : posted) World::Guard("posted work", nullptr, w);
+
+    SceneManager::ProcessPending();
+    FixedSteps();
+
+    // Start runs before a component's first Update.
+    ForEachEnabledComponent([](Component* c) {
+        if (!c->started_) {
+            c->started_ = true;
+            World::Guard("Start", c, [c] { c->Start(); });
+        }
+    });
+    ForEachEnabledComponent([](Component* c) {
+        if (c->started_) World::Guard("Update", c, [c] { c->Update(); });
+    });
+
+    // Per-frame callbacks; ones added during the walk start next frame.
+    size_t count = frameCallbacks_.size();
+    for (size_t i = 0; i < count && i < frameCallbacks_.size(); ++i) {
+        if (frameCallbacks_[i].removed) continue;
+        auto fn = frameCallbacks_[i].fn;
+        World::Guard("frame callback", nullptr, fn);
+    }
+    std::erase_if(frameCallbacks_, [](const FrameCallback& f) { return f.removed; });
+
+    scheduler_->RunPass(TaskScheduler::Timing::Update);
+    routines_->RunUpdatePass();
+
+    ForEachEnabledComponent([](Component* c) {
+        if (c->started_) World::Guard("LateUpdate", c, [c] { c->LateUpdate(); });
+    });
+
+    // Rendering goes here once a renderer exists; the null backend draws nothing.
+
+    ForEachEnabledComponent([](Component* c) {
+        if (c->started_) World::Guard("OnEndOfFrame", c, [c] { c->OnEndOfFrame(); });
+    });
+    routines_->RunEndOfFramePass();
+    scheduler_->RunPass(TaskScheduler::Timing::EndOfFrame);
+    world_->ProcessDeferredDestroys();
+}
+
+void Engine::Step(double seconds) {
+    if (!manual_) throw InvalidOperationException("Step needs the manual clock.");
+    manual_->Advance(seconds);
+    RunFrame();
+}
+
+void Engine::StepFrames(int frames, double secondsPerFrame) {
+    for (int i = 0; i < frames; ++i) Step(secondsPerFrame);
+}
+
+void Engine::StepFor(double seconds, double secondsPerFrame) {
+    double done = 0;
+    while (done + 1e-9 < seconds) {
+        double dt = std::min(secondsPerFrame, seconds - done);
+        Step(dt);
+        done += dt;
+    }
+}
+
+void Engine::Post(std::function<void()> work) {
+    std::lock_guard lock(postMutex_);
+    posted_.push_back(std::move(work));
+}
+
+int Engine::AddFrameCallback(std::function<void()> callback) {
+    int id = nextFrameCallbackId_++;
+    frameCallbacks_.push_back({id, std::move(callback)});
+    return id;
+}
+
+void Engine::RemoveFrameCallback(int id) {
+    for (auto& f : frameCallbacks_)
+        if (f.id == id) f.removed = true;
+}
+
+void Engine::SendApplicationPause(bool paused) {
+    paused_ = paused;
+    ForEachEnabledComponent(
+        [paused](Component* c) { World::Guard("OnApplicationPause", c, [c, paused] { c->OnApplicationPause(paused); }); });
+}
+
+void Engine::SendApplicationQuit() {
+    ForEachEnabledComponent([](Component* c) { World::Guard("OnApplicationQuit", c, [c] { c->OnApplicationQuit(); }); });
+}
+
+}  // namespace engine

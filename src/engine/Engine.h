@@ -1,0 +1,100 @@
+#pragma once
+
+#include "engine/core/Time.h"
+#include "engine/platform/Clock.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+
+class World;
+class TaskScheduler;
+class RoutineRunner;
+
+struct EngineOptions {
+    // Tests step a manual clock; the game runs on the system clock.
+    bool manualClock = true;
+    double fixedDeltaTime = 0.02;
+    int targetFrameRate = -1;
+};
+
+// The engine layer's root: the scenes, the frame loop and its clocks, the task scheduler and the
+// step routines, the queue of work posted from other threads. One engine runs at a time; tests
+// make one per test.
+//
+// A frame: posted work; scene operations; fixed steps (accumulated scaled time); Start of new
+// components and Update; per-frame callbacks (reactive frame streams); task and routine update
+// passes; LateUpdate; rendering; OnEndOfFrame, end-of-frame waits, deferred destroys.
+class Engine {
+public:
+    explicit Engine(EngineOptions options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static Engine* CurrentOrNull();
+
+    World& world() { return *world_; }
+    TaskScheduler& scheduler() { return *scheduler_; }
+    RoutineRunner& routines() { return *routines_; }
+    TimeState& time() { return time_; }
+    // The manual clock, or nullptr when running on the system clock.
+    ManualClock* manualClock() { return manual_; }
+
+    // One frame with the real time that passed on the clock since the previous frame.
+    void RunFrame();
+    // Manual clock: advance by `seconds`, then run one frame.
+    void Step(double seconds = 1.0 / 60.0);
+    void StepFrames(int frames, double secondsPerFrame = 1.0 / 60.0);
+    // Manual clock: frames of `secondsPerFrame` until `seconds` have passed.
+    void StepFor(double seconds, double secondsPerFrame = 1.0 / 60.0);
+
+    // Thread-safe: runs `work` on the main thread at the start of the next frame.
+    void Post(std::function<void()> work);
+
+    // Per-frame callbacks, called in registration order after the components' Update.
+    int AddFrameCallback(std::function<void()> callback);
+    void RemoveFrameCallback(int id);
+
+    // Application notices, delivered to every live component.
+    void SendApplicationPause(bool paused);
+    void SendApplicationQuit();
+    bool applicationPaused() const { return paused_; }
+
+    // Asks the main loop to stop after the current frame.
+    void RequestStop() { stopRequested_ = true; }
+    bool stopRequested() const { return stopRequested_; }
+
+private:
+    void FixedSteps();
+    template <class Fn>
+    void ForEachEnabledComponent(Fn&& fn);
+
+    EngineOptions options_;
+    std::unique_ptr<Clock> clock_;
+    ManualClock* manual_ = nullptr;
+    double startSeconds_ = 0;
+    double lastSeconds_ = 0;
+    double fixedAccumulator_ = 0;
+    TimeState time_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<TaskScheduler> scheduler_;
+    std::unique_ptr<RoutineRunner> routines_;
+    std::mutex postMutex_;
+    std::vector<std::function<void()>> posted_;
+    struct FrameCallback {
+        int id;
+        std::function<void()> fn;
+        bool removed = false;
+    };
+    std::vector<FrameCallback> frameCallbacks_;
+    int nextFrameCallbackId_ = 1;
+    bool paused_ = false;
+    bool stopRequested_ = false;
+};
+
+}  // namespace engine
