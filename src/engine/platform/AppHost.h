@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Engine;
+
+struct HostOptions {
+    bool headless = true;
+    double runForSeconds = -1;  // < 0: until told to stop
+    int64_t frames = -1;        // < 0: no frame limit
+    std::string dataDir;
+    std::string contentDir;
+};
+
+// Hosts the engine for the game executable: parses the command line, opens a window (or runs
+// headless), paces frames on the system clock, and maps the platform's application events and
+// the signals SIGINT and SIGTERM to pause, resume, low memory and quit. Closing the window and
+// the signals end the run through the same quit path.
+class AppHost {
+public:
+    struct Callbacks {
+        std::function<void(Engine&)> started;  // after the engine exists
+        std::function<void()> quitting;        // before the engine is torn down
+    };
+
+    // Parses argv; nullopt with `message` set on an error, or on --help (exitCode 0).
+    static std::optional<HostOptions> ParseArgs(int argc, char** argv, std::string& message, int& exitCode);
+    static std::string Usage();
+
+    explicit AppHost(HostOptions options);
+    ~AppHost();
+    AppHost(const AppHost&) = delete;
+    AppHost& operator=(const AppHost&) = delete;
+
+    // Runs until the time or frame limit, a quit request, the window's close or a signal.
+    int Run(const Callbacks& callbacks);
+
+private:
+    bool OpenWindow();
+    void PumpEvents(Engine& engine);
+
+    HostOptions options_;
+    void* window_ = nullptr;
+    bool sdlVideo_ = false;
+};
+
+}  // namespace engine
