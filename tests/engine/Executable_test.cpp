@@ -15,7 +15,7 @@
 namespace {
 
 // Runs the game executable with the arguments and returns its exit status and output.
-std::pair<int, std::string> Run(const std::string& args) {
+std::pair<int, std::string> RunGame(const std::string& args) {
     std::string cmd = std::string(PLYFOLD_GAME_EXE) + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
@@ -28,16 +28,16 @@ std::pair<int, std::string> Run(const std::string& args) {
 }  // namespace
 
 TEST(Executable, HelpListsTheOptionsAndBadOptionsFail) {
-    auto [rc, out] = Run("--help");
+    auto [rc, out] = RunGame("--help");
     EXPECT_EQ(rc, 0);
     for (const char* opt : {"--headless", "--run-for", "--frames", "--data-dir"}) EXPECT_NE(out.find(opt), std::string::npos);
-    EXPECT_EQ(Run("--frames").first, 2);
-    EXPECT_EQ(Run("--bogus").first, 2);
+    EXPECT_EQ(RunGame("--frames").first, 2);
+    EXPECT_EQ(RunGame("--bogus").first, 2);
 }
 
 TEST(Executable, RunsHeadlessForTheGivenFramesAndEndsOnSigterm) {
     testing_support::TempDir dir;
-    auto [rc, out] = Run("--headless --frames 5 --data-dir " + dir.path().string());
+    auto [rc, out] = RunGame("--headless --frames 5 --data-dir " + dir.path().string());
     EXPECT_EQ(rc, 0) << out;
     EXPECT_NE(out.find("Quitting after 5 frames"), std::string::npos) << out;
 
