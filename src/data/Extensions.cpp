@@ -51,60 +51,78 @@ const KeyPair& Keys() {
     return keys;
 }
 
+// Length of the well-formed UTF-8 sequence at bytes[i], or of the maximal ill-formed part there
+// (negated). Bounds of the second byte after E0, ED, F0 and F4 rule out overlong forms,
+// surrogates and code points above U+10FFFF.
+ptrdiff_t ScanSequence(std::span<const uint8_t> bytes, size_t i) {
+    uint8_t b = bytes[i];
+    if (b < 0x80) return 1;
+    size_t trail;
+    uint8_t secondLow = 0x80, secondHigh = 0xBF;
+    if (b >= 0xC2 && b <= 0xDF) {
+        trail = 1;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        trail = 2;
+        if (b == 0xE0) secondLow = 0xA0;
+        if (b == 0xED) secondHigh = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        trail = 3;
+        if (b == 0xF0) secondLow = 0x90;
+        if (b == 0xF4) secondHigh = 0x8F;
+    } else {
+        return -1;
+    }
+    size_t k = 1;  // bytes of the sequence that are well formed so far
+    while (k <= trail && i + k < bytes.size()) {
+        uint8_t c = bytes[i + k];
+        uint8_t low = k == 1 ? secondLow : 0x80, high = k == 1 ? secondHigh : 0xBF;
+        if (c < low || c > high) break;
+        ++k;
+    }
+    return k == trail + 1 ? static_cast<ptrdiff_t>(k) : -static_cast<ptrdiff_t>(k);
+}
+
+// Saves are JSON and almost all ASCII: skips eight such bytes at a time.
+size_t SkipAscii(std::span<const uint8_t> bytes, size_t i) {
+    while (i + 8 <= bytes.size()) {
+        uint64_t word;
+        std::memcpy(&word, bytes.data() + i, 8);
+        if (word & 0x8080808080808080ULL) break;
+        i += 8;
+    }
+    return i;
+}
+
+bool IsUtf8(std::span<const uint8_t> bytes) {
+    size_t i = 0;
+    while ((i = SkipAscii(bytes, i)) < bytes.size()) {
+        ptrdiff_t length = ScanSequence(bytes, i);
+        if (length < 0) return false;
+        i += static_cast<size_t>(length);
+    }
+    return true;
+}
+
 // UTF-8 decoding as the platform's decoder does it: it never fails, and each maximal ill-formed
 // part of a sequence becomes one U+FFFD. A decrypted save whose bytes are damaged this way is
 // therefore handed on as text (and then fails as JSON) rather than read as the ciphertext.
-constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
-
 std::string DecodeUtf8(std::span<const uint8_t> bytes) {
+    constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
     std::string out;
-    out.reserve(bytes.size());
-    size_t i = 0, n = bytes.size();
-    size_t validFrom = 0;
-    auto flushValid = [&](size_t end) {
-        out.append(reinterpret_cast<const char*>(bytes.data()) + validFrom, end - validFrom);
-    };
-    while (i < n) {
-        uint8_t b = bytes[i];
-        if (b < 0x80) {
-            ++i;
+    out.reserve(bytes.size() + 16);
+    size_t i = 0, validFrom = 0;
+    while ((i = SkipAscii(bytes, i)) < bytes.size()) {
+        ptrdiff_t length = ScanSequence(bytes, i);
+        if (length > 0) {
+            i += static_cast<size_t>(length);
             continue;
         }
-        size_t trail;
-        uint8_t secondLow = 0x80, secondHigh = 0xBF;
-        if (b >= 0xC2 && b <= 0xDF) {
-            trail = 1;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            trail = 2;
-            if (b == 0xE0) secondLow = 0xA0;
-            if (b == 0xED) secondHigh = 0x9F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            trail = 3;
-            if (b == 0xF0) secondLow = 0x90;
-            if (b == 0xF4) secondHigh = 0x8F;
-        } else {
-            flushValid(i);
-            out += kReplacement;
-            validFrom = ++i;
-            continue;
-        }
-        size_t k = 1;  // bytes of the sequence that are well formed so far
-        while (k <= trail && i + k < n) {
-            uint8_t c = bytes[i + k];
-            uint8_t low = k == 1 ? secondLow : 0x80, high = k == 1 ? secondHigh : 0xBF;
-            if (c < low || c > high) break;
-            ++k;
-        }
-        if (k == trail + 1) {
-            i += k;
-            continue;
-        }
-        flushValid(i);
+        out.append(reinterpret_cast<const char*>(bytes.data()) + validFrom, i - validFrom);
         out += kReplacement;
-        i += k;
+        i += static_cast<size_t>(-length);
         validFrom = i;
     }
-    flushValid(n);
+    out.append(reinterpret_cast<const char*>(bytes.data()) + validFrom, bytes.size() - validFrom);
     return out;
 }
 
@@ -135,11 +153,18 @@ std::string Extensions::GetEncrypted(std::string_view text) {
 std::string Extensions::GetDecrypted(std::string_view text) {
     std::optional<std::vector<uint8_t>> cipher = engine::Base64::Decode(text);
     if (!cipher) return std::string(text);
+    // Decrypted straight into the text that is returned: a grown save is a megabyte, and every
+    // copy of it costs as much as the decryption.
+    std::string plain(cipher->size(), '\0');
     try {
-        return DecodeUtf8(GetDecrypted(*cipher));
+        const KeyPair& keys = Keys();
+        plain.resize(engine::Aes256Cbc::Decrypt(*cipher, keys.key, keys.iv,
+                                                {reinterpret_cast<uint8_t*>(plain.data()), plain.size()}));
     } catch (const engine::CryptoError&) {
         return std::string(text);
     }
+    if (IsUtf8(AsBytes(plain))) return plain;
+    return DecodeUtf8(AsBytes(plain));
 }
 
 std::vector<uint8_t> Extensions::GetCompressed(std::span<const uint8_t> data) {

@@ -61,16 +61,22 @@ std::vector<uint8_t> Aes256Cbc::Encrypt(std::span<const uint8_t> plain, Key key,
 }
 
 std::vector<uint8_t> Aes256Cbc::Decrypt(std::span<const uint8_t> cipher, Key key, Iv iv) {
+    std::vector<uint8_t> out(cipher.size());
+    out.resize(Decrypt(cipher, key, iv, out));
+    return out;
+}
+
+size_t Aes256Cbc::Decrypt(std::span<const uint8_t> cipher, Key key, Iv iv, std::span<uint8_t> out) {
     if (cipher.empty() || cipher.size() % BlockSize != 0)
         throw CryptoError("AES-256-CBC: the ciphertext length " + std::to_string(cipher.size()) +
                           " is not a positive multiple of 16");
+    if (out.size() < cipher.size()) throw ArgumentException("AES-256-CBC: the output buffer is too small");
     Context ctx = NewContext();
     if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data()) != 1)
         throw CryptoError("AES-256-CBC: decryption setup failed: " + OpenSslReason());
 
-    // Decryption holds back the last block until the final call, so the output never exceeds
-    // the input.
-    std::vector<uint8_t> out(cipher.size() + BlockSize);
+    // With padding on, each update call holds back the last whole block until the final call, so
+    // what is written never runs past the ciphertext's own length.
     size_t written = 0;
     for (size_t offset = 0; offset < cipher.size(); offset += kChunk) {
         int part = static_cast<int>(std::min(kChunk, cipher.size() - offset));
@@ -84,9 +90,7 @@ std::vector<uint8_t> Aes256Cbc::Decrypt(std::span<const uint8_t> cipher, Key key
         ERR_clear_error();
         throw CryptoError("AES-256-CBC: bad padding (wrong key or damaged ciphertext)");
     }
-    written += static_cast<size_t>(produced);
-    out.resize(written);
-    return out;
+    return written + static_cast<size_t>(produced);
 }
 
 }  // namespace engine

@@ -31,6 +31,9 @@ public:
     static std::vector<uint8_t> Encrypt(std::span<const uint8_t> plain, Key key, Iv iv);
     // Throws CryptoError when the ciphertext does not decrypt.
     static std::vector<uint8_t> Decrypt(std::span<const uint8_t> cipher, Key key, Iv iv);
+    // The same into a buffer of at least cipher.size() bytes (the plaintext is always shorter), so
+    // that a caller can decrypt straight into the storage it returns; gives the plaintext length.
+    static size_t Decrypt(std::span<const uint8_t> cipher, Key key, Iv iv, std::span<uint8_t> out);
 
     static constexpr size_t CipherLength(size_t plainLength) { return (plainLength / BlockSize + 1) * BlockSize; }
 };
