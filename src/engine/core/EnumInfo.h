@@ -61,6 +61,17 @@ public:
         return std::nullopt;
     }
 
+    // The enumeration's own name without its namespace ("VirtualItemType"), for texts such as
+    // localisation keys that combine it with a member name.
+    template <DescribedEnum E>
+    static std::string_view TypeName() {
+        std::string_view text = EnumTraits<E>::TypeNameText();
+        size_t colon = text.rfind("::");
+        if (colon != std::string_view::npos) text.remove_prefix(colon + 2);
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+        return text;
+    }
+
     template <DescribedEnum E>
     static bool IsDefined(E value) {
         for (E v : Values<E>())
@@ -86,4 +97,5 @@ public:
             return values;                                                \
         }                                                                 \
         static constexpr std::string_view NamesText() { return #__VA_ARGS__; } \
+        static constexpr std::string_view TypeNameText() { return #E; }   \
     };
