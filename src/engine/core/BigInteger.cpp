@@ -2,8 +2,11 @@
 
 #include "engine/core/Exception.h"
 
+#include <array>
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 namespace engine {
 
@@ -62,13 +65,133 @@ int64_t BigInteger::ToInt64() const {
     return static_cast<int64_t>(v_.get_si());
 }
 
+namespace {
+
+static_assert(GMP_NUMB_BITS == 64, "the one-limb fast paths read a limb as a uint64_t");
+
+constexpr uint64_t kPow10[20] = {1ull,
+                                 10ull,
+                                 100ull,
+                                 1000ull,
+                                 10000ull,
+                                 100000ull,
+                                 1000000ull,
+                                 10000000ull,
+                                 100000000ull,
+                                 1000000000ull,
+                                 10000000000ull,
+                                 100000000000ull,
+                                 1000000000000ull,
+                                 10000000000000ull,
+                                 100000000000000ull,
+                                 1000000000000000ull,
+                                 10000000000000000ull,
+                                 100000000000000000ull,
+                                 1000000000000000000ull,
+                                 10000000000000000000ull};
+
+size_t DigitCount64(uint64_t u) {
+    size_t n = 1;
+    while (n < 20 && u >= kPow10[n]) ++n;
+    return n;
+}
+
+// Exact powers of ten, each made the first time a number near that digit boundary is measured and
+// kept for the run (immutable once published, so readers take no lock). Amounts beyond the cached
+// range are rare enough to make their power each time.
+constexpr size_t kCachedPowers = 4096;
+
+struct PowerCache {
+    std::array<std::atomic<const mpz_class*>, kCachedPowers> slots{};
+    std::mutex mutex;
+};
+
+PowerCache& Cache() {
+    // Never destroyed: other statics may still measure numbers while the program exits.
+    static PowerCache* cache = new PowerCache();
+    return *cache;
+}
+
+// 10^k; `storage` receives it when k is beyond the cache.
+const mpz_class& PowerOfTen(size_t k, mpz_class& storage) {
+    if (k >= kCachedPowers) {
+        mpz_ui_pow_ui(storage.get_mpz_t(), 10, k);
+        return storage;
+    }
+    PowerCache& cache = Cache();
+    const mpz_class* p = cache.slots[k].load(std::memory_order_acquire);
+    if (p) return *p;
+    std::lock_guard lock(cache.mutex);
+    p = cache.slots[k].load(std::memory_order_relaxed);
+    if (!p) {
+        auto* made = new mpz_class();
+        mpz_ui_pow_ui(made->get_mpz_t(), 10, k);
+        cache.slots[k].store(made, std::memory_order_release);
+        p = made;
+    }
+    return *p;
+}
+
+// The leading `count` digits of a number of at least two limbs, estimated from its top 53 bits:
+// |z| = lead * 10^(digits - count) with lead in [10^(count-1), 10^count) up to a relative error
+// below `tolerance`. The bound covers the truncated mantissa, the rounding of log10, of
+// e * log10(2) (which grows with the exponent) and of pow, with a margin of about two.
+struct LeadingEstimate {
+    size_t digits;
+    double lead;
+    double tolerance;
+};
+
+LeadingEstimate EstimateLeading(mpz_srcptr z, unsigned count) {
+    constexpr double kLog10Of2 = 0.30102999566398119521;
+    signed long e = 0;
+    double d = std::fabs(mpz_get_d_2exp(&e, z));  // |z| in [d, d * (1 + 2^-52)) * 2^e
+    double l = std::log10(d) + static_cast<double>(e) * kLog10Of2;
+    double whole = std::floor(l);
+    double lead = std::pow(10.0, (l - whole) + static_cast<double>(count - 1));
+    return {static_cast<size_t>(whole) + 1, lead, 4e-15 * (l + 4.0)};
+}
+
+// The exact digit count of a number of at least two limbs, starting from an estimate that is off
+// by at most one.
+size_t ExactDigitCount(mpz_srcptr z, size_t estimate) {
+    mpz_class storage;
+    if (mpz_cmpabs(z, PowerOfTen(estimate - 1, storage).get_mpz_t()) < 0) return estimate - 1;
+    if (mpz_cmpabs(z, PowerOfTen(estimate, storage).get_mpz_t()) >= 0) return estimate + 1;
+    return estimate;
+}
+
+}  // namespace
+
 size_t BigInteger::DecimalDigitCount() const {
-    if (IsZero()) return 1;
-    // mpz_sizeinbase may overstate by one for base 10; check against the power of ten.
-    size_t n = mpz_sizeinbase(v_.get_mpz_t(), 10);
-    mpz_class a = abs(v_), p;
-    mpz_ui_pow_ui(p.get_mpz_t(), 10, n - 1);
-    return a < p ? n - 1 : n;
+    mpz_srcptr z = v_.get_mpz_t();
+    if (mpz_size(z) <= 1) return DigitCount64(mpz_getlimbn(z, 0));
+    LeadingEstimate est = EstimateLeading(z, 1);
+    if (est.lead * (1 - est.tolerance) >= 1.0 && est.lead * (1 + est.tolerance) < 10.0) return est.digits;
+    return ExactDigitCount(z, est.digits);
+}
+
+BigInteger::LeadingDigits BigInteger::LeadingDecimalDigits(unsigned count) const {
+    if (count < 1 || count > 18) throw ArgumentException("The leading digit count must be 1 to 18.");
+    mpz_srcptr z = v_.get_mpz_t();
+    if (mpz_size(z) <= 1) {
+        uint64_t u = mpz_getlimbn(z, 0);
+        size_t n = DigitCount64(u);
+        return {n <= count ? u : u / kPow10[n - count], n};
+    }
+    // At least 2^64, so more than 19 digits: always more than `count`.
+    LeadingEstimate est = EstimateLeading(z, count);
+    double lo = est.lead * (1 - est.tolerance), hi = est.lead * (1 + est.tolerance);
+    if (lo >= static_cast<double>(kPow10[count - 1]) && hi < static_cast<double>(kPow10[count]) &&
+        std::floor(lo) == std::floor(hi))
+        return {static_cast<uint64_t>(lo), est.digits};
+    // Too close to a digit boundary for the estimate (exact powers of ten, runs of nines): settle
+    // it with integers.
+    size_t n = ExactDigitCount(z, est.digits);
+    mpz_class storage;
+    thread_local mpz_class quotient;
+    mpz_tdiv_q(quotient.get_mpz_t(), z, PowerOfTen(n - count, storage).get_mpz_t());
+    return {mpz_getlimbn(quotient.get_mpz_t(), 0), n};
 }
 
 BigInteger BigInteger::Pow(const BigInteger& base, unsigned long exponent) {
