@@ -124,7 +124,8 @@ TEST(DateTime, NowReadsTheReplaceableProvider) {
     DateTime::SetUtcNowProvider(nullptr);
     auto system = std::chrono::system_clock::now();
     int64_t unixMs = std::chrono::duration_cast<std::chrono::milliseconds>(system.time_since_epoch()).count();
-    EXPECT_NEAR(static_cast<double>(DateTime::UtcNow().ToUnixTimeMilliseconds()), static_cast<double>(unixMs), 5000.0);
+    EXPECT_NEAR(static_cast<double>(DateTime::UtcNow().ToUnixTimeMilliseconds()), static_cast<double>(unixMs),
+                5000.0);
 }
 
 // Puts the process in a time zone with daylight saving time (a POSIX rule, no zone files needed).
@@ -136,8 +137,10 @@ protected:
         tzset();
     }
     void TearDown() override {
-        if (saved_) setenv("TZ", saved_->c_str(), 1);
-        else unsetenv("TZ");
+        if (saved_)
+            setenv("TZ", saved_->c_str(), 1);
+        else
+            unsetenv("TZ");
         tzset();
     }
 
@@ -158,12 +161,14 @@ TEST_F(LocalTimeTest, ConvertsThroughTheSystemTimeZone) {
     EXPECT_EQ(DateTime(2024, 7, 15, 14, 0, 0).ToUniversalTime(), summer);
     EXPECT_EQ(DateTime(2024, 7, 15, 12, 0, 0).ToLocalTime(), DateTime(2024, 7, 15, 14, 0, 0));
     // 02:30 on the last Sunday of March does not exist: the offset before the change applies.
-    EXPECT_EQ(DateTime(2024, 3, 31, 2, 30, 0, 0, DateTimeKind::Local).ToUniversalTime(), DateTime(2024, 3, 31, 1, 30, 0));
+    EXPECT_EQ(DateTime(2024, 3, 31, 2, 30, 0, 0, DateTimeKind::Local).ToUniversalTime(),
+              DateTime(2024, 3, 31, 1, 30, 0));
     // Local times are taken as universal after conversion for Unix time.
     EXPECT_EQ(summer.ToLocalTime().ToUnixTimeSeconds(), summer.ToUnixTimeSeconds());
     // Conversions clip at the ends of the range instead of failing.
     EXPECT_EQ(DateTime::SpecifyKind(DateTime::MaxValue, DateTimeKind::Utc).ToLocalTime(), DateTime::MaxValue);
-    EXPECT_EQ(DateTime::SpecifyKind(DateTime::MinValue, DateTimeKind::Local).ToUniversalTime(), DateTime::MinValue);
+    EXPECT_EQ(DateTime::SpecifyKind(DateTime::MinValue, DateTimeKind::Local).ToUniversalTime(),
+              DateTime::MinValue);
 }
 
 TEST_F(LocalTimeTest, ParsesIsoAndInvariantTexts) {
@@ -174,8 +179,10 @@ TEST_F(LocalTimeTest, ParsesIsoAndInvariantTexts) {
     } cases[] = {
         {"2024-03-01T10:20:30Z", DateTime(2024, 3, 1, 10, 20, 30), DateTimeKind::Utc},
         {" 2024-03-01T10:20:30z ", DateTime(2024, 3, 1, 10, 20, 30), DateTimeKind::Utc},
-        {"2024-03-01T10:20:30.1234567Z", DateTime(DateTime(2024, 3, 1, 10, 20, 30).Ticks() + 1234567), DateTimeKind::Utc},
-        {"2024-03-01T10:20:30.123456789Z", DateTime(DateTime(2024, 3, 1, 10, 20, 30).Ticks() + 1234567), DateTimeKind::Utc},
+        {"2024-03-01T10:20:30.1234567Z", DateTime(DateTime(2024, 3, 1, 10, 20, 30).Ticks() + 1234567),
+         DateTimeKind::Utc},
+        {"2024-03-01T10:20:30.123456789Z", DateTime(DateTime(2024, 3, 1, 10, 20, 30).Ticks() + 1234567),
+         DateTimeKind::Utc},
         {"2024-03-01T10:20:30.5+01:00", DateTime(2024, 3, 1, 9, 20, 30, 500), DateTimeKind::Local},
         {"2024-03-01T10:20:30-0530", DateTime(2024, 3, 1, 15, 50, 30), DateTimeKind::Local},
         {"2024-03-01T23:20:30-02", DateTime(2024, 3, 2, 1, 20, 30), DateTimeKind::Local},

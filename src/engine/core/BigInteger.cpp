@@ -2,8 +2,10 @@
 
 #include "engine/core/Exception.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -132,26 +134,6 @@ const mpz_class& PowerOfTen(size_t k, mpz_class& storage) {
     return *p;
 }
 
-// The leading `count` digits of a number of at least two limbs, estimated from its top 53 bits:
-// |z| = lead * 10^(digits - count) with lead in [10^(count-1), 10^count) up to a relative error
-// below `tolerance`. The bound covers the truncated mantissa, the rounding of log10, of
-// e * log10(2) (which grows with the exponent) and of pow, with a margin of about two.
-struct LeadingEstimate {
-    size_t digits;
-    double lead;
-    double tolerance;
-};
-
-LeadingEstimate EstimateLeading(mpz_srcptr z, unsigned count) {
-    constexpr double kLog10Of2 = 0.30102999566398119521;
-    signed long e = 0;
-    double d = std::fabs(mpz_get_d_2exp(&e, z));  // |z| in [d, d * (1 + 2^-52)) * 2^e
-    double l = std::log10(d) + static_cast<double>(e) * kLog10Of2;
-    double whole = std::floor(l);
-    double lead = std::pow(10.0, (l - whole) + static_cast<double>(count - 1));
-    return {static_cast<size_t>(whole) + 1, lead, 4e-15 * (l + 4.0)};
-}
-
 // The exact digit count of a number of at least two limbs, starting from an estimate that is off
 // by at most one.
 size_t ExactDigitCount(mpz_srcptr z, size_t estimate) {
@@ -159,6 +141,78 @@ size_t ExactDigitCount(mpz_srcptr z, size_t estimate) {
     if (mpz_cmpabs(z, PowerOfTen(estimate - 1, storage).get_mpz_t()) < 0) return estimate - 1;
     if (mpz_cmpabs(z, PowerOfTen(estimate, storage).get_mpz_t()) >= 0) return estimate + 1;
     return estimate;
+}
+
+constexpr double kLog10Of2 = 0.30102999566398119521;
+
+// 10^k = mantissa * 2^exponent for k below kTablePowers. The mantissas come from a chain of 128-bit
+// products (truncation error below 2^-115 after the whole chain), rounded once to 53 bits.
+struct BinaryPower {
+    double mantissa;
+    int exponent;
+};
+constexpr size_t kTablePowers = 4100;
+
+const BinaryPower* BinaryPowers() {
+    static const std::array<BinaryPower, kTablePowers> table = [] {
+        __extension__ typedef unsigned __int128 U128;
+        std::array<BinaryPower, kTablePowers> t{};
+        uint64_t hi = uint64_t{1} << 63, lo = 0;  // 10^k = (hi:lo / 2^128) * 2^exponent, top bit set
+        int exponent = 1;
+        for (size_t k = 0; k < kTablePowers; ++k) {
+            t[k] = {std::ldexp(static_cast<double>(hi), -64), exponent};
+            const U128 low = static_cast<U128>(lo) * 10;
+            const U128 high = static_cast<U128>(hi) * 10 + static_cast<uint64_t>(low >> 64);
+            const auto carry = static_cast<uint64_t>(high >> 64);  // 5 to 9: three or four bits
+            const int shift = 64 - std::countl_zero(carry);
+            const auto highWord = static_cast<uint64_t>(high), lowWord = static_cast<uint64_t>(low);
+            hi = (carry << (64 - shift)) | (highWord >> shift);
+            lo = (highWord << (64 - shift)) | (lowWord >> shift);
+            exponent += shift;
+        }
+        return t;
+    }();
+    return table.data();
+}
+
+// The leading `count` digits of a number of at least two limbs, estimated from its top 53 bits:
+// |z| = lead * 10^(digits - count), up to a relative error below `tolerance`. Below 10^4096 the
+// estimate is one division by the tabled mantissa of the power of ten: the truncated mantissa of z
+// (2^-52), the rounded table entry and the division (2^-53 each) stay well inside 2e-15 whatever
+// the magnitude. Beyond it, logarithms: their error grows with the exponent (e * log10(2)), which
+// the tolerance follows with a wide margin (measured errors over random amounts of up to 25 000
+// bits stay below a seventh of it).
+struct LeadingEstimate {
+    size_t digits;
+    double lead;
+    double tolerance;
+    bool tabled;      // lead can be recomputed for another digit count with LeadAt
+    double mantissa;  // |z| in [mantissa, mantissa * (1 + 2^-52)) * 2^bits
+    long bits;
+};
+constexpr double kTableTolerance = 2e-15;
+
+double LeadAt(double mantissa, long bits, size_t k) {
+    const BinaryPower& p = BinaryPowers()[k];
+    return std::ldexp(mantissa / p.mantissa, static_cast<int>(bits - p.exponent));
+}
+
+LeadingEstimate EstimateLeading(mpz_srcptr z, unsigned count) {
+    signed long bits = 0;
+    const double mantissa = std::fabs(mpz_get_d_2exp(&bits, z));
+    // floor(log10 |z|) is floor((bits - 1) * log10(2)) or one more.
+    const auto low = static_cast<size_t>(static_cast<double>(bits - 1) * kLog10Of2);
+    if (low + 3 < kTablePowers) {
+        size_t k = low + 1 - count;
+        double lead = LeadAt(mantissa, bits, k);
+        const double top = static_cast<double>(kPow10[count]) * (1 - kTableTolerance);
+        while (lead >= top) lead = LeadAt(mantissa, bits, ++k);
+        return {k + count, lead, kTableTolerance, true, mantissa, bits};
+    }
+    const double l = std::log10(mantissa) + static_cast<double>(bits) * kLog10Of2;
+    const double whole = std::floor(l);
+    const double lead = std::pow(10.0, (l - whole) + static_cast<double>(count - 1));
+    return {static_cast<size_t>(whole) + 1, lead, 4e-15 * (l + 4.0), false, mantissa, bits};
 }
 
 }  // namespace
@@ -180,17 +234,35 @@ BigInteger::LeadingDigits BigInteger::LeadingDecimalDigits(unsigned count) const
         return {n <= count ? u : u / kPow10[n - count], n};
     }
     // At least 2^64, so more than 19 digits: always more than `count`.
-    LeadingEstimate est = EstimateLeading(z, count);
+    const double bottom = static_cast<double>(kPow10[count - 1]), top = static_cast<double>(kPow10[count]);
+    const LeadingEstimate est = EstimateLeading(z, count);
     double lo = est.lead * (1 - est.tolerance), hi = est.lead * (1 + est.tolerance);
-    if (lo >= static_cast<double>(kPow10[count - 1]) && hi < static_cast<double>(kPow10[count]) &&
-        std::floor(lo) == std::floor(hi))
+    if (lo >= bottom && hi < top && std::floor(lo) == std::floor(hi))
         return {static_cast<uint64_t>(lo), est.digits};
-    // Too close to a digit boundary for the estimate (exact powers of ten, runs of nines): settle
-    // it with integers.
-    size_t n = ExactDigitCount(z, est.digits);
+
+    // Too close to a digit boundary for the estimate alone (exact powers of ten, runs of nines):
+    // settle the digit count with integers, then the digits, comparing once at most.
+    const size_t n = ExactDigitCount(z, est.digits);
+    const size_t k = n - count;
     mpz_class storage;
+    if (est.tabled && count <= 15) {
+        const double lead = n == est.digits ? est.lead : LeadAt(est.mantissa, est.bits, k);
+        lo = lead * (1 - est.tolerance);
+        hi = lead * (1 + est.tolerance);
+        const double first = std::max(std::floor(lo), bottom), last = std::min(std::floor(hi), top - 1);
+        if (last - first < 2) {
+            const auto candidate = static_cast<uint64_t>(last);
+            if (first == last) return {candidate, n};
+            thread_local mpz_class product;
+            static_assert(sizeof(unsigned long) >= sizeof(uint64_t),
+                          "the candidate goes to GMP as one unsigned long");
+            mpz_mul_ui(product.get_mpz_t(), PowerOfTen(k, storage).get_mpz_t(),
+                       static_cast<unsigned long>(candidate));
+            return {mpz_cmpabs(z, product.get_mpz_t()) >= 0 ? candidate : candidate - 1, n};
+        }
+    }
     thread_local mpz_class quotient;
-    mpz_tdiv_q(quotient.get_mpz_t(), z, PowerOfTen(n - count, storage).get_mpz_t());
+    mpz_tdiv_q(quotient.get_mpz_t(), z, PowerOfTen(k, storage).get_mpz_t());
     return {mpz_getlimbn(quotient.get_mpz_t(), 0), n};
 }
 

@@ -49,13 +49,15 @@ void CivilFromDays(int64_t days, int& year, int& month, int& day, int* dayOfYear
 
 int64_t CheckedTicks(int64_t ticks) {
     if (ticks < 0 || ticks > DateTime::MaxTicks)
-        throw ArgumentOutOfRangeException("Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
+        throw ArgumentOutOfRangeException(
+            "Ticks must be between DateTime.MinValue.Ticks and DateTime.MaxValue.Ticks.");
     return ticks;
 }
 
 int64_t SystemUtcTicks() {
     auto since = std::chrono::system_clock::now().time_since_epoch();
-    return DateTime::UnixEpochTicks + std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
+    return DateTime::UnixEpochTicks +
+           std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
 }
 
 using Provider = std::function<int64_t()>;
@@ -88,7 +90,9 @@ int64_t OffsetAtLocal(int64_t localSeconds) {
     return OffsetAtUtc(localSeconds - std::max(first, second));
 }
 
-int64_t Clip(int64_t ticks) { return ticks < 0 ? 0 : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks; }
+int64_t Clip(int64_t ticks) {
+    return ticks < 0 ? 0 : ticks > DateTime::MaxTicks ? DateTime::MaxTicks : ticks;
+}
 
 }  // namespace
 
@@ -98,9 +102,11 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
                    DateTimeKind kind)
     : kind_(kind) {
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
-        throw ArgumentOutOfRangeException("Year, Month, and Day parameters describe an un-representable DateTime.");
+        throw ArgumentOutOfRangeException(
+            "Year, Month, and Day parameters describe an un-representable DateTime.");
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
-        throw ArgumentOutOfRangeException("Hour, Minute, and Second parameters describe an un-representable DateTime.");
+        throw ArgumentOutOfRangeException(
+            "Hour, Minute, and Second parameters describe an un-representable DateTime.");
     if (millisecond < 0 || millisecond > 999)
         throw ArgumentOutOfRangeException("Valid values are between 0 and 999, inclusive.");
     const int* table = IsLeapYear(year) ? kDaysToMonth366 : kDaysToMonth365;
@@ -115,9 +121,13 @@ DateTime DateTime::UtcNow() {
     return DateTime(Clip(ticks), DateTimeKind::Utc, Unchecked{});
 }
 
-DateTime DateTime::Now() { return UtcNow().ToLocalTime(); }
+DateTime DateTime::Now() {
+    return UtcNow().ToLocalTime();
+}
 
-DateTime DateTime::Today() { return Now().Date(); }
+DateTime DateTime::Today() {
+    return Now().Date();
+}
 
 void DateTime::SetUtcNowProvider(std::function<int64_t()> utcTicks) {
     ProviderSlot().store(utcTicks ? std::make_shared<const Provider>(std::move(utcTicks)) : nullptr,
@@ -139,7 +149,8 @@ DateTime DateTime::FromUnixTimeSeconds(int64_t seconds) {
     constexpr int64_t kMin = -UnixEpochTicks / kTicksPerSecond;
     constexpr int64_t kMax = (MaxTicks - UnixEpochTicks) / kTicksPerSecond;
     if (seconds < kMin || seconds > kMax)
-        throw ArgumentOutOfRangeException("Valid values are between -62135596800 and 253402300799, inclusive.");
+        throw ArgumentOutOfRangeException(
+            "Valid values are between -62135596800 and 253402300799, inclusive.");
     return DateTime(UnixEpochTicks + seconds * kTicksPerSecond, DateTimeKind::Utc, Unchecked{});
 }
 
@@ -147,8 +158,10 @@ DateTime DateTime::FromUnixTimeMilliseconds(int64_t milliseconds) {
     constexpr int64_t kMin = -UnixEpochTicks / TimeSpan::TicksPerMillisecond;
     constexpr int64_t kMax = (MaxTicks - UnixEpochTicks) / TimeSpan::TicksPerMillisecond;
     if (milliseconds < kMin || milliseconds > kMax)
-        throw ArgumentOutOfRangeException("Valid values are between -62135596800000 and 253402300799999, inclusive.");
-    return DateTime(UnixEpochTicks + milliseconds * TimeSpan::TicksPerMillisecond, DateTimeKind::Utc, Unchecked{});
+        throw ArgumentOutOfRangeException(
+            "Valid values are between -62135596800000 and 253402300799999, inclusive.");
+    return DateTime(UnixEpochTicks + milliseconds * TimeSpan::TicksPerMillisecond, DateTimeKind::Utc,
+                    Unchecked{});
 }
 
 int64_t DateTime::ToUnixTimeSeconds() const {
@@ -161,7 +174,9 @@ int64_t DateTime::ToUnixTimeMilliseconds() const {
     return FloorDiv(utc - UnixEpochTicks, TimeSpan::TicksPerMillisecond);
 }
 
-void DateTime::GetDate(int& year, int& month, int& day) const { CivilFromDays(ticks_ / kTicksPerDay, year, month, day); }
+void DateTime::GetDate(int& year, int& month, int& day) const {
+    CivilFromDays(ticks_ / kTicksPerDay, year, month, day);
+}
 
 int DateTime::Year() const {
     int y, m, d;
@@ -195,7 +210,8 @@ int DateTime::DayOfYear() const {
 DateTime DateTime::AddTicks(int64_t value) const {
     int64_t out = 0;
     if (__builtin_add_overflow(ticks_, value, &out) || out < 0 || out > MaxTicks)
-        throw ArgumentOutOfRangeException("The added or subtracted value results in an un-representable DateTime.");
+        throw ArgumentOutOfRangeException(
+            "The added or subtracted value results in an un-representable DateTime.");
     return DateTime(out, kind_, Unchecked{});
 }
 
@@ -209,34 +225,49 @@ DateTime DateTime::AddRounded(double value, double millisecondsPerUnit) const {
     return AddTicks(static_cast<int64_t>(millis) * TimeSpan::TicksPerMillisecond);
 }
 
-DateTime DateTime::AddMilliseconds(double value) const { return AddRounded(value, 1.0); }
-DateTime DateTime::AddSeconds(double value) const { return AddRounded(value, 1'000.0); }
-DateTime DateTime::AddMinutes(double value) const { return AddRounded(value, 60'000.0); }
-DateTime DateTime::AddHours(double value) const { return AddRounded(value, 3'600'000.0); }
-DateTime DateTime::AddDays(double value) const { return AddRounded(value, 86'400'000.0); }
+DateTime DateTime::AddMilliseconds(double value) const {
+    return AddRounded(value, 1.0);
+}
+DateTime DateTime::AddSeconds(double value) const {
+    return AddRounded(value, 1'000.0);
+}
+DateTime DateTime::AddMinutes(double value) const {
+    return AddRounded(value, 60'000.0);
+}
+DateTime DateTime::AddHours(double value) const {
+    return AddRounded(value, 3'600'000.0);
+}
+DateTime DateTime::AddDays(double value) const {
+    return AddRounded(value, 86'400'000.0);
+}
 
 DateTime DateTime::AddMonths(int months) const {
-    if (months < -120000 || months > 120000) throw ArgumentOutOfRangeException("Months value must be between +/-120000.");
+    if (months < -120000 || months > 120000)
+        throw ArgumentOutOfRangeException("Months value must be between +/-120000.");
     int y, m, d;
     GetDate(y, m, d);
     int64_t total = int64_t{y} * 12 + (m - 1) + months;
     int64_t ny = FloorDiv(total, 12);
     int nm = static_cast<int>(total - ny * 12) + 1;
-    if (ny < 1 || ny > 9999) throw ArgumentOutOfRangeException("The added or subtracted value results in an un-representable DateTime.");
+    if (ny < 1 || ny > 9999)
+        throw ArgumentOutOfRangeException(
+            "The added or subtracted value results in an un-representable DateTime.");
     int nd = std::min(d, DaysInMonth(static_cast<int>(ny), nm));
     DateTime date(static_cast<int>(ny), nm, nd);
     return DateTime(date.ticks_ + ticks_ % kTicksPerDay, kind_, Unchecked{});
 }
 
 DateTime DateTime::AddYears(int years) const {
-    if (years < -10000 || years > 10000) throw ArgumentOutOfRangeException("Years value must be between +/-10000.");
+    if (years < -10000 || years > 10000)
+        throw ArgumentOutOfRangeException("Years value must be between +/-10000.");
     return AddMonths(years * 12);
 }
 
 DateTime DateTime::Subtract(TimeSpan value) const {
     int64_t out = 0;
     if (__builtin_sub_overflow(ticks_, value.Ticks(), &out) || out < 0 || out > MaxTicks)
-        throw ArgumentOutOfRangeException("The added or subtracted value results in an un-representable DateTime.");
+        throw ArgumentOutOfRangeException(
+            "The added or subtracted value results in an un-representable DateTime.");
     return DateTime(out, kind_, Unchecked{});
 }
 
@@ -258,15 +289,22 @@ DateTime DateTime::ToLocalTime() const {
     return DateTime(Clip(ticks_ + OffsetAtUtc(seconds) * kTicksPerSecond), DateTimeKind::Local, Unchecked{});
 }
 
-std::string DateTime::ToString() const { return DateTimeFormat::Format(*this, "G"); }
+std::string DateTime::ToString() const {
+    return DateTimeFormat::Format(*this, "G");
+}
 
-std::string DateTime::ToString(std::string_view format) const { return DateTimeFormat::Format(*this, format); }
+std::string DateTime::ToString(std::string_view format) const {
+    return DateTimeFormat::Format(*this, format);
+}
 
-std::optional<DateTime> DateTime::TryParse(std::string_view text) { return DateTimeFormat::TryParse(text); }
+std::optional<DateTime> DateTime::TryParse(std::string_view text) {
+    return DateTimeFormat::TryParse(text);
+}
 
 DateTime DateTime::Parse(std::string_view text) {
     auto value = TryParse(text);
-    if (!value) throw FormatException("String '" + std::string(text) + "' was not recognized as a valid DateTime.");
+    if (!value)
+        throw FormatException("String '" + std::string(text) + "' was not recognized as a valid DateTime.");
     return *value;
 }
 

@@ -121,7 +121,9 @@ public:
     DateTime& operator-=(TimeSpan value) { return *this = Subtract(value); }
 
     friend constexpr bool operator==(DateTime a, DateTime b) { return a.ticks_ == b.ticks_; }
-    friend constexpr std::strong_ordering operator<=>(DateTime a, DateTime b) { return a.ticks_ <=> b.ticks_; }
+    friend constexpr std::strong_ordering operator<=>(DateTime a, DateTime b) {
+        return a.ticks_ <=> b.ticks_;
+    }
 
 private:
     struct Unchecked {};

@@ -19,7 +19,8 @@ TimeSpan FromMilliseconds64(int64_t totalMilliseconds) {
 
 // Scales to whole milliseconds with halves away from zero before going to ticks.
 TimeSpan Interval(double value, double millisecondsPerUnit) {
-    if (std::isnan(value)) throw ArgumentException("TimeSpan does not accept floating point Not-a-Number values.");
+    if (std::isnan(value))
+        throw ArgumentException("TimeSpan does not accept floating point Not-a-Number values.");
     double millis = value * millisecondsPerUnit + (value >= 0 ? 0.5 : -0.5);
     constexpr double kLimit = static_cast<double>(INT64_MAX / TimeSpan::TicksPerMillisecond);
     if (millis > kLimit || millis < -kLimit)
@@ -38,14 +39,27 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int millisecon
                  milliseconds)
                  .Ticks()) {}
 
-TimeSpan TimeSpan::FromDays(double value) { return Interval(value, 86'400'000.0); }
-TimeSpan TimeSpan::FromHours(double value) { return Interval(value, 3'600'000.0); }
-TimeSpan TimeSpan::FromMinutes(double value) { return Interval(value, 60'000.0); }
-TimeSpan TimeSpan::FromSeconds(double value) { return Interval(value, 1'000.0); }
-TimeSpan TimeSpan::FromMilliseconds(double value) { return Interval(value, 1.0); }
+TimeSpan TimeSpan::FromDays(double value) {
+    return Interval(value, 86'400'000.0);
+}
+TimeSpan TimeSpan::FromHours(double value) {
+    return Interval(value, 3'600'000.0);
+}
+TimeSpan TimeSpan::FromMinutes(double value) {
+    return Interval(value, 60'000.0);
+}
+TimeSpan TimeSpan::FromSeconds(double value) {
+    return Interval(value, 1'000.0);
+}
+TimeSpan TimeSpan::FromMilliseconds(double value) {
+    return Interval(value, 1.0);
+}
 
 TimeSpan TimeSpan::Duration() const {
-    if (ticks_ == INT64_MIN) throw OverflowException("The duration cannot be returned for TimeSpan.MinValue because the absolute value of TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
+    if (ticks_ == INT64_MIN)
+        throw OverflowException(
+            "The duration cannot be returned for TimeSpan.MinValue because the absolute value of "
+            "TimeSpan.MinValue exceeds the value of TimeSpan.MaxValue.");
     return TimeSpan(ticks_ < 0 ? -ticks_ : ticks_);
 }
 
@@ -64,12 +78,17 @@ TimeSpan TimeSpan::operator-(TimeSpan o) const {
 }
 
 TimeSpan TimeSpan::operator-() const {
-    if (ticks_ == INT64_MIN) throw OverflowException("Negating the minimum value of a twos complement number is invalid.");
+    if (ticks_ == INT64_MIN)
+        throw OverflowException("Negating the minimum value of a twos complement number is invalid.");
     return TimeSpan(-ticks_);
 }
 
-std::string TimeSpan::ToString() const { return TimeSpanFormat::Format(*this, "c"); }
+std::string TimeSpan::ToString() const {
+    return TimeSpanFormat::Format(*this, "c");
+}
 
-std::string TimeSpan::ToString(std::string_view format) const { return TimeSpanFormat::Format(*this, format); }
+std::string TimeSpan::ToString(std::string_view format) const {
+    return TimeSpanFormat::Format(*this, format);
+}
 
 }  // namespace engine

@@ -2,21 +2,25 @@
 
 #include "engine/core/Exception.h"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 
 namespace engine {
 
 namespace {
 
-constexpr const char* kDayNames[7] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr const char* kDayNames[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                      "Thursday", "Friday", "Saturday"};
 constexpr const char* kDayAbbreviations[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr const char* kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                         "July",    "August",   "September", "October", "November", "December"};
+constexpr const char* kMonthNames[12] = {"January",   "February", "March",    "April",
+                                         "May",       "June",     "July",     "August",
+                                         "September", "October",  "November", "December"};
 constexpr const char* kMonthAbbreviations[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-[[noreturn]] void BadFormat() { throw FormatException("Input string was not in a correct format."); }
+[[noreturn]] void BadFormat() {
+    throw FormatException("Input string was not in a correct format.");
+}
 
 void AppendDigits(std::string& out, int64_t value, int minDigits) {
     char buf[24];
@@ -104,28 +108,39 @@ std::string FormatCustom(const DateTime& value, std::string_view f) {
                 break;
             case 'd':
                 tokenLen = RepeatCount(f, i);
-                if (tokenLen <= 2) AppendDigits(out, day, static_cast<int>(tokenLen));
-                else if (tokenLen == 3) out += kDayAbbreviations[static_cast<int>(value.DayOfWeek())];
-                else out += kDayNames[static_cast<int>(value.DayOfWeek())];
+                if (tokenLen <= 2)
+                    AppendDigits(out, day, static_cast<int>(tokenLen));
+                else if (tokenLen == 3)
+                    out += kDayAbbreviations[static_cast<int>(value.DayOfWeek())];
+                else
+                    out += kDayNames[static_cast<int>(value.DayOfWeek())];
                 break;
             case 'M':
                 tokenLen = RepeatCount(f, i);
-                if (tokenLen <= 2) AppendDigits(out, month, static_cast<int>(tokenLen));
-                else if (tokenLen == 3) out += kMonthAbbreviations[month - 1];
-                else out += kMonthNames[month - 1];
+                if (tokenLen <= 2)
+                    AppendDigits(out, month, static_cast<int>(tokenLen));
+                else if (tokenLen == 3)
+                    out += kMonthAbbreviations[month - 1];
+                else
+                    out += kMonthNames[month - 1];
                 break;
             case 'y':
                 tokenLen = RepeatCount(f, i);
-                if (tokenLen <= 2) AppendDigits(out, year % 100, static_cast<int>(tokenLen));
-                else AppendDigits(out, year, static_cast<int>(tokenLen));
+                if (tokenLen <= 2)
+                    AppendDigits(out, year % 100, static_cast<int>(tokenLen));
+                else
+                    AppendDigits(out, year, static_cast<int>(tokenLen));
                 break;
             case 'z':
                 tokenLen = RepeatCount(f, i);
-                AppendOffset(out, value.Kind() == DateTimeKind::Utc ? TimeSpan::Zero : value.LocalUtcOffset(), tokenLen);
+                AppendOffset(out, value.Kind() == DateTimeKind::Utc ? TimeSpan::Zero : value.LocalUtcOffset(),
+                             tokenLen);
                 break;
             case 'K':
-                if (value.Kind() == DateTimeKind::Utc) out += 'Z';
-                else if (value.Kind() == DateTimeKind::Local) AppendOffset(out, value.LocalUtcOffset(), 3);
+                if (value.Kind() == DateTimeKind::Utc)
+                    out += 'Z';
+                else if (value.Kind() == DateTimeKind::Local)
+                    AppendOffset(out, value.LocalUtcOffset(), 3);
                 break;
             case ':':
             case '/':
@@ -172,26 +187,42 @@ std::string FormatCustom(const DateTime& value, std::string_view f) {
 
 std::string_view StandardPattern(char c) {
     switch (c) {
-        case 'd': return "MM/dd/yyyy";
-        case 'D': return "dddd, dd MMMM yyyy";
-        case 'f': return "dddd, dd MMMM yyyy HH:mm";
-        case 'F': return "dddd, dd MMMM yyyy HH:mm:ss";
-        case 'g': return "MM/dd/yyyy HH:mm";
-        case 'G': return "MM/dd/yyyy HH:mm:ss";
+        case 'd':
+            return "MM/dd/yyyy";
+        case 'D':
+            return "dddd, dd MMMM yyyy";
+        case 'f':
+            return "dddd, dd MMMM yyyy HH:mm";
+        case 'F':
+            return "dddd, dd MMMM yyyy HH:mm:ss";
+        case 'g':
+            return "MM/dd/yyyy HH:mm";
+        case 'G':
+            return "MM/dd/yyyy HH:mm:ss";
         case 'm':
-        case 'M': return "MMMM dd";
+        case 'M':
+            return "MMMM dd";
         case 'o':
-        case 'O': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
+        case 'O':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss'.'fffffffK";
         case 'r':
-        case 'R': return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
-        case 's': return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
-        case 't': return "HH:mm";
-        case 'T': return "HH:mm:ss";
-        case 'u': return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
-        case 'U': return "dddd, dd MMMM yyyy HH:mm:ss";
+        case 'R':
+            return "ddd, dd MMM yyyy HH':'mm':'ss 'GMT'";
+        case 's':
+            return "yyyy'-'MM'-'dd'T'HH':'mm':'ss";
+        case 't':
+            return "HH:mm";
+        case 'T':
+            return "HH:mm:ss";
+        case 'u':
+            return "yyyy'-'MM'-'dd HH':'mm':'ss'Z'";
+        case 'U':
+            return "dddd, dd MMMM yyyy HH:mm:ss";
         case 'y':
-        case 'Y': return "yyyy MMMM";
-        default: BadFormat();
+        case 'Y':
+            return "yyyy MMMM";
+        default:
+            BadFormat();
     }
 }
 

@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 
-[[noreturn]] void BadFormat() { throw FormatException("Input string was not in a correct format."); }
+[[noreturn]] void BadFormat() {
+    throw FormatException("Input string was not in a correct format.");
+}
 
 // Alignment counts characters: UTF-8 continuation bytes do not add one.
 size_t CharacterCount(std::string_view text) {
@@ -16,11 +18,14 @@ size_t CharacterCount(std::string_view text) {
     return n;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
-std::string FormatArgs(const ICustomFormatter* formatter, std::string_view format, std::span<const FormatArg> args) {
+std::string FormatArgs(const ICustomFormatter* formatter, std::string_view format,
+                       std::span<const FormatArg> args) {
     std::string out;
     out.reserve(format.size() + 16 * args.size());
     const size_t len = format.size();
@@ -30,8 +35,10 @@ std::string FormatArgs(const ICustomFormatter* formatter, std::string_view forma
         while (pos < len) {
             char ch = format[pos++];
             if (ch == '}') {
-                if (pos < len && format[pos] == '}') ++pos;
-                else BadFormat();
+                if (pos < len && format[pos] == '}')
+                    ++pos;
+                else
+                    BadFormat();
             } else if (ch == '{') {
                 if (pos < len && format[pos] == '{') {
                     ++pos;
@@ -54,7 +61,8 @@ std::string FormatArgs(const ICustomFormatter* formatter, std::string_view forma
         } while (IsDigit(format[pos]) && index < 1'000'000);
         if (index >= args.size())
             throw FormatException(
-                "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+                "Index (zero based) must be greater than or equal to zero and less than the size of the "
+                "argument list.");
         while (pos < len && format[pos] == ' ') ++pos;
         if (pos == len) BadFormat();
 
@@ -84,8 +92,10 @@ std::string FormatArgs(const ICustomFormatter* formatter, std::string_view forma
                 if (pos == len) BadFormat();
                 char ch = format[pos++];
                 if (ch == '{') {
-                    if (pos < len && format[pos] == '{') ++pos;
-                    else BadFormat();
+                    if (pos < len && format[pos] == '{')
+                        ++pos;
+                    else
+                        BadFormat();
                 } else if (ch == '}') {
                     if (pos < len && format[pos] == '}') {
                         ++pos;

@@ -16,7 +16,8 @@ namespace engine {
 // TimeSpanFormat; texts and booleans ignore the format). Unbalanced braces, a malformed item or an
 // index beyond the arguments throw FormatException, as does a format the argument's type does not
 // know. With a custom formatter, every item goes to it first.
-std::string FormatArgs(const ICustomFormatter* formatter, std::string_view format, std::span<const FormatArg> args);
+std::string FormatArgs(const ICustomFormatter* formatter, std::string_view format,
+                       std::span<const FormatArg> args);
 
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {

@@ -33,20 +33,21 @@ double ParseInvariantDouble(std::string_view text) {
 }  // namespace
 
 std::string FormatArg::ToString(std::string_view format) const {
-    return std::visit(Overloaded{
-                          [](std::monostate) { return std::string(); },
-                          [&](int32_t v) { return NumberFormat::Format(int64_t{v}, format); },
-                          [&](int64_t v) { return NumberFormat::Format(v, format); },
-                          [&](uint64_t v) { return NumberFormat::Format(v, format); },
-                          [&](float v) { return NumberFormat::Format(v, format); },
-                          [&](double v) { return NumberFormat::Format(v, format); },
-                          [](bool v) { return std::string(v ? "True" : "False"); },
-                          [](const std::string& v) { return v; },
-                          [&](const BigInteger& v) { return NumberFormat::Format(v, format); },
-                          [&](const DateTime& v) { return format.empty() ? v.ToString() : v.ToString(format); },
-                          [&](const TimeSpan& v) { return format.empty() ? v.ToString() : v.ToString(format); },
-                      },
-                      value_);
+    return std::visit(
+        Overloaded{
+            [](std::monostate) { return std::string(); },
+            [&](int32_t v) { return NumberFormat::Format(int64_t{v}, format); },
+            [&](int64_t v) { return NumberFormat::Format(v, format); },
+            [&](uint64_t v) { return NumberFormat::Format(v, format); },
+            [&](float v) { return NumberFormat::Format(v, format); },
+            [&](double v) { return NumberFormat::Format(v, format); },
+            [](bool v) { return std::string(v ? "True" : "False"); },
+            [](const std::string& v) { return v; },
+            [&](const BigInteger& v) { return NumberFormat::Format(v, format); },
+            [&](const DateTime& v) { return format.empty() ? v.ToString() : v.ToString(format); },
+            [&](const TimeSpan& v) { return format.empty() ? v.ToString() : v.ToString(format); },
+        },
+        value_);
 }
 
 double FormatArg::ToDouble() const {

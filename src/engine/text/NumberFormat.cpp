@@ -17,7 +17,9 @@ constexpr std::string_view kPerMille = "\xE2\x80\xB0";  // U+2030 in UTF-8
 constexpr int kDoublePrecision = 15;
 constexpr int kFloatPrecision = 7;
 
-[[noreturn]] void BadSpecifier() { throw FormatException("Format specifier was invalid."); }
+[[noreturn]] void BadSpecifier() {
+    throw FormatException("Format specifier was invalid.");
+}
 
 // A decimal number as digits and a point position: value = 0.<digits> * 10^scale.
 struct Number {
@@ -102,10 +104,10 @@ template <class F>
 Number FromFloating(F value, int exactDigits) {
     char buf[64];
     F magnitude = std::fabs(value);
-    std::to_chars_result r = exactDigits > 0
-                                 ? std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                                                 exactDigits - 1)
-                                 : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+    std::to_chars_result r =
+        exactDigits > 0
+            ? std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, exactDigits - 1)
+            : std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
     return FromScientific(buf, r.ptr, std::signbit(value));
 }
 
@@ -198,7 +200,8 @@ char ParseStandard(std::string_view format, int& digits) {
     size_t i = 1;
     if (i < format.size() && format[i] >= '0' && format[i] <= '9') {
         digits = format[i++] - '0';
-        if (i < format.size() && format[i] >= '0' && format[i] <= '9') digits = digits * 10 + (format[i++] - '0');
+        if (i < format.size() && format[i] >= '0' && format[i] <= '9')
+            digits = digits * 10 + (format[i++] - '0');
     }
     return i == format.size() ? c : 0;
 }
@@ -275,7 +278,9 @@ std::string FormatStandard(Number n, char fmt, int digits, int generalDigits) {
     }
 }
 
-bool IsPerMille(std::string_view f, size_t at) { return f.substr(at, kPerMille.size()) == kPerMille; }
+bool IsPerMille(std::string_view f, size_t at) {
+    return f.substr(at, kPerMille.size()) == kPerMille;
+}
 
 size_t FindSection(std::string_view f, int section) {
     if (section == 0) return 0;
@@ -378,8 +383,10 @@ std::string FormatCustom(Number n, std::string_view f) {
         if (decimalPos < 0) decimalPos = digitCount;
         if (thousandPos >= 0) {
             // Commas right before the point divide by a thousand each; elsewhere they group.
-            if (thousandPos == decimalPos) scaleAdjust -= thousandCount * 3;
-            else thousandSeps = true;
+            if (thousandPos == decimalPos)
+                scaleAdjust -= thousandCount * 3;
+            else
+                thousandSeps = true;
         }
         if (!n.digits.empty()) {
             n.scale += scaleAdjust;

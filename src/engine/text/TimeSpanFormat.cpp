@@ -8,7 +8,9 @@ namespace engine {
 
 namespace {
 
-[[noreturn]] void BadFormat() { throw FormatException("Input string was not in a correct format."); }
+[[noreturn]] void BadFormat() {
+    throw FormatException("Input string was not in a correct format.");
+}
 
 void AppendDigits(std::string& out, uint64_t value, size_t minDigits) {
     char buf[24];

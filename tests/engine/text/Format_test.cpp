@@ -29,8 +29,8 @@ TEST(Format, ItemsAlignmentsAndEscapes) {
 }
 
 TEST(Format, BadFormatsThrow) {
-    for (const char* bad : {"{", "}", "{0", "{0,", "{0:", "{a}", "{-1}", "{0,}", "{0,x}", "{0 x}", "x}y", "{0:{}",
-                            "{5}", "{0}{2}"})
+    for (const char* bad : {"{", "}", "{0", "{0,", "{0:", "{a}", "{-1}", "{0,}", "{0,x}", "{0 x}", "x}y",
+                            "{0:{}", "{5}", "{0}{2}"})
         EXPECT_THROW(Format(bad, 1, 2), engine::FormatException) << bad;
     EXPECT_THROW(Format("{0}"), engine::FormatException);
     EXPECT_THROW(Format("{0:D}", 1.5), engine::FormatException);
