@@ -38,3 +38,53 @@ TEST(BigInteger, DigitCountIsExactAtPowersOfTen) {
     EXPECT_EQ(BigInteger::Pow(10, 21).DecimalDigitCount(), 22u);
     EXPECT_EQ(BigInteger(-999).DecimalDigitCount(), 3u);
 }
+
+TEST(BigInteger, LeadingDigitsAreExactNearEveryPowerOfTen) {
+    for (unsigned long k = 1; k <= 2200; k += (k < 400 ? 1 : 3)) {
+        const BigInteger p = BigInteger::Pow(10, k);
+        for (const BigInteger& v :
+             {p - BigInteger(1), p, p + BigInteger(1), -(p - BigInteger(1)), p * BigInteger(999)}) {
+            const std::string s = BigInteger::Abs(v).ToString();
+            ASSERT_EQ(v.DecimalDigitCount(), s.size()) << s;
+            for (unsigned count : {1u, 3u, 15u, 18u}) {
+                const BigInteger::LeadingDigits lead = v.LeadingDecimalDigits(count);
+                ASSERT_EQ(lead.digitCount, s.size());
+                ASSERT_EQ(std::to_string(lead.digits), s.substr(0, count)) << "k=" << k << " count=" << count;
+            }
+        }
+    }
+}
+
+TEST(BigInteger, LeadingDigitsOfSmallValuesAndBadCounts) {
+    EXPECT_EQ(BigInteger(0).LeadingDecimalDigits(3).digits, 0u);
+    EXPECT_EQ(BigInteger(0).LeadingDecimalDigits(3).digitCount, 1u);
+    EXPECT_EQ(BigInteger(-42).LeadingDecimalDigits(3).digits, 42u);
+    EXPECT_EQ(BigInteger(987654321).LeadingDecimalDigits(4).digits, 9876u);
+    const BigInteger max64 = BigInteger::Parse("18446744073709551615");
+    EXPECT_EQ(max64.LeadingDecimalDigits(18).digits, 184467440737095516u);
+    EXPECT_EQ((max64 + BigInteger(1)).LeadingDecimalDigits(18).digits, 184467440737095516u);
+    EXPECT_THROW(BigInteger(5).LeadingDecimalDigits(0), engine::ArgumentException);
+    EXPECT_THROW(BigInteger(5).LeadingDecimalDigits(19), engine::ArgumentException);
+}
+
+TEST(BigInteger, LeadingDigitsAreExactJustInsideAndOutsideTheEstimatesTolerance) {
+    // Values a relative 10^-d away from a digit boundary, d from 5 to 20: the estimate decides the
+    // far ones alone and must hand the near ones to the exact path, at every magnitude (also past
+    // the cached powers of ten).
+    for (unsigned long k : {25ul, 64ul, 300ul, 1000ul, 2200ul, 4100ul}) {
+        for (unsigned long d = 5; d <= 20; ++d) {
+            const BigInteger step = BigInteger::Pow(10, k - d);
+            for (const BigInteger& boundary :
+                 {BigInteger::Pow(10, k), BigInteger::Pow(10, k - 3) * BigInteger(124)}) {
+                for (const BigInteger& v :
+                     {boundary - step, boundary + step, boundary - step * BigInteger(3)}) {
+                    const std::string s = v.ToString();
+                    const BigInteger::LeadingDigits lead = v.LeadingDecimalDigits(3);
+                    ASSERT_EQ(lead.digitCount, s.size()) << "k=" << k << " d=" << d;
+                    ASSERT_EQ(std::to_string(lead.digits), s.substr(0, 3)) << "k=" << k << " d=" << d;
+                    ASSERT_EQ(v.DecimalDigitCount(), s.size());
+                }
+            }
+        }
+    }
+}

@@ -2,8 +2,13 @@
 
 #include "engine/core/Exception.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 namespace engine {
 
@@ -62,13 +67,203 @@ int64_t BigInteger::ToInt64() const {
     return static_cast<int64_t>(v_.get_si());
 }
 
+namespace {
+
+static_assert(GMP_NUMB_BITS == 64, "the one-limb fast paths read a limb as a uint64_t");
+
+constexpr uint64_t kPow10[20] = {1ull,
+                                 10ull,
+                                 100ull,
+                                 1000ull,
+                                 10000ull,
+                                 100000ull,
+                                 1000000ull,
+                                 10000000ull,
+                                 100000000ull,
+                                 1000000000ull,
+                                 10000000000ull,
+                                 100000000000ull,
+                                 1000000000000ull,
+                                 10000000000000ull,
+                                 100000000000000ull,
+                                 1000000000000000ull,
+                                 10000000000000000ull,
+                                 100000000000000000ull,
+                                 1000000000000000000ull,
+                                 10000000000000000000ull};
+
+size_t DigitCount64(uint64_t u) {
+    size_t n = 1;
+    while (n < 20 && u >= kPow10[n]) ++n;
+    return n;
+}
+
+// Exact powers of ten, each made the first time a number near that digit boundary is measured and
+// kept for the run (immutable once published, so readers take no lock). Amounts beyond the cached
+// range are rare enough to make their power each time.
+constexpr size_t kCachedPowers = 4096;
+
+struct PowerCache {
+    std::array<std::atomic<const mpz_class*>, kCachedPowers> slots{};
+    std::mutex mutex;
+};
+
+PowerCache& Cache() {
+    // Never destroyed: other statics may still measure numbers while the program exits.
+    static PowerCache* cache = new PowerCache();
+    return *cache;
+}
+
+// 10^k; `storage` receives it when k is beyond the cache.
+const mpz_class& PowerOfTen(size_t k, mpz_class& storage) {
+    if (k >= kCachedPowers) {
+        mpz_ui_pow_ui(storage.get_mpz_t(), 10, k);
+        return storage;
+    }
+    PowerCache& cache = Cache();
+    const mpz_class* p = cache.slots[k].load(std::memory_order_acquire);
+    if (p) return *p;
+    std::lock_guard lock(cache.mutex);
+    p = cache.slots[k].load(std::memory_order_relaxed);
+    if (!p) {
+        auto* made = new mpz_class();
+        mpz_ui_pow_ui(made->get_mpz_t(), 10, k);
+        cache.slots[k].store(made, std::memory_order_release);
+        p = made;
+    }
+    return *p;
+}
+
+// The exact digit count of a number of at least two limbs, starting from an estimate that is off
+// by at most one.
+size_t ExactDigitCount(mpz_srcptr z, size_t estimate) {
+    mpz_class storage;
+    if (mpz_cmpabs(z, PowerOfTen(estimate - 1, storage).get_mpz_t()) < 0) return estimate - 1;
+    if (mpz_cmpabs(z, PowerOfTen(estimate, storage).get_mpz_t()) >= 0) return estimate + 1;
+    return estimate;
+}
+
+constexpr double kLog10Of2 = 0.30102999566398119521;
+
+// 10^k = mantissa * 2^exponent for k below kTablePowers. The mantissas come from a chain of 128-bit
+// products (truncation error below 2^-115 after the whole chain), rounded once to 53 bits.
+struct BinaryPower {
+    double mantissa;
+    int exponent;
+};
+constexpr size_t kTablePowers = 4100;
+
+const BinaryPower* BinaryPowers() {
+    static const std::array<BinaryPower, kTablePowers> table = [] {
+        __extension__ typedef unsigned __int128 U128;
+        std::array<BinaryPower, kTablePowers> t{};
+        uint64_t hi = uint64_t{1} << 63, lo = 0;  // 10^k = (hi:lo / 2^128) * 2^exponent, top bit set
+        int exponent = 1;
+        for (size_t k = 0; k < kTablePowers; ++k) {
+            t[k] = {std::ldexp(static_cast<double>(hi), -64), exponent};
+            const U128 low = static_cast<U128>(lo) * 10;
+            const U128 high = static_cast<U128>(hi) * 10 + static_cast<uint64_t>(low >> 64);
+            const auto carry = static_cast<uint64_t>(high >> 64);  // 5 to 9: three or four bits
+            const int shift = 64 - std::countl_zero(carry);
+            const auto highWord = static_cast<uint64_t>(high), lowWord = static_cast<uint64_t>(low);
+            hi = (carry << (64 - shift)) | (highWord >> shift);
+            lo = (highWord << (64 - shift)) | (lowWord >> shift);
+            exponent += shift;
+        }
+        return t;
+    }();
+    return table.data();
+}
+
+// The leading `count` digits of a number of at least two limbs, estimated from its top 53 bits:
+// |z| = lead * 10^(digits - count), up to a relative error below `tolerance`. Below 10^4096 the
+// estimate is one division by the tabled mantissa of the power of ten: the truncated mantissa of z
+// (2^-52), the rounded table entry and the division (2^-53 each) stay well inside 2e-15 whatever
+// the magnitude. Beyond it, logarithms: their error grows with the exponent (e * log10(2)), which
+// the tolerance follows with a wide margin (measured errors over random amounts of up to 25 000
+// bits stay below a seventh of it).
+struct LeadingEstimate {
+    size_t digits;
+    double lead;
+    double tolerance;
+    bool tabled;      // lead can be recomputed for another digit count with LeadAt
+    double mantissa;  // |z| in [mantissa, mantissa * (1 + 2^-52)) * 2^bits
+    long bits;
+};
+constexpr double kTableTolerance = 2e-15;
+
+double LeadAt(double mantissa, long bits, size_t k) {
+    const BinaryPower& p = BinaryPowers()[k];
+    return std::ldexp(mantissa / p.mantissa, static_cast<int>(bits - p.exponent));
+}
+
+LeadingEstimate EstimateLeading(mpz_srcptr z, unsigned count) {
+    signed long bits = 0;
+    const double mantissa = std::fabs(mpz_get_d_2exp(&bits, z));
+    // floor(log10 |z|) is floor((bits - 1) * log10(2)) or one more.
+    const auto low = static_cast<size_t>(static_cast<double>(bits - 1) * kLog10Of2);
+    if (low + 3 < kTablePowers) {
+        size_t k = low + 1 - count;
+        double lead = LeadAt(mantissa, bits, k);
+        const double top = static_cast<double>(kPow10[count]) * (1 - kTableTolerance);
+        while (lead >= top) lead = LeadAt(mantissa, bits, ++k);
+        return {k + count, lead, kTableTolerance, true, mantissa, bits};
+    }
+    const double l = std::log10(mantissa) + static_cast<double>(bits) * kLog10Of2;
+    const double whole = std::floor(l);
+    const double lead = std::pow(10.0, (l - whole) + static_cast<double>(count - 1));
+    return {static_cast<size_t>(whole) + 1, lead, 4e-15 * (l + 4.0), false, mantissa, bits};
+}
+
+}  // namespace
+
 size_t BigInteger::DecimalDigitCount() const {
-    if (IsZero()) return 1;
-    // mpz_sizeinbase may overstate by one for base 10; check against the power of ten.
-    size_t n = mpz_sizeinbase(v_.get_mpz_t(), 10);
-    mpz_class a = abs(v_), p;
-    mpz_ui_pow_ui(p.get_mpz_t(), 10, n - 1);
-    return a < p ? n - 1 : n;
+    mpz_srcptr z = v_.get_mpz_t();
+    if (mpz_size(z) <= 1) return DigitCount64(mpz_getlimbn(z, 0));
+    LeadingEstimate est = EstimateLeading(z, 1);
+    if (est.lead * (1 - est.tolerance) >= 1.0 && est.lead * (1 + est.tolerance) < 10.0) return est.digits;
+    return ExactDigitCount(z, est.digits);
+}
+
+BigInteger::LeadingDigits BigInteger::LeadingDecimalDigits(unsigned count) const {
+    if (count < 1 || count > 18) throw ArgumentException("The leading digit count must be 1 to 18.");
+    mpz_srcptr z = v_.get_mpz_t();
+    if (mpz_size(z) <= 1) {
+        uint64_t u = mpz_getlimbn(z, 0);
+        size_t n = DigitCount64(u);
+        return {n <= count ? u : u / kPow10[n - count], n};
+    }
+    // At least 2^64, so more than 19 digits: always more than `count`.
+    const double bottom = static_cast<double>(kPow10[count - 1]), top = static_cast<double>(kPow10[count]);
+    const LeadingEstimate est = EstimateLeading(z, count);
+    double lo = est.lead * (1 - est.tolerance), hi = est.lead * (1 + est.tolerance);
+    if (lo >= bottom && hi < top && std::floor(lo) == std::floor(hi))
+        return {static_cast<uint64_t>(lo), est.digits};
+
+    // Too close to a digit boundary for the estimate alone (exact powers of ten, runs of nines):
+    // settle the digit count with integers, then the digits, comparing once at most.
+    const size_t n = ExactDigitCount(z, est.digits);
+    const size_t k = n - count;
+    mpz_class storage;
+    if (est.tabled && count <= 15) {
+        const double lead = n == est.digits ? est.lead : LeadAt(est.mantissa, est.bits, k);
+        lo = lead * (1 - est.tolerance);
+        hi = lead * (1 + est.tolerance);
+        const double first = std::max(std::floor(lo), bottom), last = std::min(std::floor(hi), top - 1);
+        if (last - first < 2) {
+            const auto candidate = static_cast<uint64_t>(last);
+            if (first == last) return {candidate, n};
+            thread_local mpz_class product;
+            static_assert(sizeof(unsigned long) >= sizeof(uint64_t),
+                          "the candidate goes to GMP as one unsigned long");
+            mpz_mul_ui(product.get_mpz_t(), PowerOfTen(k, storage).get_mpz_t(),
+                       static_cast<unsigned long>(candidate));
+            return {mpz_cmpabs(z, product.get_mpz_t()) >= 0 ? candidate : candidate - 1, n};
+        }
+    }
+    thread_local mpz_class quotient;
+    mpz_tdiv_q(quotient.get_mpz_t(), z, PowerOfTen(k, storage).get_mpz_t());
+    return {mpz_getlimbn(quotient.get_mpz_t(), 0), n};
 }
 
 BigInteger BigInteger::Pow(const BigInteger& base, unsigned long exponent) {

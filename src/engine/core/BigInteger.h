@@ -47,6 +47,15 @@ public:
     // Number of decimal digits of |value| (1 for zero), exactly.
     size_t DecimalDigitCount() const;
 
+    struct LeadingDigits {
+        uint64_t digits;    // the leading digits of |value| as an integer (all of it when it is shorter)
+        size_t digitCount;  // DecimalDigitCount()
+    };
+    // The first `count` (1 to 18) decimal digits of |value|, exactly, without writing the whole
+    // number out: amounts are shown by their leading digits, and huge ones are shown every frame.
+    // Throws ArgumentException for a count outside 1 to 18.
+    LeadingDigits LeadingDecimalDigits(unsigned count) const;
+
     static BigInteger Pow(const BigInteger& base, unsigned long exponent);
     static BigInteger Abs(const BigInteger& value);
     static BigInteger Min(const BigInteger& a, const BigInteger& b) { return a < b ? a : b; }

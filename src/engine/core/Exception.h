@@ -26,6 +26,10 @@ class ArgumentException : public Exception {
 public:
     using Exception::Exception;
 };
+class ArgumentOutOfRangeException : public ArgumentException {
+public:
+    using ArgumentException::ArgumentException;
+};
 class OverflowException : public Exception {
 public:
     using Exception::Exception;

@@ -1,0 +1,122 @@
+#include "foundation/NumberUtil.h"
+
+#include "engine/core/Exception.h"
+#include "engine/text/NumberFormat.h"
+
+#include <bit>
+#include <cmath>
+
+namespace plyfold {
+
+using engine::BigInteger;
+
+const BigInteger& NumberUtil::SCALEBIGINT() {
+    static const BigInteger scale(SCALE);
+    return scale;
+}
+
+BigInteger NumberUtil::Scale(const BigInteger& a, double d) {
+    if (!std::isfinite(d)) throw engine::OverflowException("Scalar is NaN or infinite");
+    const auto bits = std::bit_cast<uint64_t>(d);
+    if ((bits & ~(uint64_t{1} << 63)) == 0) return BigInteger();
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+    uint64_t mantissa = bits & ((uint64_t{1} << 52) - 1);
+    int exponent = -1074;  // subnormal
+    if (biased != 0) {
+        mantissa |= uint64_t{1} << 52;
+        exponent = biased - 1075;
+    }
+    const int zeros = std::countr_zero(mantissa);
+    mantissa >>= zeros;
+    exponent += zeros;
+
+    static_assert(sizeof(unsigned long) >= sizeof(uint64_t), "the mantissa goes to GMP as one unsigned long");
+    BigInteger p;
+    mpz_ptr z = p.mpz().get_mpz_t();
+    mpz_mul_ui(z, a.mpz().get_mpz_t(), static_cast<unsigned long>(mantissa));
+    if (d < 0) mpz_neg(z, z);
+    if (exponent < 0)
+        mpz_tdiv_q_2exp(z, z, static_cast<mp_bitcnt_t>(-exponent));
+    else
+        mpz_mul_2exp(z, z, static_cast<mp_bitcnt_t>(exponent));
+    return p;
+}
+
+BigInteger NumberUtil::ScaleByPowOf(const BigInteger& a, float multiplier, int pow) {
+    if (pow < 0)
+        throw engine::ArgumentOutOfRangeException("The number must be greater than or equal to zero.");
+    if (pow == 0) return a;
+    BigInteger m = BigInteger::FromDouble(static_cast<double>(multiplier) * 1e10);
+    const auto p = static_cast<unsigned long>(pow);
+    return a * BigInteger::Pow(m, p) / BigInteger::Pow(SCALEBIGINT(), p);
+}
+
+BigInteger NumberUtil::ToPercentage(const BigInteger& a) {
+    return a * BigInteger(100) / SCALEBIGINT();
+}
+
+float NumberUtil::ToMultiplierValue(const BigInteger& a) {
+    return static_cast<float>(a.ToDouble() / 1e10);
+}
+
+namespace {
+
+// The suffix of the b-th power of ten's group of three (b = digits - 1, at least 3).
+void AppendSuffix(std::string& out, size_t b) {
+    const size_t group = b / 3 - 1;
+    if (b <= 80) {
+        out += static_cast<char>('a' + group);
+    } else if (b <= 2108) {
+        out += static_cast<char>(96 + group / 26);
+        out += static_cast<char>('a' + group % 26);
+    } else {
+        out += '+';
+        out += std::to_string(group);
+    }
+}
+
+}  // namespace
+
+std::string NumberUtil::ToFriendlyString(const BigInteger& a, std::string_view format) {
+    // The digit count comes exactly from the integer: a count taken from a rounded logarithm is
+    // one too high just below a power of ten (10^21 - 1 would show as "0.99g" instead of "999f").
+    if (a.Sign() < 0) return engine::NumberFormat::Format(a, format);
+    const BigInteger::LeadingDigits lead = a.LeadingDecimalDigits(3);
+    if (lead.digitCount <= 3) return engine::NumberFormat::Format(a, format);
+
+    const size_t b = lead.digitCount - 1;
+    const size_t wholeDigits = b % 3 + 1;  // 1.23, 12.3 or 123
+    std::string out;
+    if (format.empty()) {
+        // What the general format prints for lead / 10^(3 - wholeDigits): the whole digits, then
+        // the remaining ones without trailing zeros. Built directly, as it runs for every amount
+        // on screen every frame.
+        const char digits[3] = {static_cast<char>('0' + lead.digits / 100),
+                                static_cast<char>('0' + lead.digits / 10 % 10),
+                                static_cast<char>('0' + lead.digits % 10)};
+        size_t end = 3;
+        while (end > wholeDigits && digits[end - 1] == '0') --end;
+        out.append(digits, wholeDigits);
+        if (end > wholeDigits) {
+            out += '.';
+            out.append(digits + wholeDigits, end - wholeDigits);
+        }
+    } else {
+        constexpr double kDivisors[3] = {100.0, 10.0, 1.0};
+        const double shown = static_cast<double>(lead.digits) / kDivisors[wholeDigits - 1];
+        out = engine::NumberFormat::Format(shown, format);
+    }
+    AppendSuffix(out, b);
+    return out;
+}
+
+std::string NumberUtil::FloatText(float f) {
+    return engine::NumberFormat::Format(f, "F2");
+}
+
+std::string NumberUtil::ToScientificString(const BigInteger& a) {
+    if (a < BigInteger(1000)) return a.ToString();
+    return engine::NumberFormat::Format(a, "e2");
+}
+
+}  // namespace plyfold
