@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/platform/BootClock.h"
@@ -26,7 +27,7 @@ Engine::Engine(EngineOptions options) : options_(options) {
         manual_ = manual.get();
         clock_ = std::move(manual);
         ManualClock* m = manual_;
-        WallClock::SetProvider([m] { return m->WallUnixMs(); });
+        DateTime::SetUtcNowProvider([m] { return m->WallUtcTicks(); });
         BootClock::SetProvider([m] { return m->BootMs(); });
     } else {
         clock_ = std::make_unique<SystemClock>();
@@ -53,7 +54,7 @@ Engine::~Engine() {
     SceneManager::ResetRuntimeState();
     Time::Install(nullptr);
     if (manual_) {
-        WallClock::SetProvider(nullptr);
+        DateTime::SetUtcNowProvider(nullptr);
         BootClock::SetProvider(nullptr);
     }
     g_engine = nullptr;

@@ -1,6 +1,5 @@
 #include "engine/platform/BootClock.h"
 
-#include <chrono>
 #include <ctime>
 #include <mutex>
 
@@ -8,7 +7,6 @@ namespace engine {
 namespace {
 std::mutex g_mutex;
 std::function<int64_t()> g_boot;
-std::function<int64_t()> g_wall;
 }  // namespace
 
 int64_t BootClock::ElapsedRealtimeMs() {
@@ -24,20 +22,6 @@ int64_t BootClock::ElapsedRealtimeMs() {
 void BootClock::SetProvider(std::function<int64_t()> provider) {
     std::lock_guard lock(g_mutex);
     g_boot = std::move(provider);
-}
-
-int64_t WallClock::UnixMs() {
-    {
-        std::lock_guard lock(g_mutex);
-        if (g_wall) return g_wall();
-    }
-    using namespace std::chrono;
-    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-}
-
-void WallClock::SetProvider(std::function<int64_t()> provider) {
-    std::lock_guard lock(g_mutex);
-    g_wall = std::move(provider);
 }
 
 }  // namespace engine

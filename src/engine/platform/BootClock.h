@@ -13,12 +13,4 @@ public:
     static void SetProvider(std::function<int64_t()> provider);  // nullptr: the system's
 };
 
-// Milliseconds since the Unix epoch of the wall clock; replaceable like the boot clock. The
-// date-time type reads its "now" from here.
-class WallClock {
-public:
-    static int64_t UnixMs();
-    static void SetProvider(std::function<int64_t()> provider);  // nullptr: the system's
-};
-
 }  // namespace engine

@@ -22,6 +22,11 @@ int64_t ManualClock::WallUnixMs() const {
     return wallStartMs_ + static_cast<int64_t>(std::llround(seconds_ * 1000.0 + wallAdjustMs_));
 }
 
+int64_t ManualClock::WallUtcTicks() const {
+    constexpr int64_t kUnixEpochTicks = 621355968000000000LL;
+    return kUnixEpochTicks + wallStartMs_ * 10000 + static_cast<int64_t>(std::llround((seconds_ * 1000.0 + wallAdjustMs_) * 10000.0));
+}
+
 int64_t ManualClock::BootMs() const { return bootStartMs_ + static_cast<int64_t>(std::llround(seconds_ * 1000.0)); }
 
 }  // namespace engine

@@ -31,6 +31,8 @@ public:
     void AdjustWallClock(double seconds);
 
     int64_t WallUnixMs() const;
+    // The wall clock as date-time ticks (100 ns since 0001-01-01, UTC).
+    int64_t WallUtcTicks() const;
     int64_t BootMs() const;
 
 private:

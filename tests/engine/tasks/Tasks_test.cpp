@@ -3,6 +3,8 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Time.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/core/DateTime.h"
+#include "engine/platform/BootClock.h"
 
 #include <vector>
 
@@ -144,4 +146,15 @@ TEST_F(TasksTest, TenThousandWaitingTasksResumeInOneFrame) {
     EXPECT_EQ(engine().scheduler().waitingCount(), 10000u);
     Frame();
     EXPECT_EQ(resumed, 10000);
+}
+
+TEST_F(TasksTest, TheManualClockDrivesTheWallAndBootClocks) {
+    auto wall = DateTime::UtcNow();
+    auto boot = BootClock::ElapsedRealtimeMs();
+    clock().Advance(7200);
+    EXPECT_NEAR((DateTime::UtcNow() - wall).TotalSeconds(), 7200.0, 1e-6);
+    EXPECT_EQ(BootClock::ElapsedRealtimeMs() - boot, 7200000);
+    clock().AdjustWallClock(-60);
+    EXPECT_NEAR((DateTime::UtcNow() - wall).TotalSeconds(), 7140.0, 1e-6);
+    EXPECT_EQ(BootClock::ElapsedRealtimeMs() - boot, 7200000);
 }
