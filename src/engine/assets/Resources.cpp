@@ -1,0 +1,54 @@
+#include "engine/assets/Resources.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+namespace {
+
+bool IsSafeRelative(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) return false;
+    std::filesystem::path p(path);
+    for (auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::filesystem::path> Resources::Find(std::string_view path) {
+    if (!IsSafeRelative(path)) {
+        Log::Warning("[Resources] Not a resource path: " + std::string(path));
+        return std::nullopt;
+    }
+    std::filesystem::path base = Platform::ContentPath() / std::filesystem::path(path);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(base, ec)) return base;
+    for (const char* ext : {".json", ".txt", ".bytes", ".png", ".wav", ".ogg", ".scene", ".template"}) {
+        std::filesystem::path candidate = base;
+        candidate += ext;
+        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    auto file = Find(path);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) {
+    auto file = Find(path);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace engine
