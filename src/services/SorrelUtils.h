@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/OrderedMap.h"
+
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plyfold {
+
+using AnalyticsParameters = engine::OrderedMap<std::string, std::string>;
+
+struct AnalyticsEvent {
+    std::string name;
+    std::optional<AnalyticsParameters> parameters;
+};
+
+// The game's one analytics call. Every event goes to each registered analytics service; on the
+// desktop the built-in service writes it to the log as "[Analytics] <name> {k=v, ...}".
+class SorrelUtils {
+public:
+    using Service = std::function<void(const AnalyticsEvent&)>;
+
+    // An empty name sends nothing; more than 12 parameters log an error and are still sent.
+    static void LogEvent(const std::string& eventName, const std::optional<AnalyticsParameters>& parameters = std::nullopt);
+
+    static int AddService(Service service);
+    static void RemoveService(int token);
+    // The desktop log service is on unless switched off (tests that count log lines).
+    static void SetLogServiceEnabled(bool enabled);
+};
+
+// Keeps every event sent while it lives; tests read what was sent through it.
+class AnalyticsRecorder {
+public:
+    AnalyticsRecorder();
+    ~AnalyticsRecorder();
+    AnalyticsRecorder(const AnalyticsRecorder&) = delete;
+    AnalyticsRecorder& operator=(const AnalyticsRecorder&) = delete;
+
+    std::vector<AnalyticsEvent> Events() const;
+    std::vector<std::string> Names() const;
+    bool Contains(const std::string& name) const;
+    size_t Count(const std::string& name) const;
+    void Clear();
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<AnalyticsEvent> events_;
+    int token_;
+};
+
+}  // namespace plyfold
