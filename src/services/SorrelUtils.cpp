@@ -1,5 +1,6 @@
 #include "services/SorrelUtils.h"
 
+#include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 
 #include <atomic>
