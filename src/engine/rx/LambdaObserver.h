@@ -13,7 +13,7 @@ namespace engine::rx {
 struct NoHandler {};
 
 // An observer made of callables. A missing error handler rethrows the error to whoever raised it,
-// as the reactive library of the original game does; SafeInvoke is where the game catches.
+// as reactive-extensions libraries do; SafeInvoke is where the game catches failures.
 // The value handler may take the value or nothing (handy for streams of Unit).
 template <class T, class N, class E = NoHandler, class C = NoHandler>
 class LambdaObserver final : public Observer<T> {

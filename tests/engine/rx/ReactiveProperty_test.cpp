@@ -3,6 +3,8 @@
 #include "engine/core/BigInteger.h"
 #include "engine/rx/ReactiveProperty.h"
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -115,4 +117,17 @@ TEST(ReactiveProperty, HandlesOutliveTheValue) {
     bool completed = false;
     stream.Subscribe([](int) {}, [&] { completed = true; });
     EXPECT_TRUE(completed) << "a destroyed value behaves as a disposed one";
+}
+
+TEST(ReactiveProperty, DestroyedByItsOwnSubscriberDuringANotification) {
+    auto value = std::make_unique<ReactiveProperty<int>>(0);
+    std::vector<int> seen;
+    value->SkipLatestValueOnSubscribe().Subscribe([&](int v) {
+        seen.push_back(v);
+        value.reset();
+    });
+    value->SkipLatestValueOnSubscribe().Subscribe([&](int v) { seen.push_back(-v); });
+    value->SetValue(1);
+    EXPECT_EQ(value, nullptr);
+    EXPECT_EQ(seen, std::vector<int>({1}));
 }
