@@ -4,7 +4,6 @@
 #include "engine/rx/ReactiveProperty.h"
 
 #include <memory>
-
 #include <string>
 #include <vector>
 
