@@ -36,6 +36,7 @@ Engine::Engine(EngineOptions options) : options_(options) {
     time_.fixedDeltaTime = options_.fixedDeltaTime;
     time_.targetFrameRate = options_.targetFrameRate;
     Time::Install(&time_);
+    rx::FrameSource::SetCurrent(this);
     world_ = std::make_unique<World>();
     scheduler_ = std::make_unique<TaskScheduler>();
     routines_ = std::make_unique<RoutineRunner>();
@@ -52,6 +53,8 @@ Engine::~Engine() {
     scheduler_->Shutdown();
     scheduler_.reset();
     SceneManager::ResetRuntimeState();
+    frameCallbacks_.clear();
+    if (rx::FrameSource::Current() == this) rx::FrameSource::SetCurrent(nullptr);
     Time::Install(nullptr);
     if (manual_) {
         DateTime::SetUtcNowProvider(nullptr);
@@ -130,8 +133,8 @@ void Engine::RunFrame() {
     size_t count = frameCallbacks_.size();
     for (size_t i = 0; i < count && i < frameCallbacks_.size(); ++i) {
         if (frameCallbacks_[i].removed) continue;
-        auto fn = frameCallbacks_[i].fn;
-        World::Guard("frame callback", nullptr, fn);
+        auto fn = frameCallbacks_[i].fn;  // the list may grow while it runs
+        World::Guard("frame callback", nullptr, *fn);
     }
     std::erase_if(frameCallbacks_, [](const FrameCallback& f) { return f.removed; });
 
@@ -178,7 +181,7 @@ void Engine::Post(std::function<void()> work) {
 
 int Engine::AddFrameCallback(std::function<void()> callback) {
     int id = nextFrameCallbackId_++;
-    frameCallbacks_.push_back({id, std::move(callback)});
+    frameCallbacks_.push_back({id, std::make_shared<std::function<void()>>(std::move(callback))});
     return id;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
+#include "engine/rx/FrameSource.h"
 
 #include <functional>
 #include <memory>
@@ -28,12 +29,10 @@ struct EngineOptions {
 // A frame: posted work; scene operations; fixed steps (accumulated scaled time); Start of new
 // components and Update; per-frame callbacks (reactive frame streams); task and routine update
 // passes; LateUpdate; rendering; OnEndOfFrame, end-of-frame waits, deferred destroys.
-class Engine {
+class Engine final : public rx::FrameSource {
 public:
     explicit Engine(EngineOptions options = {});
-    ~Engine();
-    Engine(const Engine&) = delete;
-    Engine& operator=(const Engine&) = delete;
+    ~Engine() override;
 
     static Engine& Current();
     static Engine* CurrentOrNull();
@@ -56,9 +55,14 @@ public:
     // Thread-safe: runs `work` on the main thread at the start of the next frame.
     void Post(std::function<void()> work);
 
-    // Per-frame callbacks, called in registration order after the components' Update.
-    int AddFrameCallback(std::function<void()> callback);
-    void RemoveFrameCallback(int id);
+    // Per-frame callbacks (the reactive frame streams), called in registration order after the
+    // components' Update; one added during a frame first runs on the next frame.
+    int AddFrameCallback(std::function<void()> callback) override;
+    void RemoveFrameCallback(int id) override;
+    double Time() const override { return time_.time; }
+    double UnscaledTime() const override { return time_.unscaledTime; }
+    double DeltaTime() const override { return time_.deltaTime; }
+    double UnscaledDeltaTime() const override { return time_.unscaledDeltaTime; }
 
     // Application notices, delivered to every live component.
     void SendApplicationPause(bool paused);
@@ -88,7 +92,8 @@ private:
     std::vector<std::function<void()>> posted_;
     struct FrameCallback {
         int id;
-        std::function<void()> fn;
+        // Shared so that a callback keeps its own state while the list grows during a frame.
+        std::shared_ptr<std::function<void()>> fn;
         bool removed = false;
     };
     std::vector<FrameCallback> frameCallbacks_;
