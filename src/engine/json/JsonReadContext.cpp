@@ -53,8 +53,81 @@ std::string Describe(const JsonValue& value) {
     return {};
 }
 
+void AppendQuoted(std::string_view text, std::string& out) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (char c : text) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (u < 0x20) {
+            out += "\\u00";
+            out += kHex[u >> 4];
+            out += kHex[u & 15];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+// Compact JSON of `value`, stopping soon after `limit` bytes: a skipped error in a large array
+// must not cost a pass over the whole array, or a document full of bad values would take
+// quadratic time.
+void AppendText(const JsonValue& value, std::string& out, size_t limit) {
+    if (out.size() > limit) return;
+    switch (value.Kind()) {
+        case JsonKind::Null:
+            out += "null";
+            return;
+        case JsonKind::Bool:
+            out += value.GetBool() ? "true" : "false";
+            return;
+        case JsonKind::Number:
+            out += value.NumberText().substr(0, limit + 1);
+            return;
+        case JsonKind::String:
+            AppendQuoted(value.GetString().substr(0, limit + 1), out);
+            return;
+        case JsonKind::Array: {
+            out += '[';
+            bool first = true;
+            for (const JsonValue& e : value.Elements()) {
+                if (out.size() > limit) return;
+                if (!first) out += ',';
+                first = false;
+                AppendText(e, out, limit);
+            }
+            out += ']';
+            return;
+        }
+        case JsonKind::Object: {
+            out += '{';
+            bool first = true;
+            for (const JsonMember& m : value.Members()) {
+                if (out.size() > limit) return;
+                if (!first) out += ',';
+                first = false;
+                AppendQuoted(m.Name().substr(0, limit + 1), out);
+                out += ':';
+                AppendText(m.value, out, limit);
+            }
+            out += '}';
+            return;
+        }
+    }
+}
+
 std::string ObjectText(const JsonValue& container) {
-    std::string text = container.ToText(JsonFormatting::Compact);
+    std::string text;
+    AppendText(container, text, kMaxObjectText);
     if (text.size() <= kMaxObjectText) return text;
     size_t cut = kMaxObjectText;
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters

@@ -22,7 +22,8 @@ public:
 
     const JsonSettings& Settings() const { return settings_; }
 
-    // Reports a value that cannot be read; the nearest member or element read handles it.
+    // Reports a value that cannot be read; the nearest member or element read handles it (so call
+    // these only while a read is running: from traits and converters).
     [[noreturn]] static void Fail(std::string message, std::string innerMessage = {});
     // "Error converting value "abc" to type 'int'." with an optional reason after it.
     [[noreturn]] static void FailConversion(const JsonValue& value, std::string_view typeName, std::string_view reason = {});
