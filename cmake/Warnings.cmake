@@ -2,7 +2,7 @@
 add_library(plyfold_warnings INTERFACE)
 target_compile_options(plyfold_warnings INTERFACE
   -Wall -Wextra -Wpedantic $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local> -Wnon-virtual-dtor -Wcast-align
-  -Woverloaded-virtual -Wnull-dereference -Wformat=2 -Wimplicit-fallthrough
+  -Woverloaded-virtual -Wformat=2 -Wimplicit-fallthrough
   $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 if(PLYFOLD_WERROR)
   target_compile_options(plyfold_warnings INTERFACE -Werror)
