@@ -5,6 +5,7 @@
 #include "data/GameSaveSection.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/rx/ReactiveDictionary.h"
+#include "foundation/ReactiveJsonTraits.h"
 
 #include <memory>
 #include <string>

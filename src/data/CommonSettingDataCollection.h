@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/rx/ReactiveProperty.h"
+#include "foundation/ReactiveJsonTraits.h"
 #include "foundation/PlyfoldReactiveProperty.h"
 
 #include <cstdint>

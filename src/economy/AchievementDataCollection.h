@@ -3,6 +3,7 @@
 #include "data/GameSaveSection.h"
 #include "engine/core/BigInteger.h"
 #include "engine/rx/ReactiveDictionary.h"
+#include "foundation/ReactiveJsonTraits.h"
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/PlyfoldReactiveProperty.h"
+#include "foundation/ReactiveJsonTraits.h"
 
 #include <cstdint>
 

@@ -4,6 +4,7 @@
 #include "engine/core/BigInteger.h"
 #include "engine/core/OrderedMap.h"
 #include "foundation/PlyfoldReactiveProperty.h"
+#include "foundation/ReactiveJsonTraits.h"
 
 #include <cstdint>
 #include <string>

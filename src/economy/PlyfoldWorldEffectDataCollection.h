@@ -3,6 +3,7 @@
 #include "data/GameSaveSection.h"
 #include "economy/PlyfoldBuff.h"
 #include "engine/rx/ReactiveCollection.h"
+#include "foundation/ReactiveJsonTraits.h"
 
 #include <memory>
 

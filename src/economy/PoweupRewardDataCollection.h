@@ -3,6 +3,7 @@
 #include "data/GameSaveSection.h"
 #include "economy/Timer.h"
 #include "engine/rx/ReactiveDictionary.h"
+#include "foundation/ReactiveJsonTraits.h"
 
 #include <memory>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "data/GameSaveSection.h"
 #include "engine/rx/ReactiveDictionary.h"
+#include "foundation/ReactiveJsonTraits.h"
 #include "foundation/PlyfoldReactiveProperty.h"
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include "engine/core/BigInteger.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/rx/ReactiveDictionary.h"
+#include "foundation/ReactiveJsonTraits.h"
 
 #include <memory>
 #include <string>

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "engine/json/Json.h"
 #include "foundation/EngineSerializable.h"
 
+#include <concepts>
 #include <cstdint>
 
 namespace plyfold {
@@ -28,13 +30,42 @@ public:
     engine::DateTime dateTime() const { return dateTime_; }
     operator engine::DateTime() const { return dateTime_; }  // NOLINT(implicit)
 
-    template <class V>
-    void Fields(V& v) {
-        v.Field("tick", tick);
-    }
-
 private:
     engine::DateTime dateTime_;
 };
 
 }  // namespace plyfold
+
+namespace engine::json {
+
+template <class T>
+    requires std::derived_from<T, plyfold::SerializableDateTime>
+struct JsonViews<T> {
+    using type = JsonViewList<plyfold::SerializableDateTime>;
+};
+
+// {"tick": n}, its stored form; reading rebuilds the time from the ticks as a load would. JSON
+// null gives the zero time.
+template <class T>
+    requires std::derived_from<T, plyfold::SerializableDateTime> && (!JsonRecord<T>)
+struct JsonTraits<T> {
+    static void Write(const T& value, JsonWriter& writer) {
+        writer.StartObject();
+        writer.Key("tick");
+        writer.Int64(value.tick);
+        writer.EndObject();
+    }
+    static void Read(const JsonValue& json, T& value, JsonReadContext& ctx) {
+        if (json.IsNull()) {
+            value = T{};
+            value.OnAfterDeserialize();
+            return;
+        }
+        if (!json.IsObject()) JsonReadContext::FailConversion(json, TypeName<T>(), "A JSON object was expected.");
+        if (const JsonValue* tick = json.Find("tick")) ReadMember(json, "tick", *tick, value.tick, ctx);
+        value.OnAfterDeserialize();
+    }
+    static bool Equal(const T& a, const T& b) { return a.tick == b.tick; }
+};
+
+}  // namespace engine::json

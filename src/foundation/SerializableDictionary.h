@@ -3,9 +3,12 @@
 #include "engine/core/BigInteger.h"
 #include "engine/core/EnumInfo.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/json/Json.h"
+#include "foundation/ISerializableDictionary.h"
 #include "foundation/IUpdateSerializationPresentation.h"
 #include "foundation/InvariantNumber.h"
 
+#include <concepts>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -66,7 +69,9 @@ bool SerializableIsNone(const T& value) {
 // Written as JSON through the game's settings, the dictionary is a plain object of its entries;
 // a JSON reader that fills the map directly calls UpdateSerializationPresentation afterwards.
 template <class K, class V>
-class SerializableDictionary : public engine::OrderedMap<K, V>, public IUpdateSerializationPresentation {
+class SerializableDictionary : public engine::OrderedMap<K, V>,
+                               public IUpdateSerializationPresentation,
+                               public ISerializableDictionary {
 public:
     using key_type = K;
     using mapped_type = V;
@@ -148,6 +153,15 @@ public:
         return text;
     }
 
+    void ReadEntries(const engine::json::JsonValue& json, engine::json::JsonReadContext& ctx) override {
+        Map::clear();
+        keys.clear();
+        values.clear();
+        tempKeys_.clear();
+        Map::reserve(json.Size());
+        engine::json::detail::ReadMap<K, V>(json, ctx, [&](K&& key, V&& v) { Map::Set(key, std::move(v)); });
+    }
+
     // Keys found duplicated at the last load.
     const std::vector<K>& tempKeys() const { return tempKeys_; }
 
@@ -160,3 +174,30 @@ private:
 };
 
 }  // namespace plyfold
+
+namespace engine::json {
+
+// Every serialisable dictionary can be seen as its two interfaces by the JSON converters.
+template <class T>
+    requires std::derived_from<T, plyfold::ISerializableDictionary>
+struct JsonViews<T> {
+    using type = JsonViewList<plyfold::ISerializableDictionary, plyfold::IUpdateSerializationPresentation>;
+};
+
+// A plain JSON object of the entries, in enumeration order. Reading makes the dictionary as new
+// and adds the stored entries (the stored lists are rebuilt only by the dictionary converter or
+// the next OnBeforeSerialize); JSON null leaves it empty.
+template <class T>
+    requires std::derived_from<T, plyfold::ISerializableDictionary>
+struct JsonTraits<T> {
+    using Map = typename T::Map;
+    using V = typename T::mapped_type;
+    static void Write(const T& value, JsonWriter& writer) { detail::WriteMap(static_cast<const Map&>(value), writer); }
+    static void Read(const JsonValue& json, T& value, JsonReadContext& ctx) {
+        if (!json.IsObject() && !json.IsNull()) JsonReadContext::FailConversion(json, TypeName<T>());
+        value.ReadEntries(json, ctx);
+    }
+    static bool Equal(const T& a, const T& b) { return JsonTraits<Map>::Equal(a, b); }
+};
+
+}  // namespace engine::json

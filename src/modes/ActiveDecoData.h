@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/VectorJsonTraits.h"
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 

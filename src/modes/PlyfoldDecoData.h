@@ -2,6 +2,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "foundation/PlyfoldReactiveProperty.h"
+#include "foundation/ReactiveJsonTraits.h"
 #include "modes/ActiveDecoData.h"
 
 #include <cstdint>

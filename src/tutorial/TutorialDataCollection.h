@@ -2,6 +2,7 @@
 
 #include "data/GameSaveSection.h"
 #include "engine/rx/ReactiveCollection.h"
+#include "foundation/ReactiveJsonTraits.h"
 
 #include <string>
 

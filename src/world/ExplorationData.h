@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/DateTime.h"
+#include "foundation/DateTimeJsonTraits.h"
 #include "world/ExplorationState.h"
 
 #include <string>
