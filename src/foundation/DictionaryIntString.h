@@ -7,10 +7,10 @@
 
 namespace plyfold {
 
-// A content field's dictionary type: :string>:the participants of an animal interaction.
-class DictionaryIntString : public SerializableDictionary<int32_t, std {
+// A content field's dictionary type: the participants of an animal interaction.
+class DictionaryIntString : public SerializableDictionary<int32_t, std::string> {
 public:
-    using SerializableDictionary<int32_t, std::SerializableDictionary;
+    using SerializableDictionary<int32_t, std::string>::SerializableDictionary;
 };
 
 }  // namespace plyfold

@@ -7,10 +7,10 @@
 
 namespace plyfold {
 
-// A content field's dictionary type: :string>:the advert placement table from placement id to advert unit id.
-class DictionaryStringString : public DictionaryStringT<std {
+// A content field's dictionary type: the advert placement table from placement id to advert unit id.
+class DictionaryStringString : public DictionaryStringT<std::string> {
 public:
-    using DictionaryStringT<std::DictionaryStringT;
+    using DictionaryStringT<std::string>::DictionaryStringT;
 };
 
 }  // namespace plyfold

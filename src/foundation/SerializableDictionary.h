@@ -158,8 +158,12 @@ public:
         keys.clear();
         values.clear();
         tempKeys_.clear();
-        Map::reserve(json.Size());
-        engine::json::detail::ReadMap<K, V>(json, ctx, [&](K&& key, V&& v) { Map::Set(key, std::move(v)); });
+        if constexpr (kJsonReadable) {
+            Map::reserve(json.Size());
+            engine::json::detail::ReadMap<K, V>(json, ctx, [&](K&& key, V&& v) { Map::Set(key, std::move(v)); });
+        } else if (json.Size() > 0) {
+            engine::json::JsonReadContext::Fail("This dictionary's keys or values have no JSON form.");
+        }
     }
 
     // Keys found duplicated at the last load.
@@ -169,6 +173,11 @@ protected:
     std::vector<K>& mutableTempKeys() { return tempKeys_; }
 
 private:
+    // Dictionaries of content objects (materials, scene objects) live in content only; JSON reaches
+    // them only when both kinds of element have a JSON form.
+    static constexpr bool kJsonReadable =
+        requires { &engine::json::JsonKeyTraits<K>::FromKey; } && requires { &engine::json::JsonTraits<V>::Read; };
+
     bool isSerializing_ = false;
     std::vector<K> tempKeys_;
 };
