@@ -233,4 +233,7 @@ TEST_F(GameSaveTest, FilledRecordRoundTrips) {
     EXPECT_EQ(json.Find("achievementData")->ToText(), R"({"level":{"a1":1)" + std::string(40, '0') + "}}");
     EXPECT_EQ(json.Find("decoData")->Find("plyfoldDecos")->Find("tree")->Find("savedDecos")->Find("tree_1")->Find("rotation")->ToText(),
               R"({"x":0.5,"y":0.5,"z":0.5,"w":0.5})");
+    // A new placement stands unrotated at unit scale.
+    EXPECT_EQ(engine::json::Serialize(ActiveDecoData{}, SaveSettings()),
+              R"({"id":"","renderId":"","position":{"x":0.0,"y":0.0,"z":0.0},"rotation":{"x":0.0,"y":0.0,"z":0.0,"w":1.0},"scale":{"x":1.0,"y":1.0,"z":1.0}})");
 }
