@@ -13,6 +13,7 @@
 #include "services/SorrelUtils.h"
 
 #include <algorithm>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <typeinfo>
@@ -107,12 +108,13 @@ Task<AssetBundleManager::AssetPackExtractResult> AssetBundleManager::ExtractAsse
             SorrelUtils::LogEvent("AssetBundlePath exists");
             std::string marker = engine::PlayerPrefs::GetString(ASSET_PACK_GUID_KEY, "");
             if (!marker.empty() && marker == buildGuid) {
-                size_t count = co_await engine::RunInBackground<size_t>([folder] {
+                std::function<size_t()> counting = [folder] {
                     size_t n = 0;
                     for (const auto& e : fs::directory_iterator(folder))
                         if (e.is_regular_file()) ++n;
                     return n;
-                });
+                };
+                size_t count = co_await engine::RunInBackground(std::move(counting));
                 skip = count > 0;
             }
         } else {
@@ -241,7 +243,8 @@ Task<void> AssetBundleManager::LoadManifestAsync() {
 
     fs::create_directories(assetBundlePath_);
     fs::path file = fs::path(assetBundlePath_) / MANIFEST_NAME;
-    std::vector<uint8_t> bytes = co_await engine::RunInBackground<std::vector<uint8_t>>([file] { return ReadAllBytes(file); });
+    std::function<std::vector<uint8_t>()> reading = [file] { return ReadAllBytes(file); };
+    std::vector<uint8_t> bytes = co_await engine::RunInBackground(std::move(reading));
     Bundle bundle = co_await engine::AssetBundle::LoadFromMemoryAsync(std::move(bytes));
     if (!bundle) throw engine::Exception("Failed to load manifest asset bundle");
     engine::AssetPtr loaded = co_await bundle->LoadAssetAsync("AssetBundleManifest");
@@ -261,16 +264,19 @@ Task<engine::OrderedMap<std::string, std::string>> AssetBundleManager::Enumerate
         expected.Set(key, name);
     }
     fs::path folder = assetBundlePath_;
-    co_return co_await engine::RunInBackground<engine::OrderedMap<std::string, std::string>>(
-        [folder, expected = std::move(expected)]() mutable {
-            for (const auto& entry : fs::directory_iterator(folder)) {
-                if (!entry.is_regular_file()) continue;
-                std::string stem = entry.path().stem().string();
-                if (stem == MANIFEST_NAME) continue;
-                if (!expected.Remove(stem)) fs::remove(entry.path());
-            }
-            return std::move(expected);
-        });
+    // The work is a named function, not a temporary inside the co_await expression: the compiler
+    // mishandles such temporaries across the suspension.
+    std::function<engine::OrderedMap<std::string, std::string>()> listing = [folder, expected = std::move(expected)]() mutable {
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (!entry.is_regular_file()) continue;
+            std::string stem = entry.path().stem().string();
+            if (stem == MANIFEST_NAME) continue;
+            if (!expected.Remove(stem)) fs::remove(entry.path());
+        }
+        return std::move(expected);
+    };
+    auto missing = co_await engine::RunInBackground(std::move(listing));
+    co_return missing;
 }
 
 std::vector<AssetBundleManager::Bundle> AssetBundleManager::LoadAssetBundlesByTag(const std::string& tag) {
@@ -368,7 +374,8 @@ Task<AssetBundleManager::Bundle> AssetBundleManager::LoadBundleFileAsync(std::st
     fs::path file = AssetBundleFilePath(lowerName);
     if (IsEncryptedName(lowerName)) {
         if (!fs::is_regular_file(file)) co_return nullptr;
-        std::vector<uint8_t> bytes = co_await engine::RunInBackground<std::vector<uint8_t>>([file] { return ReadAllBytes(file); });
+        std::function<std::vector<uint8_t>()> reading = [file] { return ReadAllBytes(file); };
+        std::vector<uint8_t> bytes = co_await engine::RunInBackground(std::move(reading));
         // Decrypted in memory on the main thread; no plain copy ever reaches the disk.
         std::vector<uint8_t> plain = Extensions::GetDecrypted(bytes);
         co_return co_await engine::AssetBundle::LoadFromMemoryAsync(std::move(plain));
