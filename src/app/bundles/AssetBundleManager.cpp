@@ -4,6 +4,7 @@
 #include "data/Extensions.h"
 #include "engine/assets/BackgroundWork.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneReferences.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/ZipArchive.h"
 #include "engine/platform/Application.h"
@@ -77,7 +78,13 @@ std::optional<std::string> EntryFileName(const std::string& entryName) {
 AssetBundleManager::AssetBundleManager()
     : assetBundlePath_((engine::Platform::PersistentDataPath() / BASE_PATH).string()),
       semaphore_(std::make_shared<engine::AsyncSemaphore>(1, 1)),
-      assetPackDelivery_(std::make_shared<DesktopAssetPackDelivery>()) {}
+      assetPackDelivery_(std::make_shared<DesktopAssetPackDelivery>()) {
+    // Asset paths in templates and scene files name bundle content.
+    engine::SceneReferences::SetAssetResolver([](const std::string& path) -> engine::AssetPtr {
+        if (path.find('/') == std::string::npos) return nullptr;
+        return AssetBundleManager::Instance().LoadAsset<engine::Asset>(path);
+    });
+}
 
 std::string AssetBundleManager::ConvertAssetBundleName(const std::string& name) {
     std::string lower = name;

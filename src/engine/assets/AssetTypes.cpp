@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
@@ -28,6 +29,7 @@ struct Registry {
             return texture ? Sprite::FromTexture(std::move(s.name), std::move(texture)) : nullptr;
         };
         loaders["AudioClip"] = [](AssetSource s) -> AssetPtr { return AudioClip::FromWav(std::move(s.name), std::move(s.bytes)); };
+        loaders["ObjectTemplate"] = [](AssetSource s) -> AssetPtr { return ObjectTemplate::Parse(std::move(s.name), s.bytes); };
         loaders["AssetBundleManifest"] = [](AssetSource s) -> AssetPtr {
             return AssetBundleManifest::Parse(std::move(s.name), s.bytes);
         };

@@ -2,6 +2,7 @@
 
 #include "app/bundles/DesktopAssetPackDelivery.h"
 #include "engine/assets/AudioClip.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/platform/Application.h"
@@ -204,6 +205,10 @@ TEST_F(ExtractionTest, TheBuildsOwnPackDeliversTheSampleContent) {
     ASSERT_NE(welcome, nullptr);
     EXPECT_EQ(welcome->text(), "Welcome to the islands.\n");
     EXPECT_EQ(manager().ReferenceCount("ui/icon"), 1);
+    auto marker = manager().LoadAsset<engine::ObjectTemplate>("Templates/coinmarker");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->data().objects.size(), 2u);
+    EXPECT_EQ(manager().ReferenceCount("ui/icon"), 1) << "the dependency was held for the call only";
 
     // The desktop delivery forgets a removed pack for the rest of the run.
     auto again = Await(desktop->RetrieveAssetBundleAsync("assetbundles"));
