@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/SceneReferences.h"  // the JSON form of Ref<T> and AssetRef<T> fields
 #include "engine/json/Json.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
