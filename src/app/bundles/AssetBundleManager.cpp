@@ -131,7 +131,9 @@ Task<AssetBundleManager::AssetPackExtractResult> AssetBundleManager::ExtractAsse
         if (!skip) {
             checkpoint();
             auto delivery = assetPackDelivery_;
-            AssetPackRetrieval retrieval = co_await delivery->RetrieveAssetBundleAsync(ASSET_PACK_ASSET_BUNDLE_NAME);
+            // A named string: the delivery may hold the name across its own waits.
+            const std::string packName = ASSET_PACK_ASSET_BUNDLE_NAME;
+            AssetPackRetrieval retrieval = co_await delivery->RetrieveAssetBundleAsync(packName);
             if (retrieval.errorCode != 0) {
                 SorrelUtils::LogEvent("RetrieveAssetBundleAsync error",
                                       AnalyticsParameters{{"ErrorCode", delivery->ErrorCodeName(retrieval.errorCode)}});
@@ -184,7 +186,7 @@ Task<AssetBundleManager::AssetPackExtractResult> AssetBundleManager::ExtractAsse
                 // must not start again by asking for a pack the store no longer has.
                 engine::PlayerPrefs::SetString(ASSET_PACK_GUID_KEY, buildGuid);
                 engine::PlayerPrefs::Save();
-                co_await delivery->RemoveAssetPackAsync(ASSET_PACK_ASSET_BUNDLE_NAME);
+                co_await delivery->RemoveAssetPackAsync(packName);
                 SorrelUtils::LogEvent("Asset pack extracted");
                 checkpoint();
 
