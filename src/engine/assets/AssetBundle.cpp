@@ -99,12 +99,13 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<uint8_t> by
 }
 
 Task<std::shared_ptr<AssetBundle>> AssetBundle::LoadFromFileAsync(std::filesystem::path path) {
-    return RunInBackground<std::shared_ptr<AssetBundle>>([path = std::move(path)] { return LoadFromFile(path); });
+    std::function<std::shared_ptr<AssetBundle>()> open = [path = std::move(path)] { return LoadFromFile(path); };
+    co_return co_await RunInBackground(std::move(open));
 }
 
 Task<std::shared_ptr<AssetBundle>> AssetBundle::LoadFromMemoryAsync(std::vector<uint8_t> bytes) {
-    return RunInBackground<std::shared_ptr<AssetBundle>>(
-        [bytes = std::move(bytes)]() mutable { return LoadFromMemory(std::move(bytes)); });
+    std::function<std::shared_ptr<AssetBundle>()> open = [bytes = std::move(bytes)]() mutable { return LoadFromMemory(std::move(bytes)); };
+    co_return co_await RunInBackground(std::move(open));
 }
 
 bool AssetBundle::Contains(const std::string& assetName) const {
