@@ -1,0 +1,18 @@
+#include "app/GameTypeRegistry.h"
+
+#include "data/GameVersions.h"
+#include "engine/assets/AssetObjectTypes.h"
+
+#include <mutex>
+
+namespace plyfold {
+
+void GameTypeRegistry::RegisterAll() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        auto& assets = engine::AssetObjectTypes::Global();
+        assets.Register<GameVersions>("GameVersions");
+    });
+}
+
+}  // namespace plyfold
