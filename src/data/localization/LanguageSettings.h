@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/core/OrderedMap.h"
-#include "engine/ui/FontStyle.h"
+#include "data/localization/DictionaryFontStyleFont.h"
 
 #include <string>
 
@@ -14,7 +13,7 @@ struct LanguageSettings {
     std::string languageCode;
     // The language's font (by name) for each font style; the first one stands in for a style
     // without a font of its own.
-    engine::OrderedMap<engine::FontStyle, std::string> fontStyleFontLookup;
+    DictionaryFontStyleFont fontStyleFontLookup;
     float lineSpacings = 0;
     // Factor on the designed font size of localised texts.
     float fontSizeMultiplier = 1;

@@ -10,12 +10,12 @@
 
 namespace plyfold {
 
-std::shared_ptr<LocalizationAsset> LocalizationAsset::Read(std::string name, std::string_view json) {
-    auto asset = std::make_shared<LocalizationAsset>(std::move(name));
+std::shared_ptr<LocalizationAsset> LocalizationAsset::Read(std::string assetName, std::string_view json) {
+    auto asset = std::make_shared<LocalizationAsset>(std::move(assetName));
     try {
         engine::json::Populate(json, *asset);
     } catch (const std::exception& e) {
-        engine::Log::Error("[Localization] Cannot read localization asset " + asset->name_ + ": " + e.what());
+        engine::Log::Error("[Localization] Cannot read localization asset " + asset->name + ": " + e.what());
         return nullptr;
     }
     // Loading builds the dictionary; a repeated key stops it there, and the asset is still used
@@ -23,7 +23,7 @@ std::shared_ptr<LocalizationAsset> LocalizationAsset::Read(std::string name, std
     try {
         asset->Initialize();
     } catch (const engine::ArgumentException& e) {
-        engine::Log::Error("[Localization] " + asset->name_ + ": " + e.what());
+        engine::Log::Error("[Localization] " + asset->name + ": " + e.what());
     }
     return asset;
 }

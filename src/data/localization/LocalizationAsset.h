@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AssetObject.h"
 #include "engine/core/OrderedMap.h"
 
 #include <memory>
@@ -10,24 +11,22 @@
 
 namespace plyfold {
 
-// One file of texts of one language: parallel arrays of keys and texts, read as a dictionary.
-// Stored as {"keys": [...], "values": [...]} under "Localization/<language code>/" in the
-// built-in resources (and in the content bundle of that name); the file name is the asset's name.
-class LocalizationAsset {
+// One data asset of texts of one language: parallel arrays of keys and texts, read as a
+// dictionary. Stored as {"keys": [...], "values": [...]} under "Localization/<language code>/" in
+// the built-in resources (and in the content bundle of that name); the file name is its name.
+class LocalizationAsset : public engine::AssetObject {
 public:
     using Map = engine::OrderedMap<std::string, std::string>;
 
     LocalizationAsset() = default;
-    explicit LocalizationAsset(std::string name) : name_(std::move(name)) {}
+    explicit LocalizationAsset(std::string assetName) { name = std::move(assetName); }
 
     // Reads an asset from its JSON text and builds its dictionary, as loading a content file does.
     // Text that is not an asset gives none; a key repeated within the asset logs the failure and
     // keeps the texts before it. Errors are logged under the asset's name.
-    static std::shared_ptr<LocalizationAsset> Read(std::string name, std::string_view json);
+    static std::shared_ptr<LocalizationAsset> Read(std::string assetName, std::string_view json);
     // Every asset of a folder of the built-in resources, in ordinal order of the file names.
     static std::vector<std::shared_ptr<LocalizationAsset>> LoadAll(std::string_view folder);
-
-    const std::string& name() const { return name_; }
 
     // Set by the content: the texts of keys[i] is values[i].
     std::optional<std::vector<std::string>> keys;
@@ -61,7 +60,6 @@ private:
     static const Map& Empty();
     void Build();
 
-    std::string name_;
     std::optional<Map> dictionary_;
 };
 

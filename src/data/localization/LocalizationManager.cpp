@@ -1,5 +1,6 @@
 #include "data/localization/LocalizationManager.h"
 
+#include "engine/assets/AssetObjectTypes.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
@@ -95,6 +96,7 @@ float LocalizationManager::GetLineSpacing(int idx) {
 
 void LocalizationManager::SingletonInitialize() {
     PlainSingleton::SingletonInitialize();
+    RegisterAssetTypes();
     // Without settings the list stays none, and lookups answer "No localization data present".
     const auto& s = settings();
     if (!s) return;
@@ -104,11 +106,18 @@ void LocalizationManager::SingletonInitialize() {
     languages_ = std::move(codes);
 }
 
-void LocalizationManager::SetDefaultLanguage() { SetDefaultLanguage(SavedLanguage()); }
+void LocalizationManager::RegisterAssetTypes() {
+    auto& types = engine::AssetObjectTypes::Global();
+    types.Register<LocalizationSettings>("LocalizationSettings");
+    types.Register<LocalizationAsset>("LocalizationAsset");
+}
 
-void LocalizationManager::SetDefaultLanguage(const std::string& savedLanguage) {
+void LocalizationManager::SetDefaultLanguage() { SetDefaultLanguage(SavedSettings()); }
+
+void LocalizationManager::SetDefaultLanguage(const CommonSettingDataCollection& savedSettings) {
     if (!languages_) return;
-    currentLanguageIndex_ = savedLanguage.empty() ? -1 : IndexOf(savedLanguage);
+    const std::string& saved = savedSettings.language;
+    currentLanguageIndex_ = saved.empty() ? -1 : IndexOf(saved);
     if (currentLanguageIndex_ == -1) {
         currentLanguageIndex_ = IndexOf(defaultLanguage());
         // With a choice of languages the device decides; the default serves a single language.
@@ -176,7 +185,7 @@ void LocalizationManager::ProcessLocalizationAsset(Dictionary& languageDict, con
         }
         languageDict.emplace(entry.first, entry.second);
     }
-    subDictionaries_[localizationAsset->name()] = localizationAsset;
+    subDictionaries_[localizationAsset->name] = localizationAsset;
 }
 
 std::string LocalizationManager::Localize(std::string_view key) { return Instance().Get(key); }
@@ -281,11 +290,11 @@ void LocalizationManager::RaiseOnLocalize() {
     });
 }
 
-std::string LocalizationManager::SavedLanguage() {
-    // The player's choice on the settings page. It lives in the save record's settings
-    // (GameSaveManager::Instance().gameSave.commonSettingData.language); until the save manager
-    // is part of the game, no choice is saved.
-    return {};
+const CommonSettingDataCollection& LocalizationManager::SavedSettings() {
+    // The settings of the save record, GameSaveManager::Instance().gameSave.commonSettingData.
+    // Until the save manager is part of the game, settings without a chosen language stand in.
+    static const CommonSettingDataCollection unsaved;
+    return unsaved;
 }
 
 std::vector<std::shared_ptr<LocalizationAsset>> LocalizationManager::LoadBundleAssets(const std::string& bundleName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CommonSettingDataCollection.h"
 #include "data/localization/LanguageSettings.h"
 #include "data/localization/LocalizationAsset.h"
 #include "data/localization/LocalizationSettings.h"
@@ -66,12 +67,15 @@ public:
     float GetLineSpacing(int idx);
 
     void SingletonInitialize() override;
+    // Makes the settings and the text assets known as data-asset types, so that content loaders
+    // can create them by name. Repeating it does nothing.
+    static void RegisterAssetTypes();
 
     // Chooses the start-up language from the saved choice, the default language and the device
     // locale, and switches to it.
     void SetDefaultLanguage();
-    // The same with the saved choice given (empty for none).
-    void SetDefaultLanguage(const std::string& savedLanguage);
+    // The same with the player's saved settings given.
+    void SetDefaultLanguage(const CommonSettingDataCollection& savedSettings);
     // The language for a lower-case locale: an equal code, else a code containing it, else (for a
     // locale with a region) a code containing its first two characters, else the first language.
     int GetLanguageIndex(std::string_view localeStr) const;
@@ -109,7 +113,7 @@ public:
 private:
     int IndexOf(std::string_view code) const;
     void RaiseOnLocalize();
-    static std::string SavedLanguage();
+    static const CommonSettingDataCollection& SavedSettings();
     static std::vector<std::shared_ptr<LocalizationAsset>> LoadBundleAssets(const std::string& bundleName);
 
     std::shared_ptr<LocalizationSettings> settings_;

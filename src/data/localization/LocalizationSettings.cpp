@@ -15,7 +15,10 @@ std::shared_ptr<LocalizationSettings> LocalizationSettings::Load() {
         return nullptr;
     }
     try {
-        return std::make_shared<LocalizationSettings>(engine::json::Deserialize<LocalizationSettings>(*text));
+        auto settings = std::make_shared<LocalizationSettings>();
+        engine::json::Populate(*text, *settings);
+        settings->name = "LocalizationSettings";
+        return settings;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("[Localization] Cannot read ") + ResourcePath + ": " + e.what());
         return nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/localization/LanguageSettings.h"
+#include "engine/assets/AssetObject.h"
 
 #include <cstdint>
 #include <memory>
@@ -9,9 +10,9 @@
 
 namespace plyfold {
 
-// The languages of the game and how their texts are read: one content file,
+// The languages of the game and how their texts are read: one data asset,
 // "Localization/LocalizationSettings" in the built-in resources.
-struct LocalizationSettings {
+struct LocalizationSettings : engine::AssetObject {
     static constexpr const char* ResourcePath = "Localization/LocalizationSettings";
 
     // In display order; the first is the fallback language.

@@ -81,7 +81,9 @@ TEST(LanguageChoice, SavedChoiceThenDefaultOrDeviceLocale) {
         for (const auto& code : c.languages) content.Asset(code, "Common", {{"lang", code}});
 
         LocalizationManager& manager = LocalizationManager::Instance();
-        manager.SetDefaultLanguage(c.saved);
+        plyfold::CommonSettingDataCollection saved;
+        saved.language = c.saved;
+        manager.SetDefaultLanguage(saved);
         EXPECT_EQ(manager.currentLanguageIndex(), c.expectedIndex);
         EXPECT_EQ(manager.localizationHasBeenSet(), c.expectedIndex >= 0);
         if (c.expectedIndex >= 0) {
