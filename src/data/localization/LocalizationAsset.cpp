@@ -15,7 +15,7 @@ std::shared_ptr<LocalizationAsset> LocalizationAsset::Read(std::string assetName
     try {
         engine::json::Populate(json, *asset);
     } catch (const std::exception& e) {
-        engine::Log::Error("[Localization] Cannot read localization asset " + asset->name + ": " + e.what());
+        engine::Log::Error("[Localization] Cannot read localization asset " + asset->name() + ": " + e.what());
         return nullptr;
     }
     // Loading builds the dictionary; a repeated key stops it there, and the asset is still used
@@ -23,7 +23,7 @@ std::shared_ptr<LocalizationAsset> LocalizationAsset::Read(std::string assetName
     try {
         asset->Initialize();
     } catch (const engine::ArgumentException& e) {
-        engine::Log::Error("[Localization] " + asset->name + ": " + e.what());
+        engine::Log::Error("[Localization] " + asset->name() + ": " + e.what());
     }
     return asset;
 }

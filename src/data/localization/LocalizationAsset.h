@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/AssetObject.h"
+#include "engine/assets/Asset.h"
 #include "engine/core/OrderedMap.h"
 
 #include <memory>
@@ -13,13 +13,17 @@ namespace plyfold {
 
 // One data asset of texts of one language: parallel arrays of keys and texts, read as a
 // dictionary. Stored as {"keys": [...], "values": [...]} under "Localization/<language code>/" in
-// the built-in resources (and in the content bundle of that name); the file name is its name.
-class LocalizationAsset : public engine::AssetObject {
+// the built-in resources (and in the content bundle of that name, under the stored type
+// "LocalizationAsset"); the file name is its name.
+class LocalizationAsset : public engine::Asset {
 public:
     using Map = engine::OrderedMap<std::string, std::string>;
+    static constexpr const char* TypeName = "LocalizationAsset";
 
     LocalizationAsset() = default;
-    explicit LocalizationAsset(std::string assetName) { name = std::move(assetName); }
+    explicit LocalizationAsset(std::string assetName) : engine::Asset(std::move(assetName)) {}
+
+    std::string AssetTypeName() const override { return TypeName; }
 
     // Reads an asset from its JSON text and builds its dictionary, as loading a content file does.
     // Text that is not an asset gives none; a key repeated within the asset logs the failure and
@@ -55,6 +59,10 @@ public:
         v.Field("keys", keys);
         v.Field("values", values);
     }
+
+protected:
+    // Unloading empties the dictionary; the arrays stay, so Reload can build it again.
+    void FreeData() override { dictionary_.emplace(); }
 
 private:
     static const Map& Empty();

@@ -1,6 +1,7 @@
 #include "data/localization/LocalizationManager.h"
 
-#include "engine/assets/AssetObjectTypes.h"
+#include "app/bundles/AssetBundleManager.h"
+#include "data/localization/LocalizationTypes.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
@@ -96,7 +97,8 @@ float LocalizationManager::GetLineSpacing(int idx) {
 
 void LocalizationManager::SingletonInitialize() {
     PlainSingleton::SingletonInitialize();
-    RegisterAssetTypes();
+    // The language bundles' texts must be readable before the first switch.
+    LocalizationTypes::RegisterAssetTypes();
     // Without settings the list stays none, and lookups answer "No localization data present".
     const auto& s = settings();
     if (!s) return;
@@ -104,12 +106,6 @@ void LocalizationManager::SingletonInitialize() {
     codes.reserve(s->languages.size());
     for (const auto& language : s->languages) codes.push_back(language.languageCode);
     languages_ = std::move(codes);
-}
-
-void LocalizationManager::RegisterAssetTypes() {
-    auto& types = engine::AssetObjectTypes::Global();
-    types.Register<LocalizationSettings>("LocalizationSettings");
-    types.Register<LocalizationAsset>("LocalizationAsset");
 }
 
 void LocalizationManager::SetDefaultLanguage() { SetDefaultLanguage(SavedSettings()); }
@@ -185,7 +181,7 @@ void LocalizationManager::ProcessLocalizationAsset(Dictionary& languageDict, con
         }
         languageDict.emplace(entry.first, entry.second);
     }
-    subDictionaries_[localizationAsset->name] = localizationAsset;
+    subDictionaries_[localizationAsset->name()] = localizationAsset;
 }
 
 std::string LocalizationManager::Localize(std::string_view key) { return Instance().Get(key); }
@@ -298,11 +294,9 @@ const CommonSettingDataCollection& LocalizationManager::SavedSettings() {
 }
 
 std::vector<std::shared_ptr<LocalizationAsset>> LocalizationManager::LoadBundleAssets(const std::string& bundleName) {
-    // The texts delivered in the language's content bundle, loaded with the bundle unloaded again
-    // afterwards (AssetBundleManager::LoadAllAssets). Until the bundle loader is part of the game
-    // there are none; the built-in resources hold every text.
-    (void)bundleName;
-    return {};
+    // The bundle is closed again as soon as its texts are taken; a language without a bundle has
+    // none.
+    return AssetBundleManager::Instance().LoadAllAssets<LocalizationAsset>(bundleName, true);
 }
 
 }  // namespace plyfold

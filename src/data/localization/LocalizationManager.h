@@ -67,9 +67,6 @@ public:
     float GetLineSpacing(int idx);
 
     void SingletonInitialize() override;
-    // Makes the settings and the text assets known as data-asset types, so that content loaders
-    // can create them by name. Repeating it does nothing.
-    static void RegisterAssetTypes();
 
     // Chooses the start-up language from the saved choice, the default language and the device
     // locale, and switches to it.

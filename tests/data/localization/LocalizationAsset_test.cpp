@@ -21,7 +21,7 @@ std::vector<std::pair<std::string, std::string>> Pairs(const LocalizationAsset& 
 TEST(LocalizationAsset, PairsTheArraysUpToTheShorterOneInTheirOrder) {
     auto asset = LocalizationAsset::Read("Common", R"({"keys":["b","a","c"],"values":["B","A"]})");
     ASSERT_TRUE(asset);
-    EXPECT_EQ(asset->name, "Common");
+    EXPECT_EQ(asset->name(), "Common");
     EXPECT_EQ(Pairs(*asset), (std::vector<std::pair<std::string, std::string>>{{"b", "B"}, {"a", "A"}}));
     EXPECT_EQ(asset->Keys(), (std::vector<std::string>{"b", "a"}));
     EXPECT_EQ(asset->Values(), (std::vector<std::string>{"B", "A"}));
@@ -82,8 +82,8 @@ TEST(LocalizationAsset, LoadsEveryAssetOfAFolderInNameOrder) {
               (std::vector<std::string>{"Localization/en/Alpha", "Localization/en/Broken", "Localization/en/Zeta"}));
     auto assets = LocalizationAsset::LoadAll("Localization/en");
     ASSERT_EQ(assets.size(), 2u);
-    EXPECT_EQ(assets[0]->name, "Alpha");
-    EXPECT_EQ(assets[1]->name, "Zeta");
+    EXPECT_EQ(assets[0]->name(), "Alpha");
+    EXPECT_EQ(assets[1]->name(), "Zeta");
     EXPECT_TRUE(LocalizationAsset::LoadAll("Localization/none").empty());
     EXPECT_TRUE(engine::Resources::List("../outside").empty());
 }

@@ -1,8 +1,10 @@
 #pragma once
 
-// Localisation content written into a temporary content folder for one test, the language of the
-// device set through the environment, and a fresh manager.
+// Localisation content written into a temporary content folder for one test (with an empty data
+// folder, where language bundles would be), the language of the device set through the
+// environment, and fresh managers.
 
+#include "app/bundles/AssetBundleManager.h"
 #include "data/localization/LocalizationAsset.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/localization/LocalizationSettings.h"
@@ -38,8 +40,14 @@ inline LanguageSettings Language(std::string code, float sizeFactor = 1, bool co
 
 class ContentFolder {
 public:
-    ContentFolder() : previous_(engine::Platform::ContentPath()) { engine::Platform::SetContentPath(dir_.path()); }
-    ~ContentFolder() { engine::Platform::SetContentPath(previous_); }
+    ContentFolder() : previous_(engine::Platform::ContentPath()), previousData_(engine::Platform::PersistentDataPath()) {
+        engine::Platform::SetContentPath(dir_.path());
+        engine::Platform::SetPersistentDataPath(data_.path());
+    }
+    ~ContentFolder() {
+        engine::Platform::SetContentPath(previous_);
+        engine::Platform::SetPersistentDataPath(previousData_);
+    }
     ContentFolder(const ContentFolder&) = delete;
     ContentFolder& operator=(const ContentFolder&) = delete;
 
@@ -68,9 +76,14 @@ public:
         Write("Localization/" + language + "/" + name + ".json", engine::json::Serialize(asset));
     }
 
+    // The bundle folder of the data folder.
+    std::filesystem::path BundleFolder() const { return data_.path() / plyfold::AssetBundleManager::BASE_PATH; }
+
 private:
     testing_support::TempDir dir_;
+    testing_support::TempDir data_;
     std::filesystem::path previous_;
+    std::filesystem::path previousData_;
 };
 
 // The device's locale for one test: LANG set (or unset for none), LANGUAGE unset.
@@ -107,8 +120,12 @@ private:
 
 // A fresh manager before and after each use.
 struct FreshManager {
-    FreshManager() { plyfold::PlainSingleton<LocalizationManager>::ResetInstanceForTests(); }
-    ~FreshManager() { plyfold::PlainSingleton<LocalizationManager>::ResetInstanceForTests(); }
+    FreshManager() { Reset(); }
+    ~FreshManager() { Reset(); }
+    static void Reset() {
+        plyfold::PlainSingleton<LocalizationManager>::ResetInstanceForTests();
+        plyfold::AssetBundleManager::ResetInstanceForTests();
+    }
 };
 
 }  // namespace localization_testing

@@ -1,5 +1,6 @@
 #include "LocalizationContent.h"
 
+#include "engine/assets/AssetBundle.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 
@@ -50,15 +51,26 @@ TEST_F(LocalizationManagerTest, TheFirstTextOfAKeyWinsAcrossAssetsAndTheRepeatIs
     EXPECT_EQ(Manager().Get("title"), "earlier");
     EXPECT_EQ(Manager().Get("only_b"), "b");
     EXPECT_EQ(log.Count("Duplicate localization key: title", LogLevel::Error), 1u);
+}
 
-    // The bundle's assets come after the built-in ones, so a resource text beats a bundle text.
-    LocalizationManager::Dictionary texts;
-    auto resource = plyfold::LocalizationAsset::Read("Resource", R"({"keys":["k"],"values":["from resources"]})");
-    auto bundle = plyfold::LocalizationAsset::Read("Bundle", R"({"keys":["k"],"values":["from the bundle"]})");
-    Manager().ProcessLocalizationAsset(texts, "en", resource);
-    Manager().ProcessLocalizationAsset(texts, "en", bundle);
-    EXPECT_EQ(texts.at("k"), "from resources");
-    EXPECT_EQ(log.Count("Duplicate localization key: k", LogLevel::Error), 1u);
+TEST_F(LocalizationManagerTest, TheLanguageBundleAddsTextsAfterTheBuiltInOnesAndIsClosedAgain) {
+    content.Settings({Language("en")});
+    content.Asset("en", "Common", {{"title", "from resources"}});
+    engine::AssetBundleWriter bundle("localization/en");
+    const std::string texts = R"({"keys":["title","msg_bundle_only"],"values":["from the bundle","delivered"]})";
+    bundle.Add("Delivered", plyfold::LocalizationAsset::TypeName, std::vector<uint8_t>(texts.begin(), texts.end()));
+    bundle.Add("Readme", "TextAsset", {'h', 'i'});
+    const auto bytes = bundle.Build();
+    std::filesystem::create_directories(content.BundleFolder() / "localization");
+    std::ofstream(content.BundleFolder() / "localization" / "en", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+
+    Manager().SetLanguage("en");
+    EXPECT_EQ(Manager().Get("title"), "from resources");
+    EXPECT_EQ(Manager().Get("msg_bundle_only"), "delivered");
+    EXPECT_EQ(log.Count("Duplicate localization key: title", LogLevel::Error), 1u);
+    ASSERT_TRUE(Manager().GetSubDictionary("Delivered"));
+    EXPECT_FALSE(plyfold::AssetBundleManager::Instance().IsAssetBundleLoaded("Localization/en"));
 }
 
 TEST_F(LocalizationManagerTest, FormatsParametersAndRaisesOnAFormatThatDoesNotFit) {
@@ -205,6 +217,7 @@ TEST_F(LocalizationManagerTest, DurationTexts) {
 
 TEST(LocalizationSampleContent, HoldsTheTextsOfTheApplicationShellAndTheDataLayer) {
     FreshManager fresh;
+    ContentFolder folders;  // for an empty data folder
     DeviceLocale locale{std::nullopt};
     engine::LogCapture log;
     engine::Platform::SetContentPath(PLYFOLD_CONTENT_DIR);

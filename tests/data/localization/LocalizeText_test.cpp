@@ -2,7 +2,10 @@
 
 #include "data/localization/LocalizeText.h"
 #include "data/localization/LocalizeTextPic.h"
+#include "data/localization/LocalizationTypes.h"
 #include "data/localization/LocalizedTextExtensions.h"
+#include "engine/assets/ComponentTypes.h"
+#include "engine/json/JsonParser.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -233,6 +236,25 @@ TEST_F(LocalizeTextTest, ATextThatFailsToRenderDoesNotKeepTheOthersInTheOldLangu
     EXPECT_EQ(last->text(), "ja-OK");
     EXPECT_EQ(last->fontSize(), 27);
     EXPECT_TRUE(log.Contains("layout failed", LogLevel::Error));
+}
+
+TEST_F(LocalizeTextTest, SceneFilesPlaceLocalisedTextsByTypeName) {
+    plyfold::LocalizationTypes::RegisterComponentTypes();
+    for (const char* type : {"plyfold.LocalizeText", "plyfold.LocalizeTextPic"}) {
+        const engine::ComponentTypes::Entry* entry = engine::ComponentTypes::Find(type);
+        ASSERT_NE(entry, nullptr) << type;
+        auto* go = engine::GameObject::Create("from a scene file");
+        go->SetActive(false);
+        auto* text = dynamic_cast<engine::Text*>(entry->create(*go));
+        ASSERT_NE(text, nullptr) << type;
+        entry->read(*text, engine::json::JsonParser::Parse(R"({"key":"btn_ok","fontSize":30})"));
+        go->SetActive(true);
+        EXPECT_EQ(text->text(), "OK") << type;
+        Manager().SetLanguage("ja");
+        EXPECT_EQ(text->text(), "ja-OK") << type;
+        EXPECT_EQ(text->fontSize(), 27) << type;
+        Manager().SetLanguage("en");
+    }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "support/EngineFixture.h"
 
-#include "engine/json/Json.h"
+#include "engine/assets/ComponentTypes.h"
+#include "engine/json/JsonParser.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PictureText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiTypes.h"
 
 using namespace engine;
 
@@ -42,12 +44,18 @@ TEST_F(UiComponentsTest, ImageTellsChangesOfSpriteAndColour) {
     EXPECT_EQ(image->sprite(), "ui_icons/coin");
 }
 
-TEST_F(UiComponentsTest, FieldsReadFromSceneText) {
-    auto* text = GameObject::Create("label")->AddComponent<PictureText>();
-    json::Populate(R"({"text":"Hi <quad name=coin/>","fontStyle":"Bold","fontSize":30,
+TEST_F(UiComponentsTest, SceneFilesHoldThemByTypeName) {
+    UiTypes::Register();
+    ASSERT_NE(ComponentTypes::Find("engine.Text"), nullptr);
+    ASSERT_NE(ComponentTypes::Find("engine.Image"), nullptr);
+    const ComponentTypes::Entry* entry = ComponentTypes::Find("engine.PictureText");
+    ASSERT_NE(entry, nullptr);
+    auto* go = GameObject::Create("label");
+    auto* text = dynamic_cast<PictureText*>(entry->create(*go));
+    ASSERT_NE(text, nullptr);
+    entry->read(*text, json::JsonParser::Parse(R"({"text":"Hi <quad name=coin/>","fontStyle":"Bold","fontSize":30,
                       "color":{"r":0,"g":0.5,"b":1,"a":1},"alignment":"MiddleCenter","resizeTextForBestFit":true,
-                      "pictures":{"coin":"ui_icons/coin"}})",
-                   *text);
+                      "pictures":{"coin":"ui_icons/coin"}})"));
     EXPECT_EQ(text->text(), "Hi <quad name=coin/>");
     EXPECT_EQ(text->fontStyle(), FontStyle::Bold);
     EXPECT_EQ(text->fontSize(), 30);
