@@ -1,6 +1,8 @@
 #include "app/GameTypeRegistry.h"
 
 #include "data/GameVersions.h"
+#include "data/localization/LocalizationTypes.h"
+#include "engine/ui/UiTypes.h"
 #include "engine/assets/AssetObjectTypes.h"
 
 #include <mutex>
@@ -12,6 +14,9 @@ void GameTypeRegistry::RegisterAll() {
     std::call_once(once, [] {
         auto& assets = engine::AssetObjectTypes::Global();
         assets.Register<GameVersions>("GameVersions");
+        LocalizationTypes::RegisterAssetTypes();
+        engine::UiTypes::Register();
+        LocalizationTypes::RegisterComponentTypes();
     });
 }
 

@@ -17,7 +17,7 @@ std::shared_ptr<LocalizationSettings> LocalizationSettings::Load() {
     try {
         auto settings = std::make_shared<LocalizationSettings>();
         engine::json::Populate(*text, *settings);
-        settings->name = "LocalizationSettings";
+        settings->set_name("LocalizationSettings");
         return settings;
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("[Localization] Cannot read ") + ResourcePath + ": " + e.what());
