@@ -117,7 +117,10 @@ public:
         return record;
     }
 
-    bool IsSaveFileExists(const std::string& saveFileName) { return FileIO::Exists(saveFilePath() + saveFileName); }
+    bool IsSaveFileExists(const std::string& saveFileName) {
+        WaitForBackgroundWrite();
+        return FileIO::Exists(saveFilePath() + saveFileName);
+    }
 
     void DeleteSaveFile(const std::string& saveFileName) {
         WaitForBackgroundWrite();
@@ -127,6 +130,7 @@ public:
     // The file's last write time in UTC, in whole seconds since 1970-01-01. A missing file gives
     // the seconds of 1601-01-01, the platform's answer for a file that is not there.
     int64_t GetSaveFileModifiedDate(const std::string& saveFileName) {
+        WaitForBackgroundWrite();
         return save_file_detail::ModifiedUnixSeconds(saveFilePath() + saveFileName);
     }
 
