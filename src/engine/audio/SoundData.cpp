@@ -1,0 +1,80 @@
+#include "engine/audio/SoundData.h"
+
+#include "engine/core/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+
+SoundData::SoundData(std::string name, std::vector<int16_t> interleavedStereo)
+    : name_(std::move(name)), samples_(std::move(interleavedStereo)) {
+    if (samples_.size() % kChannels != 0) samples_.pop_back();  // never half a frame
+}
+
+std::shared_ptr<SoundData> SoundData::FromWav(std::span<const uint8_t> bytes, std::string name) {
+    if (bytes.empty()) {
+        Log::Warning("[Audio] Empty sound data: " + name);
+        return nullptr;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_AudioSpec spec{};
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!rw || !SDL_LoadWAV_RW(rw, 1, &spec, &buffer, &length)) {
+        Log::Warning("[Audio] Not a readable WAV (" + std::string(SDL_GetError()) + "): " + name);
+        return nullptr;
+    }
+    SDL_AudioCVT cvt{};
+    int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, kChannels, kSampleRate);
+    if (built < 0) {
+        SDL_FreeWAV(buffer);
+        Log::Warning("[Audio] Unsupported WAV format (" + std::string(SDL_GetError()) + "): " + name);
+        return nullptr;
+    }
+    std::vector<uint8_t> work(static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
+    std::memcpy(work.data(), buffer, length);
+    SDL_FreeWAV(buffer);
+    size_t outBytes = length;
+    if (built == 1) {
+        cvt.buf = work.data();
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) != 0) {
+            Log::Warning("[Audio] WAV conversion failed (" + std::string(SDL_GetError()) + "): " + name);
+            return nullptr;
+        }
+        outBytes = static_cast<size_t>(cvt.len_cvt);
+    }
+    std::vector<int16_t> samples(outBytes / sizeof(int16_t));
+    std::memcpy(samples.data(), work.data(), samples.size() * sizeof(int16_t));
+    return std::make_shared<SoundData>(std::move(name), std::move(samples));
+}
+
+std::shared_ptr<SoundData> SoundData::LoadWav(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Warning("[Audio] Sound file not found: " + path.string());
+        return nullptr;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return FromWav(bytes, path.stem().string());
+}
+
+std::shared_ptr<SoundData> SoundData::FromMono(std::string name, std::span<const float> samples) {
+    std::vector<int16_t> out;
+    out.reserve(samples.size() * kChannels);
+    for (float s : samples) {
+        float clamped = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
+        auto v = static_cast<int16_t>(std::lround(clamped * 32767.0f));
+        out.push_back(v);
+        out.push_back(v);
+    }
+    return std::make_shared<SoundData>(std::move(name), std::move(out));
+}
+
+}  // namespace engine
