@@ -10,15 +10,33 @@
 
 namespace engine {
 
-Exception::Exception(const std::string& message) : std::runtime_error(message), stack_(CaptureStackTrace(2)) {}
+Exception::Exception(const std::string& message) : std::runtime_error(message) {
+    void* all[kMaxFrames + 1];
+    int n = backtrace(all, kMaxFrames + 1);
+    // Skip this constructor's own frame.
+    for (int i = 1; i < n; ++i) frames_[frameCount_++] = all[i];
+}
+
+const std::string& Exception::StackTrace() const {
+    if (!described_) {
+        stack_ = DescribeFrames(frames_, frameCount_);
+        described_ = true;
+    }
+    return stack_;
+}
 
 std::string CaptureStackTrace(int skipFrames) {
     void* frames[48];
     int count = backtrace(frames, 48);
+    if (skipFrames >= count) return {};
+    return DescribeFrames(frames + skipFrames, count - skipFrames);
+}
+
+std::string DescribeFrames(void* const* frames, int count) {
     std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames, count), &std::free);
     std::string out;
     if (!symbols) return out;
-    for (int i = skipFrames; i < count; ++i) {
+    for (int i = 0; i < count; ++i) {
         std::string line = symbols.get()[i];
         // Demangle "binary(mangled+0x12)" into "binary(readable+0x12)".
         auto open = line.find('(');

@@ -11,10 +11,16 @@ namespace engine {
 class Exception : public std::runtime_error {
 public:
     explicit Exception(const std::string& message);
-    const std::string& StackTrace() const { return stack_; }
+    // The stack text, made from the remembered frames on first request (naming the frames is
+    // the slow part, and most exceptions are caught without anybody asking).
+    const std::string& StackTrace() const;
 
 private:
-    std::string stack_;
+    static constexpr int kMaxFrames = 32;
+    void* frames_[kMaxFrames];
+    int frameCount_ = 0;
+    mutable std::string stack_;
+    mutable bool described_ = false;
 };
 
 // Kinds the game raises and tests for by type.
@@ -54,6 +60,8 @@ public:
 
 // The stack of the calling thread, one frame per line.
 std::string CaptureStackTrace(int skipFrames = 1);
+// One line per frame address, demangled where the symbols allow.
+std::string DescribeFrames(void* const* frames, int count);
 
 struct ExceptionText {
     std::string message;

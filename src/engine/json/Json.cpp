@@ -1,0 +1,16 @@
+#include "engine/json/Json.h"
+
+namespace engine::json::detail {
+
+bool ParseDocument(std::string_view text, const JsonSettings& settings, JsonValue& out) {
+    try {
+        out = JsonParser::Parse(text, settings.maxDepth);
+        return true;
+    } catch (const JsonReaderException& e) {
+        JsonErrorArgs args{e.Message(), {}, {}, {}};
+        if (settings.onError && settings.onError(args)) return false;
+        throw;
+    }
+}
+
+}  // namespace engine::json::detail
