@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian 12 machine, builds everything with sanitizers and warnings as errors,
-# and runs every test. Extra arguments go to ctest (for example: -R SaveFile).
+# runs every test, then runs each fuzz target for a bounded time (scripts/fuzz.sh;
+# PLYFOLD_FUZZ_SECONDS=0 skips it). Extra arguments go to ctest (for example: -R SaveFile).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci
 ctest --preset ci "$@"
+scripts/fuzz.sh

@@ -38,15 +38,17 @@ public:
     // A fixed-point value as a plain multiplier.
     static float ToMultiplierValue(const engine::BigInteger& a);
 
-    template <std::ranges::input_range R>
-    requires std::convertible_to < std::ranges::range_reference_t<R>,
-    const engine::BigInteger& > static engine::BigInteger Sum(const R& values) {
+    // The sum of any sequence of amounts; 0 for an empty one.
+    template <class R>
+    static engine::BigInteger Sum(const R& values) {
         engine::BigInteger total;
         for (const engine::BigInteger& v : values) total += v;
         return total;
     }
     static engine::BigInteger Sum(std::initializer_list<engine::BigInteger> values) {
-        return Sum(std::ranges::subrange(values.begin(), values.end()));
+        engine::BigInteger total;
+        for (const engine::BigInteger& v : values) total += v;
+        return total;
     }
 
     // Decimal digits of |a|; 1 for zero.

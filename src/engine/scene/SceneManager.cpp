@@ -37,7 +37,10 @@ Registry& R() {
 
 void RaiseLoaded(Scene* scene, LoadSceneMode mode) {
     auto listeners = R().loaded;
-    for (auto& [t, l] : listeners) World::Guard("sceneLoaded", nullptr, [&] { l(scene, mode); });
+    for (auto& entry : listeners) {
+        auto& listener = entry.second;
+        World::Guard("sceneLoaded", nullptr, [&] { listener(scene, mode); });
+    }
     if (!R().firstSceneLoaded) {
         R().firstSceneLoaded = true;
         auto hooks = R().firstLoadHooks;
@@ -47,7 +50,10 @@ void RaiseLoaded(Scene* scene, LoadSceneMode mode) {
 
 void RaiseUnloaded(Scene* scene) {
     auto listeners = R().unloaded;
-    for (auto& [t, l] : listeners) World::Guard("sceneUnloaded", nullptr, [&] { l(scene); });
+    for (auto& entry : listeners) {
+        auto& listener = entry.second;
+        World::Guard("sceneUnloaded", nullptr, [&] { listener(scene); });
+    }
 }
 
 void UnloadNow(Scene* scene) {
