@@ -165,7 +165,7 @@ int AudioManager::GetUnusedBGMAudioObject() {
     return 0;
 }
 
-int AudioManager::PlayBGM(engine::SoundDataPtr clip, bool loop, float volume,
+int AudioManager::PlayBGM(AudioClipPtr clip, bool loop, float volume,
                           std::shared_ptr<engine::AudioMixerGroup> group) {
     if (!clip || bgmAudioObjects.empty()) return -1;
     std::shared_ptr<AudioObject> o = bgmAudioObjects[static_cast<size_t>(GetUnusedBGMAudioObject())];
@@ -201,12 +201,12 @@ void AudioManager::ResumeBGM(int index) {
         bgmAudioObjects[static_cast<size_t>(index)]->Pause(false);
 }
 
-void AudioManager::PauseBGM(const engine::SoundDataPtr& clip) {
+void AudioManager::PauseBGM(const AudioClipPtr& clip) {
     for (auto& o : bgmAudioObjects)
         if (o->inUse && o->Clip() == clip) o->Pause(true);
 }
 
-void AudioManager::ResumeBGM(const engine::SoundDataPtr& clip) {
+void AudioManager::ResumeBGM(const AudioClipPtr& clip) {
     for (auto& o : bgmAudioObjects)
         if (o->inUse && o->Clip() == clip) {
             o->Pause(false);
@@ -228,7 +228,7 @@ void AudioManager::StopBGM(int index) {
     if (index >= 0 && index < static_cast<int>(bgmAudioObjects.size())) bgmAudioObjects[static_cast<size_t>(index)]->Stop();
 }
 
-void AudioManager::StopBGM(const engine::SoundDataPtr& clip) {
+void AudioManager::StopBGM(const AudioClipPtr& clip) {
     for (auto& o : bgmAudioObjects)
         if (o->Clip() == clip) o->Stop();
 }
@@ -251,7 +251,7 @@ AudioObject* AudioManager::GetBGMAudioObject(int index) const {
     return bgmAudioObjects[static_cast<size_t>(index)].get();
 }
 
-engine::Routine AudioManager::ChangingBGM(std::shared_ptr<AudioObject> audioObject, engine::SoundDataPtr clip,
+engine::Routine AudioManager::ChangingBGM(std::shared_ptr<AudioObject> audioObject, AudioClipPtr clip,
                                           float fadeTime, bool loop) {
     const float rate = 1.0f / fadeTime;
     float t = 0;
@@ -323,7 +323,7 @@ int AudioManager::GetUnusedSFXAudioObject() {
     return index;
 }
 
-void AudioManager::PlaySound(AudioObject& audioObject, engine::SoundDataPtr clip, bool loop,
+void AudioManager::PlaySound(AudioObject& audioObject, AudioClipPtr clip, bool loop,
                              const std::string& playKey, float volume, std::shared_ptr<engine::AudioMixerGroup> group) {
     if (auto* source = audioObject.GetSource()) source->set_outputAudioMixerGroup(group ? group : defaultPlaySFXMixerGroup);
     audioObject.inUse = true;
@@ -358,7 +358,7 @@ void AudioManager::PlaySound(AudioObject& audioObject, engine::SoundDataPtr clip
         clip->length());
 }
 
-int AudioManager::PlaySFX(engine::SoundDataPtr clip, bool loop, float volume,
+int AudioManager::PlaySFX(AudioClipPtr clip, bool loop, float volume,
                           std::shared_ptr<engine::AudioMixerGroup> group, const std::string& playKey) {
     if (!clip) return -1;
     int index = GetUnusedSFXAudioObject();
@@ -369,7 +369,7 @@ int AudioManager::PlaySFX(engine::SoundDataPtr clip, bool loop, float volume,
     return index;
 }
 
-int AudioManager::PlaySFX3D(const std::string& playKey, engine::SoundDataPtr clip, AudioObject* source, bool loop,
+int AudioManager::PlaySFX3D(const std::string& playKey, AudioClipPtr clip, AudioObject* source, bool loop,
                             float volume, std::shared_ptr<engine::AudioMixerGroup> group) {
     if (!source) return -1;
     if (!clip) return source->playId;
@@ -378,7 +378,7 @@ int AudioManager::PlaySFX3D(const std::string& playKey, engine::SoundDataPtr cli
     return source->playId;
 }
 
-AudioObject* AudioManager::PlaySFX3D(engine::SoundDataPtr clip, glm::vec3 position, bool loop,
+AudioObject* AudioManager::PlaySFX3D(AudioClipPtr clip, glm::vec3 position, bool loop,
                                      const std::string& playKey, float volume,
                                      std::shared_ptr<engine::AudioMixerGroup> group) {
     if (!clip) return nullptr;
@@ -414,7 +414,7 @@ void AudioManager::StopSFX(int index, const std::string& playKey) {
     o.Stop();
 }
 
-void AudioManager::StopSFX(int index, const engine::SoundDataPtr& clip, const std::string& playKey) {
+void AudioManager::StopSFX(int index, const AudioClipPtr& clip, const std::string& playKey) {
     if (index < 0 || index >= static_cast<int>(sfxAudioObjects.size()) || !clip) return;
     AudioObject& o = *sfxAudioObjects[static_cast<size_t>(index)];
     // Taken for another sound meanwhile: that play is not ours to stop.
@@ -515,7 +515,7 @@ void AudioManager::RemoveIndiAudioObject(engine::GameObject* owner) {
     indiSfxAudioObjects.erase(it);
 }
 
-void AudioManager::PreLoadAudioClip(const std::string& name, engine::SoundDataPtr clip) {
+void AudioManager::PreLoadAudioClip(const std::string& name, AudioClipPtr clip) {
     preloadedAudioClipDict[name] = std::move(clip);
 }
 

@@ -50,7 +50,7 @@ public:
     engine::AudioSourceSettings sfxAudioSourceSetup;
     engine::AudioSourceSettings bgmAudioSourceSetup;
     // Indexed by GeneralUISoundsEnum.
-    std::vector<engine::SoundDataPtr> GeneralUISounds;
+    std::vector<AudioClipPtr> GeneralUISounds;
     // Where the list objects live; the manager's own object when none.
     engine::Ref<engine::GameObject> audioSourceContainer;
     std::shared_ptr<engine::AudioMixer> audioMixer;
@@ -73,7 +73,7 @@ public:
     std::map<int, std::shared_ptr<AudioObject>> indiSfxAudioObjects;
     std::map<std::string, int> playingClipNames;
     std::map<std::string, std::shared_ptr<AudioTimer>> cooldownTimers;
-    std::map<std::string, engine::SoundDataPtr> preloadedAudioClipDict;
+    std::map<std::string, AudioClipPtr> preloadedAudioClipDict;
     engine::RoutineHandle fading;
     engine::Event<> onFadeFinish;
 
@@ -93,39 +93,39 @@ public:
 
     // --- Music -----------------------------------------------------------------------------------
     // The play id (the music object's index); -1 for no clip.
-    int PlayBGM(engine::SoundDataPtr clip, bool loop, float volume, std::shared_ptr<engine::AudioMixerGroup> group);
+    int PlayBGM(AudioClipPtr clip, bool loop, float volume, std::shared_ptr<engine::AudioMixerGroup> group);
     void PauseBGM(int index);
     void ResumeBGM(int index);
-    void PauseBGM(const engine::SoundDataPtr& clip);
-    void ResumeBGM(const engine::SoundDataPtr& clip);
+    void PauseBGM(const AudioClipPtr& clip);
+    void ResumeBGM(const AudioClipPtr& clip);
     void PauseAllBGM();
     void ResumeAllBGM();
     void StopBGM(int index);
-    void StopBGM(const engine::SoundDataPtr& clip);
+    void StopBGM(const AudioClipPtr& clip);
     void StopAllBGM();
     void StopAllBGMExceptGlobal();
     AudioObject* GetBGMAudioObject(int index) const;
     // Fades the object's music down, switches to the clip and fades it up (none: ends after the
     // fade down).
-    engine::Routine ChangingBGM(std::shared_ptr<AudioObject> audioObject, engine::SoundDataPtr clip, float fadeTime,
+    engine::Routine ChangingBGM(std::shared_ptr<AudioObject> audioObject, AudioClipPtr clip, float fadeTime,
                                 bool loop);
     void FadeInOverridedBGM(const std::string& exposedParam, float duration, std::function<void()> onFinish);
     void FadeOutOverridedBGM(const std::string& exposedParam, float duration, std::function<void()> onFinish);
 
     // --- Effects ---------------------------------------------------------------------------------
     // 2D; the effects object's index.
-    int PlaySFX(engine::SoundDataPtr clip, bool loop, float volume, std::shared_ptr<engine::AudioMixerGroup> group,
+    int PlaySFX(AudioClipPtr clip, bool loop, float volume, std::shared_ptr<engine::AudioMixerGroup> group,
                 const std::string& playKey);
     // 3D on a per-object source; that source's play id (-1).
-    int PlaySFX3D(const std::string& playKey, engine::SoundDataPtr clip, AudioObject* source, bool loop, float volume,
+    int PlaySFX3D(const std::string& playKey, AudioClipPtr clip, AudioObject* source, bool loop, float volume,
                   std::shared_ptr<engine::AudioMixerGroup> group);
     // 3D on an effects object placed at the position.
-    AudioObject* PlaySFX3D(engine::SoundDataPtr clip, glm::vec3 position, bool loop, const std::string& playKey,
+    AudioObject* PlaySFX3D(AudioClipPtr clip, glm::vec3 position, bool loop, const std::string& playKey,
                            float volume, std::shared_ptr<engine::AudioMixerGroup> group);
     int PlayPreloadedSound(const std::string& name, glm::vec3 position);
     int PlayUISound(GeneralUISoundsEnum sound, bool loop = false, float volume = 1.0f);
     void StopSFX(int index, const std::string& playKey);
-    void StopSFX(int index, const engine::SoundDataPtr& clip, const std::string& playKey);
+    void StopSFX(int index, const AudioClipPtr& clip, const std::string& playKey);
     void StopSFX(AudioObject* audioObject, const std::string& playKey);
     void StopAllSFX();
     void PauseAllSFX();
@@ -143,7 +143,7 @@ public:
     std::shared_ptr<AudioObject> AddIndiAudioObject(engine::GameObject* owner);
     void RemoveIndiAudioObject(engine::GameObject* owner);
 
-    void PreLoadAudioClip(const std::string& name, engine::SoundDataPtr clip);
+    void PreLoadAudioClip(const std::string& name, AudioClipPtr clip);
     void UnloadAudioClip(const std::string& name);
 
     // Stops the sounds of the scenes that are gone.
@@ -167,7 +167,7 @@ private:
     std::shared_ptr<AudioObject> CreateAudioObject(const engine::AudioSourceSettings& setup, const std::string& name);
     int GetUnusedBGMAudioObject();
     int GetUnusedSFXAudioObject();
-    void PlaySound(AudioObject& audioObject, engine::SoundDataPtr clip, bool loop, const std::string& playKey,
+    void PlaySound(AudioObject& audioObject, AudioClipPtr clip, bool loop, const std::string& playKey,
                    float volume, std::shared_ptr<engine::AudioMixerGroup> group);
     void StartOverrideFade(bool fadeIn, const std::string& exposedParam, float duration, std::function<void()> onFinish);
     engine::Routine FadeRoutine(bool fadeIn, std::string exposedParam, float duration, std::function<void()> onFinish);

@@ -14,9 +14,9 @@ std::string AudioObject::ClipName() const {
     return source->clip()->name();
 }
 
-engine::SoundDataPtr AudioObject::Clip() const { return source ? source->clip() : nullptr; }
+AudioClipPtr AudioObject::Clip() const { return source ? source->clip() : nullptr; }
 
-void AudioObject::SetClip(engine::SoundDataPtr clip) {
+void AudioObject::SetClip(AudioClipPtr clip) {
     if (!source) return;
     source->gameObject()->set_name(clip ? clip->name() : std::string());
     source->set_clip(std::move(clip));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/audio/AudioClipPtr.h"
 #include "app/audio/AudioTimer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Ref.h"
@@ -36,9 +37,9 @@ public:
 
     // Empty when the source or its clip is none.
     std::string ClipName() const;
-    engine::SoundDataPtr Clip() const;
+    AudioClipPtr Clip() const;
     // Also names the source's scene object after the clip (empty for none).
-    void SetClip(engine::SoundDataPtr clip);
+    void SetClip(AudioClipPtr clip);
     float Volume() const;
     void SetVolume(float volume);
     bool Loop() const;

@@ -1,5 +1,7 @@
 #include "app/audio/GeneralUISoundClips.h"
 
+#include "engine/audio/SoundData.h"
+
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -29,7 +31,7 @@ double Shape(Wave wave, double phase) {
     return s;
 }
 
-engine::SoundDataPtr Render(const std::string& name, std::initializer_list<Note> notes) {
+AudioClipPtr Render(const std::string& name, std::initializer_list<Note> notes) {
     const double rate = engine::SoundData::kSampleRate;
     double length = 0;
     for (const Note& n : notes) length = std::max(length, n.start + n.duration);
@@ -49,12 +51,12 @@ engine::SoundDataPtr Render(const std::string& name, std::initializer_list<Note>
             out[first + i] += static_cast<float>(n.level * envelope * Shape(n.wave, phase));
         }
     }
-    return engine::SoundData::FromMono(name, out);
+    return engine::AudioClip::FromWav(name, engine::SoundData::FromMono(name, out)->EncodeWav());
 }
 
 }  // namespace
 
-std::vector<engine::SoundDataPtr> GeneralUISoundClips::Create() {
+std::vector<AudioClipPtr> GeneralUISoundClips::Create() {
     return {
         Render("ui_button_press", {{0.0, 0.06, 880, 660, 0.5}}),
         Render("ui_button_release", {{0.0, 0.05, 660, 880, 0.4}}),

@@ -2,7 +2,7 @@
 
 namespace plyfold {
 
-void PlayButtonSfx::PlaySound(const engine::SoundDataPtr& clip, Sound sound) {
+void PlayButtonSfx::PlaySound(const AudioClipPtr& clip, Sound sound) {
     auto* manager = AudioManager::Instance();
     if (!manager) return;
     playId = clip ? manager->PlaySFX(clip, false, soundVolume, nullptr, std::string())

@@ -14,9 +14,9 @@ public:
     Sound pressSoundIdx = Sound::ButtonPress;
     Sound releaseSoundIdx = Sound::None;
     Sound clickSoundIdx = Sound::None;
-    engine::SoundDataPtr pressSoundClip;
-    engine::SoundDataPtr releaseSoundClip;
-    engine::SoundDataPtr clickSoundClip;
+    AudioClipPtr pressSoundClip;
+    AudioClipPtr releaseSoundClip;
+    AudioClipPtr clickSoundClip;
     float soundVolume = 1.0f;
 
     // The last play's index.
@@ -32,7 +32,7 @@ public:
     void OnPointerClick();
 
 private:
-    void PlaySound(const engine::SoundDataPtr& clip, Sound sound);
+    void PlaySound(const AudioClipPtr& clip, Sound sound);
 };
 
 }  // namespace plyfold

@@ -31,7 +31,7 @@ public:
 
     // The id of the last recorded play; -1 for none.
     int playId = -1;
-    engine::SoundDataPtr lastClip;
+    AudioClipPtr lastClip;
     // The play key of the last recorded play (for music, the clip's name).
     std::string LastPlayedName;
     // Destroy the scene object once the last play is stopped.
@@ -40,7 +40,7 @@ public:
     std::vector<std::string> sfxNameToIndexList;
 
     int PlayId() const { return playId; }
-    const engine::SoundDataPtr& LastPlayedClip() const { return lastClip; }
+    const AudioClipPtr& LastPlayedClip() const { return lastClip; }
     const std::vector<PlaySFXSetup>& SfxSetups() const { return sfxSetups; }
     // Replaces the setups and rebuilds the name list.
     void SetSfxSetups(std::vector<PlaySFXSetup> setups);

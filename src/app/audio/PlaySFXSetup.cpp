@@ -4,7 +4,7 @@
 
 namespace plyfold {
 
-engine::SoundDataPtr PlaySFXSetup::RandomClip() const {
+AudioClipPtr PlaySFXSetup::RandomClip() const {
     if (clips.empty()) return nullptr;
     if (clips.size() == 1) return clips.front();
     return clips[static_cast<size_t>(engine::EngineRandom::Range(0, static_cast<int>(clips.size())))];

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioMixerGroup.h"
-#include "engine/audio/SoundData.h"
+#include "app/audio/AudioClipPtr.h"
 
 #include <memory>
 #include <string>
@@ -15,7 +15,7 @@ struct PlaySFXSetup {
     std::string name;
     // The play key shared by setups that limit each other; empty: the name is the play key.
     std::string constraintId;
-    std::vector<engine::SoundDataPtr> clips;
+    std::vector<AudioClipPtr> clips;
     bool is3D = true;
     // With is3D: play on the component's own source, which moves with its object.
     bool followObject = true;
@@ -34,7 +34,7 @@ struct PlaySFXSetup {
     // The play key.
     const std::string& ConstraintId() const { return constraintId.empty() ? name : constraintId; }
     // The only clip, a uniformly chosen one of several (the engine's random), none without clips.
-    engine::SoundDataPtr RandomClip() const;
+    AudioClipPtr RandomClip() const;
 };
 
 }  // namespace plyfold

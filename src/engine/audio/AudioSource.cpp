@@ -17,7 +17,7 @@ AudioBackend* AudioSource::VoiceBackend() const {
     return AudioDevice::CurrentOrNull();
 }
 
-void AudioSource::set_clip(SoundDataPtr clip) {
+void AudioSource::set_clip(std::shared_ptr<AudioClip> clip) {
     if (clip == clip_) return;
     StopVoice();
     clip_ = std::move(clip);
@@ -96,10 +96,11 @@ void AudioSource::Play() {
         return;
     }
     StopVoice();
-    if (!clip_) return;
+    SoundDataPtr sound = SoundData::Of(clip_);
+    if (!sound) return;
     AudioBackend& backend = AudioDevice::Backend();
     pushed_ = CurrentVoiceParams();
-    voice_ = backend.Play(clip_, pushed_);
+    voice_ = backend.Play(std::move(sound), pushed_);
     generation_ = AudioDevice::generation();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSourceSettings.h"
 #include "engine/audio/SoundData.h"
@@ -9,7 +10,7 @@
 
 namespace engine {
 
-// Plays a clip from its scene object through the sound backend, routed to a mixer group. A 3D
+// Plays a clip from its scene object through the sound backend (decoded on its first play), routed to a mixer group. A 3D
 // source (spatial blend above 0) is attenuated and panned by its place relative to the active
 // listener. Disabling or destroying the source stops it. The gain follows the mixer's exposed
 // volumes and the source's position once per frame.
@@ -17,9 +18,9 @@ class AudioSource : public Component {
 public:
     ~AudioSource() override;
 
-    const SoundDataPtr& clip() const { return clip_; }
+    const std::shared_ptr<AudioClip>& clip() const { return clip_; }
     // A new clip stops what plays.
-    void set_clip(SoundDataPtr clip);
+    void set_clip(std::shared_ptr<AudioClip> clip);
 
     const AudioSourceSettings& settings() const { return settings_; }
     // Takes over everything but the clip (copying a template source).
@@ -66,7 +67,7 @@ private:
     void Push();
     void StopVoice();
 
-    SoundDataPtr clip_;
+    std::shared_ptr<AudioClip> clip_;
     AudioSourceSettings settings_;
     int voice_ = 0;
     uint64_t generation_ = 0;

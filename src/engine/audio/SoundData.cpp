@@ -1,5 +1,6 @@
 #include "engine/audio/SoundData.h"
 
+#include "engine/assets/AudioClip.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 
 namespace engine {
 
@@ -75,6 +77,50 @@ std::shared_ptr<SoundData> SoundData::FromMono(std::string name, std::span<const
         out.push_back(v);
     }
     return std::make_shared<SoundData>(std::move(name), std::move(out));
+}
+
+std::shared_ptr<const SoundData> SoundData::Of(const std::shared_ptr<AudioClip>& clip) {
+    if (!clip || clip->IsUnloaded()) return nullptr;
+    struct Decoded {
+        std::weak_ptr<AudioClip> clip;
+        std::shared_ptr<const SoundData> sound;
+    };
+    static std::map<const AudioClip*, Decoded> cache;
+    std::erase_if(cache, [](const auto& entry) { return entry.second.clip.expired(); });
+    auto it = cache.find(clip.get());
+    if (it != cache.end()) return it->second.sound;
+    std::shared_ptr<const SoundData> sound = FromWav(clip->bytes(), clip->name());
+    if (sound) cache[clip.get()] = Decoded{clip, sound};
+    return sound;
+}
+
+std::vector<uint8_t> SoundData::EncodeWav() const {
+    const auto dataBytes = static_cast<uint32_t>(samples_.size() * sizeof(int16_t));
+    std::vector<uint8_t> out;
+    out.reserve(44 + dataBytes);
+    auto put32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+    };
+    auto put16 = [&](uint16_t v) {
+        out.push_back(static_cast<uint8_t>(v));
+        out.push_back(static_cast<uint8_t>(v >> 8));
+    };
+    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    tag("RIFF");
+    put32(36 + dataBytes);
+    tag("WAVE");
+    tag("fmt ");
+    put32(16);
+    put16(1);  // PCM
+    put16(kChannels);
+    put32(kSampleRate);
+    put32(kSampleRate * kChannels * 2);
+    put16(kChannels * 2);
+    put16(16);
+    tag("data");
+    put32(dataBytes);
+    for (int16_t v : samples_) put16(static_cast<uint16_t>(v));
+    return out;
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class AudioClip;
+
 // A decoded sound: 16-bit stereo PCM at 44.1 kHz (the mixing format of every backend), with the
 // name callers know it by and its length. Immutable once made, so that playing voices can share it.
 class SoundData {
@@ -25,6 +27,12 @@ public:
     static std::shared_ptr<SoundData> LoadWav(const std::filesystem::path& path);
     // Mono samples in [-1, 1] at the mixing rate, duplicated to both channels (generated sounds).
     static std::shared_ptr<SoundData> FromMono(std::string name, std::span<const float> samples);
+
+    // The decoded form of a content clip, made on first use and kept while the clip lives; none
+    // for a clip whose bytes are gone or unreadable.
+    static std::shared_ptr<const SoundData> Of(const std::shared_ptr<AudioClip>& clip);
+    // This sound as a 16-bit stereo WAV file (clips made in code become content clips with it).
+    std::vector<uint8_t> EncodeWav() const;
 
     const std::string& name() const { return name_; }
     size_t frameCount() const { return samples_.size() / kChannels; }

@@ -5,6 +5,7 @@
 #include "app/audio/AudioManager.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SoundData.h"
 
 #include <string>
 #include <vector>
@@ -15,9 +16,9 @@ namespace audio_test {
 // test's own, and the sound manager made and started.
 class AudioTest : public testing_support::EngineTest {
 public:
-    static engine::SoundDataPtr Clip(const std::string& name, double seconds) {
+    static plyfold::AudioClipPtr Clip(const std::string& name, double seconds) {
         std::vector<float> samples(static_cast<size_t>(seconds * engine::SoundData::kSampleRate), 0.1f);
-        return engine::SoundData::FromMono(name, samples);
+        return engine::AudioClip::FromWav(name, engine::SoundData::FromMono(name, samples)->EncodeWav());
     }
 
 protected:

@@ -13,7 +13,7 @@ using audio_test::AudioTest;
 
 namespace {
 
-PlaySFXSetup Sound(std::string name, std::vector<engine::SoundDataPtr> clips) {
+PlaySFXSetup Sound(std::string name, std::vector<AudioClipPtr> clips) {
     PlaySFXSetup s;
     s.name = std::move(name);
     s.clips = std::move(clips);
@@ -33,8 +33,8 @@ protected:
         go->SetActive(true);
         return c;
     }
-    engine::SoundDataPtr shortPop = Clip("pop", 0.5);
-    engine::SoundDataPtr longHum = Clip("hum", 10);
+    AudioClipPtr shortPop = Clip("pop", 0.5);
+    AudioClipPtr longHum = Clip("hum", 10);
 };
 
 }  // namespace

@@ -14,9 +14,9 @@ using namespace engine;
 
 namespace {
 
-SoundDataPtr Tone(const std::string& name, double seconds) {
+std::shared_ptr<AudioClip> Tone(const std::string& name, double seconds) {
     std::vector<float> samples(static_cast<size_t>(seconds * SoundData::kSampleRate), 0.25f);
-    return SoundData::FromMono(name, samples);
+    return AudioClip::FromWav(name, SoundData::FromMono(name, samples)->EncodeWav());
 }
 
 class AudioSourceTest : public testing_support::EngineTest {

@@ -1,3 +1,4 @@
+#include "engine/assets/AudioClip.h"
 #include "engine/audio/SoundData.h"
 
 #include <gtest/gtest.h>
@@ -65,4 +66,20 @@ TEST(SoundData, MonoSamplesAreClampedAndDuplicatedToBothChannels) {
     EXPECT_EQ(s[3], 32767);
     EXPECT_EQ(s[4], -32767);
     EXPECT_DOUBLE_EQ(sound->length(), 3.0 / SoundData::kSampleRate);
+}
+
+TEST(SoundData, ContentClipsAreDecodedOnceWhileTheyLive) {
+    std::vector<float> mono(4410, 0.5f);
+    auto encoded = SoundData::FromMono("tone", mono)->EncodeWav();
+    auto clip = engine::AudioClip::FromWav("tone", encoded);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_NEAR(clip->length(), 0.1, 1e-9);
+    auto first = SoundData::Of(clip);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(SoundData::Of(clip), first);
+    EXPECT_EQ(first->frameCount(), 4410u);
+    EXPECT_EQ(first->samples()[0], 16384);
+    clip->Unload();
+    EXPECT_EQ(SoundData::Of(clip), nullptr);
+    EXPECT_EQ(SoundData::Of(nullptr), nullptr);
 }
