@@ -1,0 +1,183 @@
+#include "app/bundles/BundleTestSupport.h"
+
+#include "app/UIResourceManager.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/SpriteAtlasManager.h"
+
+using namespace bundle_tests;
+using plyfold::GameAssetSet;
+using plyfold::UIResourceManager;
+
+namespace {
+
+// A 1 x 1 red PNG.
+const std::vector<uint8_t> kPng = {
+    0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52, 0x00, 0x00,
+    0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4, 0x89, 0x00, 0x00, 0x00,
+    0x0D, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0xF8, 0xCF, 0xC0, 0xF0, 0x1F, 0x00, 0x05, 0x00, 0x01, 0xFF,
+    0x89, 0x99, 0x3D, 0x1D, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE, 0x42, 0x60, 0x82};
+
+std::string Set(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::string keys, values;
+    for (auto& [k, v] : entries) {
+        keys += (keys.empty() ? "\"" : ",\"") + k + "\"";
+        values += (values.empty() ? "\"" : ",\"") + v + "\"";
+    }
+    return "{\"keys\": [" + keys + "], \"values\": [" + values + "]}";
+}
+
+// Content for the lookups: icons, sets of several folders, and an atlas.
+class UIResourceManagerTest : public BundleTest {
+protected:
+    void SetUp() override {
+        BundleTest::SetUp();
+        plyfold::GameAssetSet::RegisterAssetType();
+        engine::SpriteAtlas::RegisterAssetType();
+        Bundle("ui/icon", {{"coin", "Sprite", ""}, {"gear", "Sprite", ""}, {"pkg_small", "Sprite", ""}});
+        Bundle("ui/common", {{"shared_star", "Sprite", ""}, {"gem_icon", "Sprite", ""}, {"deco_default", "Sprite", ""},
+                             {"deco_tree", "Sprite", ""}, {"rating_pic", "Sprite", ""}, {"lab", "Sprite", ""}});
+        Bundle("gameassetset/common",
+               {{"ui_icons", "GameAssetSet", Set({{"star", "ui/common/shared_star"}})},
+                {"currency", "GameAssetSet", Set({{"GEM", "ui/common/gem_icon"}})},
+                {"decoIcon", "GameAssetSet", Set({{"default", "ui/common/deco_default"}, {"tree", "ui/common/deco_tree"}})}});
+        Bundle("gameassetset/habitat",
+               {{"default", "GameAssetSet", Set({{"icon", "ui/common/deco_default"}})},
+                {"forest", "GameAssetSet",
+                 Set({{"icon", "ui/common/deco_tree"}, {"upgradeIcon", "ui/common/lab"}, {"template", "ui/common/lab"}})}});
+        Bundle("spriteatlas", {{"ui_main2", "SpriteAtlas", R"({"sprites": ["ui/common/rating_pic"]})"},
+                               {"icon_main", "SpriteAtlas", R"({"sprites": ["ui/common/lab"]})"}});
+        Build();
+        manager = UIResourceManager::Instance();
+    }
+
+    struct Spec {
+        std::string name, type, text;
+    };
+    void Bundle(const std::string& name, const std::vector<Spec>& assets) { bundles_.push_back({name, assets}); }
+    void Build() {
+        std::vector<engine::AssetBundleManifest::Entry> entries;
+        for (auto& [name, assets] : bundles_) {
+            engine::AssetBundleWriter w(name);
+            for (auto& a : assets) w.Add(a.name, a.type, a.type == "Sprite" ? kPng : Bytes(a.text));
+            auto hash = w.ContentHash();
+            WriteFile(folder() / hash.ToString(), w.Build());
+            entries.push_back({name, hash, {}});
+        }
+        engine::AssetBundleManifest manifest("AssetBundleManifest", entries);
+        engine::AssetBundleWriter m("manifest");
+        m.Add("AssetBundleManifest", "AssetBundleManifest", Bytes(manifest.ToJson()));
+        WriteFile(folder() / "manifest", m.Build());
+        Await(plyfold::AssetBundleManager::Instance().LoadManifestAsync());
+    }
+    size_t Loads(const std::string& path) { return log.Count("[AssetBundleManager] LoadAsset " + path); }
+
+    UIResourceManager* manager = nullptr;
+
+private:
+    std::vector<std::pair<std::string, std::vector<Spec>>> bundles_;
+};
+
+}  // namespace
+
+TEST_F(UIResourceManagerTest, AMissingSetFallsBackToTheFoldersDefaultAndIsAskedForAgain) {
+    auto forest = manager->LoadHabitatAssetSet("forest");
+    ASSERT_NE(forest, nullptr);
+    EXPECT_EQ(forest->icon()->name(), "deco_tree");
+    EXPECT_EQ(forest->upgradeIcon()->name(), "lab");
+    EXPECT_EQ(forest->evolveIcon(), nullptr);
+    EXPECT_EQ(forest->Template(), nullptr);  // an entry of another type gives none
+    EXPECT_EQ(manager->LoadHabitatAssetSet("forest"), forest);
+    EXPECT_EQ(Loads("GameAssetSet/Habitat/forest"), 1u);
+
+    auto fallback = manager->LoadHabitatAssetSet("desert");
+    ASSERT_NE(fallback, nullptr);
+    EXPECT_EQ(fallback->name(), "default");
+    EXPECT_EQ(manager->LoadHabitatAssetSet("desert"), fallback);
+    EXPECT_EQ(Loads("GameAssetSet/Habitat/desert"), 2u);
+    EXPECT_EQ(Loads("GameAssetSet/Habitat/default"), 1u);
+
+    EXPECT_EQ(manager->LoadPlyfoldAssetSet("fox"), nullptr);  // a folder without a default: none, once
+    EXPECT_EQ(Loads("GameAssetSet/Plyfold/default"), 1u);
+    EXPECT_EQ(manager->LoadHabitatAssetSet(""), nullptr);
+}
+
+TEST_F(UIResourceManagerTest, IconsComeFromTheSharedSetFirstAndMissingOnesAreRememberedAsNone) {
+    auto star = manager->LoadIcon("star");
+    ASSERT_NE(star, nullptr);
+    EXPECT_EQ(star->name(), "shared_star");
+    EXPECT_EQ(manager->LoadIcon("star"), star);
+    EXPECT_EQ(Loads("UI/Icon/star"), 0u);
+    EXPECT_FALSE(manager->loadedSpriteDictionary.contains("star"));
+
+    auto coin = manager->LoadIcon("coin");
+    ASSERT_NE(coin, nullptr);
+    EXPECT_EQ(manager->LoadIcon("coin"), coin);
+    EXPECT_EQ(Loads("UI/Icon/coin"), 1u);
+
+    EXPECT_EQ(manager->LoadIcon("nothing"), nullptr);
+    EXPECT_EQ(log.Count("LoadSprite null:UI/Icon/nothing"), 2u);
+    EXPECT_EQ(manager->LoadIcon("nothing"), nullptr);
+    EXPECT_EQ(log.Count("LoadSprite null:UI/Icon/nothing"), 2u);
+    EXPECT_EQ(manager->LoadIcon(""), nullptr);
+    EXPECT_EQ(manager->LoadSprite("no-slash"), nullptr);
+}
+
+TEST_F(UIResourceManagerTest, CurrencyDecorationAndPackageIconsFollowTheirFallbacks) {
+    EXPECT_EQ(manager->GetCurrencyIcon(UIResourceManager::CurrencyKeysEnum::GEM)->name(), "gem_icon");
+    EXPECT_EQ(manager->GetCurrencyIcon("coin")->name(), "coin");  // not in the set: the general icon
+    EXPECT_EQ(manager->GetDecoIcon("tree")->name(), "deco_tree");
+    EXPECT_EQ(manager->GetDecoIcon("bench")->name(), "deco_default");
+    EXPECT_EQ(manager->GetShopPackageIcon("pkg_small")->name(), "pkg_small");  // no "shopPackage" set at all
+    EXPECT_EQ(manager->GetShopPackageIcon("pkg_none"), nullptr);
+}
+
+TEST_F(UIResourceManagerTest, AtlasSpritesByTagAndByPathAndMissingAtlasesAreTriedAgain) {
+    auto rating = manager->LoadSpriteInSpriteAtlas("ui_main2/rating_pic");
+    ASSERT_NE(rating, nullptr);
+    EXPECT_EQ(rating->name(), "rating_pic");
+    EXPECT_TRUE(log.Contains("[UIResourceManager] LoadSpriteAtlas SpriteAtlas/ui_main2 : True"));
+    EXPECT_EQ(manager->GetResearchIcon("lab")->name(), "lab");
+    EXPECT_EQ(manager->GetResearchIcon("nope"), nullptr);
+    manager->LoadSpriteAtlas("ui_main2");
+    EXPECT_EQ(Loads("SpriteAtlas/ui_main2"), 1u);
+
+    EXPECT_EQ(manager->LoadSpriteAtlas("missing"), nullptr);
+    EXPECT_TRUE(log.Contains("[UIResourceManager] LoadSpriteAtlas SpriteAtlas/missing : False"));
+    manager->LoadSpriteAtlas("missing");
+    EXPECT_EQ(Loads("SpriteAtlas/missing"), 2u);
+}
+
+TEST_F(UIResourceManagerTest, AnswersTheEnginesAtlasRequests) {
+    std::shared_ptr<engine::SpriteAtlas> got;
+    engine::SpriteAtlasManager::RequestAtlas("ui_main2", [&](std::shared_ptr<engine::SpriteAtlas> a) { got = a; });
+    ASSERT_NE(got, nullptr);
+    EXPECT_TRUE(log.Contains("[UIResourceManager] RequestAtlas ui_main2."));
+    engine::SpriteAtlasManager::Register(got);
+    EXPECT_TRUE(log.Contains("[UIResourceManager] Registered ui_main2."));
+    manager->Destroy();
+    got = nullptr;
+    bool called = false;
+    engine::SpriteAtlasManager::RequestAtlas("ui_main2", [&](std::shared_ptr<engine::SpriteAtlas> a) {
+        called = true;
+        got = a;
+    });
+    EXPECT_TRUE(called);
+    EXPECT_EQ(got, nullptr);
+}
+
+TEST(GameAssetSet, EntriesAreCachedAtTheirFirstLookupAndMissingKeysAreNot) {
+    GameAssetSet set("s");
+    auto sprite = engine::Sprite::FromTexture("a", std::make_shared<engine::Texture2D>("t", 1, 1, std::vector<uint8_t>(4)));
+    set.Add(sprite);
+    set.keys.push_back("dangling");  // more keys than values: found nowhere
+    EXPECT_EQ(set.Get<engine::Sprite>("a"), sprite);
+    EXPECT_EQ(set.Get<engine::ObjectTemplate>("a"), nullptr);
+    EXPECT_EQ(set.Get<engine::Sprite>("dangling"), nullptr);
+    EXPECT_EQ(set.Get<engine::Sprite>("b"), nullptr);
+    set.keys = {"x", "y"};
+    EXPECT_EQ(set.Get<engine::Sprite>("a"), sprite);  // cached under its first key
+    set.GetKeyFromValue();
+    EXPECT_EQ(set.keys, std::vector<std::string>{"a"});
+    EXPECT_EQ(GameAssetSet::Parse("bad", Bytes("{not json")), nullptr);
+}
