@@ -1,57 +1,30 @@
 #include "app/GameAssetSet.h"
 
-#include "engine/assets/AssetTypes.h"
+#include "engine/assets/AssetObjectTypes.h"
 #include "engine/assets/SceneReferences.h"
-#include "engine/core/Log.h"
-#include "engine/json/Json.h"
 
 #include <algorithm>
 #include <mutex>
 
 namespace plyfold {
-namespace {
 
-struct StoredSet {
-    std::vector<std::string> keys;
-    std::vector<std::string> values;
-    template <class V>
-    void Fields(V& v) {
-        v.Field("keys", keys);
-        v.Field("values", values);
-    }
-};
-
-}  // namespace
-
-std::shared_ptr<GameAssetSet> GameAssetSet::Parse(std::string name, std::span<const uint8_t> bytes) {
-    try {
-        auto stored = engine::json::Deserialize<StoredSet>(
-            std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-        auto set = std::make_shared<GameAssetSet>(std::move(name));
-        set->keys = std::move(stored.keys);
-        for (auto& path : stored.values) set->values.push_back(Value{std::move(path), nullptr, false});
-        return set;
-    } catch (const std::exception& e) {
-        engine::Log::Warning("[Content] The asset set " + name + " cannot be read: " + e.what());
-        return nullptr;
-    }
-}
+GameAssetSet::~GameAssetSet() = default;
 
 void GameAssetSet::RegisterAssetType() {
     static std::once_flag once;
-    std::call_once(once, [] {
-        engine::AssetTypes::Register("GameAssetSet", [](engine::AssetSource s) -> engine::AssetPtr {
-            return Parse(std::move(s.name), s.bytes);
-        });
-    });
+    std::call_once(once, [] { engine::AssetObjectTypes::Global().Register<GameAssetSet>("GameAssetSet"); });
 }
 
-engine::AssetPtr GameAssetSet::Resolve(Value& value) {
-    if (!value.resolved) {
-        value.resolved = true;
-        if (!value.asset && !value.path.empty()) value.asset = engine::SceneReferences::ResolveAssetPath(value.path);
+engine::AssetPtr GameAssetSet::ValueAt(size_t i) {
+    if (objects_.size() < values.size()) {
+        objects_.resize(values.size());
+        resolved_.resize(values.size(), false);
     }
-    return value.asset;
+    if (!resolved_[i]) {
+        resolved_[i] = true;
+        if (!objects_[i] && !values[i].empty()) objects_[i] = engine::SceneReferences::ResolveAssetPath(values[i]);
+    }
+    return objects_[i];
 }
 
 engine::AssetPtr GameAssetSet::GetAsset(const std::string& key) {
@@ -61,26 +34,34 @@ engine::AssetPtr GameAssetSet::GetAsset(const std::string& key) {
     if (k == keys.end()) return nullptr;  // nothing cached
     auto index = static_cast<size_t>(k - keys.begin());
     // More keys than values is a content error: that key finds nothing.
-    engine::AssetPtr asset = index < values.size() ? Resolve(values[index]) : nullptr;
+    engine::AssetPtr asset = index < values.size() ? ValueAt(index) : nullptr;
     (*lookupDict_)[key] = asset;
     return asset;
 }
 
 void GameAssetSet::Add(engine::AssetPtr asset) {
     if (!asset) return;
+    objects_.resize(values.size());
+    resolved_.resize(values.size(), false);
     keys.push_back(asset->name());
-    values.push_back(Value{std::string(), std::move(asset), true});
+    values.emplace_back();
+    objects_.push_back(std::move(asset));
+    resolved_.push_back(true);
 }
 
 void GameAssetSet::GetKeyFromValue() {
     std::vector<std::string> names;
-    for (auto& v : values) names.push_back(v.asset ? v.asset->name() : std::string());
+    for (size_t i = 0; i < values.size(); ++i) {
+        engine::AssetPtr asset = i < objects_.size() ? objects_[i] : nullptr;
+        names.push_back(asset ? asset->name() : std::string());
+    }
     keys = std::move(names);
 }
 
 void GameAssetSet::FreeData() {
     lookupDict_.reset();
-    values.clear();
+    objects_.clear();
+    resolved_.clear();
 }
 
 }  // namespace plyfold

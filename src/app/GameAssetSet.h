@@ -1,42 +1,40 @@
 #pragma once
 
-#include "engine/assets/Asset.h"
+#include "engine/assets/AssetObject.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Sprite.h"
 
 #include <map>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 namespace plyfold {
 
-// Content that maps string keys to assets: each animal, habitat, paint tool and exploration area
-// has one (its icons and its object template), and the shared sets of the folder "Common" map ids
-// to icons. Entry i of `keys` names entry i of `values`. Stored as JSON with the values as content
-// paths ({"keys": ["icon"], "values": ["UI/Icon/habitat01"]}); an entry is resolved and cached the
-// first time it is asked for.
-class GameAssetSet : public engine::Asset {
+// A data asset that maps string keys to assets: each animal, habitat, paint tool and exploration
+// area has one (its icons and its object template), and the shared sets of the folder "Common" map
+// ids to icons. Entry i of `keys` names entry i of `values`; the values are stored as content paths
+// ({"keys": ["icon"], "values": ["UI/Icon/habitat01"]}) and each is resolved and cached the first
+// time its key is asked for.
+class GameAssetSet : public engine::AssetObject {
 public:
-    // A value: its content path and, once resolved, the asset (none when the path names none).
-    struct Value {
-        std::string path;
-        engine::AssetPtr asset;
-        bool resolved = false;
-    };
-
     std::vector<std::string> keys;
-    std::vector<Value> values;
+    // Content paths; an entry added in code has an empty path and its asset at hand.
+    std::vector<std::string> values;
 
     GameAssetSet() = default;
-    explicit GameAssetSet(std::string name) : engine::Asset(std::move(name)) {}
-    // nullptr (and a warning) for bytes that are not the stored form.
-    static std::shared_ptr<GameAssetSet> Parse(std::string name, std::span<const uint8_t> bytes);
-    // Makes "GameAssetSet" a content type; called at start-up, repeat calls do nothing.
+    GameAssetSet(GameAssetSet&&) noexcept = default;
+    GameAssetSet& operator=(GameAssetSet&&) noexcept = default;
+    ~GameAssetSet() override;
+
+    // Registers the type with the content's data-asset types; repeat calls do nothing.
     static void RegisterAssetType();
 
-    std::string AssetTypeName() const override { return "GameAssetSet"; }
+    template <class V>
+    void Fields(V& v) {
+        v.Field("keys", keys);
+        v.Field("values", values);
+    }
 
     // The entry of the key if it is a T; none otherwise (also for a key the set lacks).
     template <class T>
@@ -59,8 +57,11 @@ protected:
 
 private:
     engine::AssetPtr GetAsset(const std::string& key);
-    engine::AssetPtr Resolve(Value& value);
+    // The asset of value i: the one at hand, else the one its path names (looked up once).
+    engine::AssetPtr ValueAt(size_t i);
 
+    std::vector<engine::AssetPtr> objects_;
+    std::vector<bool> resolved_;
     std::unique_ptr<std::map<std::string, engine::AssetPtr>> lookupDict_;
 };
 

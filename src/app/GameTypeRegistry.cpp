@@ -1,7 +1,9 @@
 #include "app/GameTypeRegistry.h"
 
+#include "app/GameAssetSet.h"
 #include "data/GameVersions.h"
 #include "data/localization/LocalizationTypes.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/assets/AssetObjectTypes.h"
 
@@ -14,6 +16,8 @@ void GameTypeRegistry::RegisterAll() {
     std::call_once(once, [] {
         auto& assets = engine::AssetObjectTypes::Global();
         assets.Register<GameVersions>("GameVersions");
+        GameAssetSet::RegisterAssetType();
+        engine::SpriteAtlas::RegisterAssetType();
         LocalizationTypes::RegisterAssetTypes();
         engine::UiTypes::Register();
         LocalizationTypes::RegisterComponentTypes();

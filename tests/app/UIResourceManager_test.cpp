@@ -1,5 +1,6 @@
 #include "app/bundles/BundleTestSupport.h"
 
+#include "app/GameTypeRegistry.h"
 #include "app/UIResourceManager.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Sprite.h"
@@ -32,8 +33,7 @@ class UIResourceManagerTest : public BundleTest {
 protected:
     void SetUp() override {
         BundleTest::SetUp();
-        plyfold::GameAssetSet::RegisterAssetType();
-        engine::SpriteAtlas::RegisterAssetType();
+        plyfold::GameTypeRegistry::RegisterAll();
         Bundle("ui/icon", {{"coin", "Sprite", ""}, {"gear", "Sprite", ""}, {"pkg_small", "Sprite", ""}});
         Bundle("ui/common", {{"shared_star", "Sprite", ""}, {"gem_icon", "Sprite", ""}, {"deco_default", "Sprite", ""},
                              {"deco_tree", "Sprite", ""}, {"rating_pic", "Sprite", ""}, {"lab", "Sprite", ""}});
@@ -167,7 +167,7 @@ TEST_F(UIResourceManagerTest, AnswersTheEnginesAtlasRequests) {
 }
 
 TEST(GameAssetSet, EntriesAreCachedAtTheirFirstLookupAndMissingKeysAreNot) {
-    GameAssetSet set("s");
+    GameAssetSet set;
     auto sprite = engine::Sprite::FromTexture("a", std::make_shared<engine::Texture2D>("t", 1, 1, std::vector<uint8_t>(4)));
     set.Add(sprite);
     set.keys.push_back("dangling");  // more keys than values: found nowhere
@@ -179,5 +179,4 @@ TEST(GameAssetSet, EntriesAreCachedAtTheirFirstLookupAndMissingKeysAreNot) {
     EXPECT_EQ(set.Get<engine::Sprite>("a"), sprite);  // cached under its first key
     set.GetKeyFromValue();
     EXPECT_EQ(set.keys, std::vector<std::string>{"a"});
-    EXPECT_EQ(GameAssetSet::Parse("bad", Bytes("{not json")), nullptr);
 }

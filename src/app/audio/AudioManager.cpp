@@ -21,8 +21,8 @@ std::string ThreeDigits(int i) {
     return buffer;
 }
 
-std::function<AudioVolumeSettings*()>& SettingsSource() {
-    static std::function<AudioVolumeSettings*()> source;
+std::function<CommonSettingDataCollection*()>& SettingsSource() {
+    static std::function<CommonSettingDataCollection*()> source;
     return source;
 }
 
@@ -47,14 +47,14 @@ AudioManager::AudioManager() {
 
 AudioManager::~AudioManager() = default;
 
-void AudioManager::SetSettingsSource(std::function<AudioVolumeSettings*()> source) {
+void AudioManager::SetSettingsSource(std::function<CommonSettingDataCollection*()> source) {
     SettingsSource() = std::move(source);
 }
 
-AudioVolumeSettings& AudioManager::Settings() const {
+CommonSettingDataCollection& AudioManager::Settings() const {
     if (auto& source = SettingsSource())
-        if (AudioVolumeSettings* s = source()) return *s;
-    static AudioVolumeSettings unsaved;
+        if (CommonSettingDataCollection* s = source()) return *s;
+    static CommonSettingDataCollection unsaved;
     return unsaved;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/audio/AudioObject.h"
-#include "app/audio/AudioVolumeSettings.h"
+#include "data/CommonSettingDataCollection.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSourceSettings.h"
 #include "engine/core/EnumInfo.h"
@@ -85,8 +85,10 @@ public:
     // Writes the mixer; 0 stops every effect.
     void SetSFXVolume(float value);
 
-    // Where the volumes are kept: the save record's settings in the game; tests hand in their own.
-    static void SetSettingsSource(std::function<AudioVolumeSettings*()> source);
+    // Where the volumes are kept: the save record's settings
+    // (GameSaveManager::Instance().gameSave.commonSettingData); tests hand in a section of their own.
+    // Without a source the volumes live in settings that are not saved.
+    static void SetSettingsSource(std::function<CommonSettingDataCollection*()> source);
 
     static float VolumePercentageTodB(float value);
     static float dBToVolumePercentage(float dB);
@@ -172,7 +174,7 @@ private:
     void StartOverrideFade(bool fadeIn, const std::string& exposedParam, float duration, std::function<void()> onFinish);
     engine::Routine FadeRoutine(bool fadeIn, std::string exposedParam, float duration, std::function<void()> onFinish);
     void RunFadeFinish();
-    AudioVolumeSettings& Settings() const;
+    CommonSettingDataCollection& Settings() const;
 
     std::vector<std::shared_ptr<AudioTimer>> timers_;
     uint64_t sceneUnloadedToken_ = 0;

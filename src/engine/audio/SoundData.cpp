@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <fstream>
@@ -119,7 +120,11 @@ std::vector<uint8_t> SoundData::EncodeWav() const {
     put16(16);
     tag("data");
     put32(dataBytes);
-    for (int16_t v : samples_) put16(static_cast<uint16_t>(v));
+    // WAV samples are little-endian, as this machine's are.
+    static_assert(std::endian::native == std::endian::little);
+    const size_t header = out.size();
+    out.resize(header + dataBytes);
+    std::memcpy(out.data() + header, samples_.data(), dataBytes);
     return out;
 }
 

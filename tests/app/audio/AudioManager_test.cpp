@@ -95,16 +95,16 @@ TEST_F(AudioTest, PauseAndResumeMusicByIndexByClipAndAll) {
 }
 
 TEST_F(AudioTest, EffectsGrowToTwentyObjectsThenTheFirstIsCut) {
-    auto loop = Clip("hum", 30);
+    auto loop = Clip("hum", 4);
     for (int i = 0; i < 10; ++i) manager->PlaySFX(loop, true, 1, nullptr, "");
     EXPECT_EQ(manager->sfxAudioObjects.size(), 10u);
-    int eleventh = manager->PlaySFX(Clip("eleventh", 30), true, 1, nullptr, "");
+    int eleventh = manager->PlaySFX(Clip("eleventh", 4), true, 1, nullptr, "");
     EXPECT_EQ(eleventh, 10);
     EXPECT_EQ(manager->sfxAudioObjects.size(), 11u);
     EXPECT_EQ(manager->sfxAudioObjects[10]->playId, 10);
     for (int i = 11; i < 20; ++i) manager->PlaySFX(loop, true, 1, nullptr, "");
     EXPECT_EQ(manager->sfxAudioObjects.size(), 20u);
-    EXPECT_EQ(manager->PlaySFX(Clip("cut", 30), true, 1, nullptr, ""), 0);
+    EXPECT_EQ(manager->PlaySFX(Clip("cut", 4), true, 1, nullptr, ""), 0);
     EXPECT_EQ(manager->sfxAudioObjects.size(), 20u);
     EXPECT_EQ(manager->sfxAudioObjects[0]->ClipName(), "cut");
     EXPECT_EQ(Sounding().size(), 20u);
@@ -119,7 +119,8 @@ TEST_F(AudioTest, FreshEffectObjectsAreNamedAfterTheirIndex) {
     EXPECT_EQ(names[1], "BGM_AudioObject001");
     EXPECT_EQ(names[2], "SFX_AudioObject000");
     EXPECT_EQ(names[11], "SFX_AudioObject009");
-    for (int i = 0; i < 10; ++i) manager->PlaySFX(Clip("x", 5), true, 1, nullptr, "");
+    auto x = Clip("x", 1);
+    for (int i = 0; i < 10; ++i) manager->PlaySFX(x, true, 1, nullptr, "");
     manager->sfxAudioObjects[3]->inUse = true;
     EXPECT_EQ(manager->sfxAudioObjects.size(), 10u);
     manager->PlaySFX(nullptr, false, 1, nullptr, "");  // no clip: nothing taken
@@ -269,9 +270,9 @@ TEST_F(AudioTest, FadesRunInRealTimeAndAnEmptyFadeStaysAtItsStart) {
 
 TEST_F(AudioTest, ChangingMusicFadesDownSwitchesAndFadesUp) {
     settings.bgmVolume = 0.8f;
-    manager->PlayBGM(Clip("day", 30), true, 0.8f, nullptr);
+    manager->PlayBGM(Clip("day", 4), true, 0.8f, nullptr);
     auto object = manager->bgmAudioObjects[0];
-    manager->StartRoutine(manager->ChangingBGM(object, Clip("night", 30), 1.0f, true));
+    manager->StartRoutine(manager->ChangingBGM(object, Clip("night", 4), 1.0f, true));
     engine().StepFor(0.5);
     EXPECT_NEAR(object->Volume(), 0.4f, 0.05f);
     EXPECT_EQ(object->ClipName(), "day");

@@ -41,7 +41,7 @@ protected:
         return db;
     }
 
-    plyfold::AudioVolumeSettings settings;
+    plyfold::CommonSettingDataCollection settings;
     plyfold::AudioManager* manager = nullptr;
     engine::NullAudioBackend* null_ = nullptr;
 };

@@ -34,7 +34,7 @@ protected:
         return c;
     }
     AudioClipPtr shortPop = Clip("pop", 0.5);
-    AudioClipPtr longHum = Clip("hum", 10);
+    AudioClipPtr longHum = Clip("hum", 4);
 };
 
 }  // namespace
@@ -189,7 +189,7 @@ TEST_F(SoundComponentTest, PlayOnEnableAndStopOnDisable) {
 }
 
 TEST_F(SoundComponentTest, MusicComponentKeepsItsPlaysAndStopsThem) {
-    auto a = Sound("day", {Clip("day", 30)});
+    auto a = Sound("day", {Clip("day", 4)});
     a.loop = true;
     auto* c = Make<PlayBGM>({a});
     c->Play(0);
@@ -206,7 +206,7 @@ TEST_F(SoundComponentTest, MusicComponentKeepsItsPlaysAndStopsThem) {
 }
 
 TEST_F(SoundComponentTest, OverridingMusicFadesItsGroupInAndOutAndStopsAtTheFadesEnd) {
-    auto s = Sound("storm", {Clip("storm", 60)});
+    auto s = Sound("storm", {Clip("storm", 4)});
     s.loop = true;
     s.mixerGroup = manager->OverideBGMMixerGroup();
     EXPECT_TRUE(PlayBGM::IsOverridedBGM(&s));
@@ -226,7 +226,7 @@ TEST_F(SoundComponentTest, OverridingMusicFadesItsGroupInAndOutAndStopsAtTheFade
 }
 
 TEST_F(SoundComponentTest, MusicIsLeftAloneWhenDisabledWhileQuitting) {
-    auto s = Sound("theme", {Clip("theme", 60)});
+    auto s = Sound("theme", {Clip("theme", 4)});
     s.loop = true;
     auto* c = Make<PlayBGM>({s});
     c->stopOnDisable = true;
@@ -241,7 +241,7 @@ TEST_F(SoundComponentTest, MusicIsLeftAloneWhenDisabledWhileQuitting) {
 }
 
 TEST_F(SoundComponentTest, PageMusicRestartsWhenShownAndStopsWhenHidden) {
-    auto s = Sound("bgm", {Clip("shop", 60)});
+    auto s = Sound("bgm", {Clip("shop", 4)});
     s.loop = true;
     auto* c = Make<PlayPanelBGM>({s});
     c->HandleOnPanelShown();
