@@ -1,8 +1,11 @@
 #include "app/GameTypeRegistry.h"
 
+#include "app/AutoLoadCurrencyIcon.h"
+#include "app/AutoLoadIcon.h"
 #include "app/GameAssetSet.h"
 #include "data/GameVersions.h"
 #include "data/localization/LocalizationTypes.h"
+#include "engine/assets/ComponentTypes.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/assets/AssetObjectTypes.h"
@@ -21,6 +24,8 @@ void GameTypeRegistry::RegisterAll() {
         LocalizationTypes::RegisterAssetTypes();
         engine::UiTypes::Register();
         LocalizationTypes::RegisterComponentTypes();
+        engine::ComponentTypes::Register<AutoLoadIcon>("plyfold.AutoLoadIcon");
+        engine::ComponentTypes::Register<AutoLoadCurrencyIcon>("plyfold.AutoLoadCurrencyIcon");
     });
 }
 

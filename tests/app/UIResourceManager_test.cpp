@@ -1,9 +1,12 @@
 #include "app/bundles/BundleTestSupport.h"
 
+#include "app/AutoLoadCurrencyIcon.h"
+#include "app/AutoLoadIcon.h"
 #include "app/GameTypeRegistry.h"
 #include "app/UIResourceManager.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Sprite.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/SpriteAtlasManager.h"
 
 using namespace bundle_tests;
@@ -179,4 +182,28 @@ TEST(GameAssetSet, EntriesAreCachedAtTheirFirstLookupAndMissingKeysAreNot) {
     EXPECT_EQ(set.Get<engine::Sprite>("a"), sprite);  // cached under its first key
     set.GetKeyFromValue();
     EXPECT_EQ(set.keys, std::vector<std::string>{"a"});
+}
+
+TEST_F(UIResourceManagerTest, AutoLoadedImagesTakeTheirIconOnceWhenTheyStart) {
+    auto make = [](const std::string& name) {
+        auto* go = engine::GameObject::Create(name);
+        go->SetActive(false);
+        auto* image = go->AddComponent<engine::Image>();
+        image->set_sprite("placeholder");
+        return go;
+    };
+    auto* coin = make("coin");
+    coin->AddComponent<plyfold::AutoLoadIcon>()->iconKey = "coin";
+    auto* missing = make("missing");
+    missing->AddComponent<plyfold::AutoLoadIcon>()->iconKey = "nothing";
+    auto* keyless = make("keyless");
+    keyless->AddComponent<plyfold::AutoLoadIcon>();
+    auto* gem = make("gem");
+    gem->AddComponent<plyfold::AutoLoadCurrencyIcon>()->currencyKey = UIResourceManager::CurrencyKeysEnum::GEM;
+    for (auto* go : {coin, missing, keyless, gem}) go->SetActive(true);
+    Frame();
+    EXPECT_EQ(coin->GetComponent<engine::Image>()->sprite(), "coin");
+    EXPECT_EQ(missing->GetComponent<engine::Image>()->sprite(), "");
+    EXPECT_EQ(keyless->GetComponent<engine::Image>()->sprite(), "placeholder");
+    EXPECT_EQ(gem->GetComponent<engine::Image>()->sprite(), "gem_icon");
 }
