@@ -1,0 +1,13 @@
+#pragma once
+
+namespace plyfold {
+
+// Base of every table asset of configuration records.
+class DataAssetBase {
+public:
+    virtual ~DataAssetBase() = default;
+    // Run by the content import step when it writes the asset, never at run time.
+    virtual void OnImported() {}
+};
+
+}  // namespace plyfold
