@@ -6,15 +6,19 @@ endif()
 if(PLYFOLD_FUZZ)
   # Coverage instrumentation is added per source file (see plyfold_fuzz_coverage): clang 14 cannot
   # assemble instrumented coroutines.
-  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
+                      -fsanitize-ignorelist=${CMAKE_SOURCE_DIR}/cmake/sanitizer-ignorelist.txt)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Instruments the given sources for libFuzzer's coverage, except those that define coroutines.
+# Instruments the given sources for libFuzzer's coverage. clang 14 cannot assemble coroutines
+# with coverage or with UBSan's checks, so sources that define coroutines keep AddressSanitizer only.
 function(plyfold_fuzz_coverage)
   foreach(src IN LISTS ARGN)
     file(STRINGS "${src}" _coroutine REGEX "co_await|co_yield|co_return" LIMIT_COUNT 1)
-    if(NOT _coroutine)
+    if(_coroutine)
+      set_property(SOURCE "${src}" APPEND PROPERTY COMPILE_OPTIONS -fno-sanitize=undefined)
+    else()
       set_property(SOURCE "${src}" APPEND PROPERTY COMPILE_OPTIONS -fsanitize=fuzzer-no-link)
     endif()
   endforeach()

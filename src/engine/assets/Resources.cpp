@@ -1,10 +1,14 @@
 #include "engine/assets/Resources.h"
 
+#include "engine/assets/AssetTypes.h"
+
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -15,6 +19,18 @@ bool IsSafeRelative(std::string_view path) {
     for (auto& part : p)
         if (part == "..") return false;
     return true;
+}
+
+struct TypedCache {
+    std::mutex mutex;
+    std::map<std::string, std::weak_ptr<Asset>, std::less<>> loaded;
+    std::map<std::string, std::string, std::less<>> extensionTypes{
+        {".png", "Sprite"}, {".wav", "AudioClip"}, {".template", "ObjectTemplate"}, {".scene", "ObjectTemplate"}};
+};
+
+TypedCache& Cache() {
+    static TypedCache cache;
+    return cache;
 }
 
 }  // namespace
@@ -49,6 +65,45 @@ std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) 
     std::ifstream in(*file, std::ios::binary);
     if (!in) return std::nullopt;
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+AssetPtr Resources::Load(std::string_view path) {
+    auto file = Find(path);
+    if (!file) return nullptr;
+    std::string key = file->lexically_normal().string();
+    auto& cache = Cache();
+    std::string type = "TextAsset";
+    {
+        std::lock_guard lock(cache.mutex);
+        if (auto it = cache.loaded.find(key); it != cache.loaded.end())
+            if (auto alive = it->second.lock()) return alive;
+        if (auto it = cache.extensionTypes.find(file->extension().string()); it != cache.extensionTypes.end()) type = it->second;
+    }
+    auto bytes = LoadBytes(path);
+    if (!bytes) return nullptr;
+    AssetSource source;
+    source.name = file->stem().string();
+    source.typeName = type;
+    source.bytes = std::move(*bytes);
+    AssetPtr asset = AssetTypes::Load(std::move(source));
+    if (asset) {
+        std::lock_guard lock(cache.mutex);
+        cache.loaded[key] = asset;
+    }
+    return asset;
+}
+
+void Resources::RegisterExtension(const std::string& extension, const std::string& typeName) {
+    auto& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    cache.extensionTypes[extension] = typeName;
+}
+
+Task<void> Resources::UnloadUnusedAssets() {
+    auto& cache = Cache();
+    std::lock_guard lock(cache.mutex);
+    std::erase_if(cache.loaded, [](const auto& entry) { return entry.second.expired(); });
+    return CompletedTask();
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
+#include "engine/tasks/Task.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -20,6 +23,22 @@ public:
     static bool Exists(std::string_view path) { return Find(path).has_value(); }
     static std::optional<std::string> LoadText(std::string_view path);
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
+
+    // Typed loads. The file's extension gives the stored type: ".png" a Sprite (whose texture is
+    // its sub-asset, so Load<Texture2D> gives the texture), ".wav" an AudioClip, ".template" and
+    // ".scene" an ObjectTemplate, anything else a TextAsset; a type registered for the extension
+    // with RegisterExtension wins (data-asset objects). The same object comes back while
+    // anyone holds it. nullptr when there is no such file or it is not a T.
+    static AssetPtr Load(std::string_view path);
+    template <class T>
+    static std::shared_ptr<T> Load(std::string_view path) {
+        return AssetAs<T>(Load(path));
+    }
+    // The stored type of files with that extension (".json" -> a data-asset loader's type name).
+    static void RegisterExtension(const std::string& extension, const std::string& typeName);
+    // Forgets what nobody holds any more. Completes at once: assets free their data when their
+    // last holder lets go.
+    static Task<void> UnloadUnusedAssets();
 };
 
 }  // namespace engine

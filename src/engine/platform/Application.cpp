@@ -70,5 +70,6 @@ bool Application::OpenURL(const std::string& url) {
 
 std::string Application::version() { return PLYFOLD_VERSION; }
 std::string Application::identifier() { return "com.plyfold.game"; }
+std::string Application::buildGUID() { return PLYFOLD_BUILD_GUID; }
 
 }  // namespace engine

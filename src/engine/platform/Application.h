@@ -25,6 +25,9 @@ public:
 
     static std::string version();
     static std::string identifier();
+    // The identifier of this build of the game (32 hexadecimal digits), new at every configure of
+    // the build tree: the asset pack is extracted again once per build.
+    static std::string buildGUID();
 };
 
 }  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A decoded image: width, height and RGBA pixels (8 bits per channel, rows from the top). The
+// headless game needs only names and sizes; the pixels are kept for the renderer and the painting.
+class Texture2D final : public Asset {
+public:
+    Texture2D(std::string name, int width, int height, std::vector<uint8_t> rgba);
+
+    // A PNG (or any image stb_image reads) decoded to RGBA; nullptr when the bytes are no image.
+    static std::shared_ptr<Texture2D> Decode(std::string name, std::span<const uint8_t> encoded);
+
+    std::string AssetTypeName() const override { return "Texture2D"; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+
+protected:
+    void FreeData() override { std::vector<uint8_t>().swap(pixels_); }
+
+private:
+    int width_;
+    int height_;
+    std::vector<uint8_t> pixels_;
+};
+
+}  // namespace engine
