@@ -12,7 +12,7 @@ namespace plyfold {
 GameVersions& GameVersions::Instance() {
     static GameVersions instance = [] {
         GameVersions versions;
-        versions.name = "GameVersions";
+        versions.set_name("GameVersions");
         versions.appVersion_ = engine::Application::version();
         versions.buildNumber_ = PLYFOLD_BUILD_NUMBER;
         return versions;

@@ -308,7 +308,7 @@ TEST_F(GameJsonSettingsTest, DataAssetsAreMadeOnlyAsRegisteredTypes) {
     auto holder = engine::json::Deserialize<StageHolder>(
         R"({"stage":{"name":"first","level":3,"stars":"2"},"unregistered":{"level":4},"after":1})", assets);
     ASSERT_NE(holder.stage, nullptr);
-    EXPECT_EQ(holder.stage->name, "first");
+    EXPECT_EQ(holder.stage->name(), "first");
     EXPECT_EQ(holder.stage->level, 3);
     EXPECT_EQ(holder.stage->stars.Value(), 0);  // these settings have no reactive-value converter
     EXPECT_EQ(holder.after, 1);

@@ -14,8 +14,6 @@ class Asset {
 public:
     Asset() = default;
     explicit Asset(std::string name) : name_(std::move(name)) {}
-    Asset(const Asset&) = delete;
-    Asset& operator=(const Asset&) = delete;
     virtual ~Asset();
 
     const std::string& name() const { return name_; }
@@ -31,7 +29,16 @@ public:
     bool IsUnloaded() const { return unloaded_; }
 
 protected:
+    // Copying is for derived value-like assets (data-asset objects are reset by assignment);
+    // it is protected so that an asset is never sliced through its base.
+    Asset(const Asset&) = default;
+    Asset& operator=(const Asset&) = default;
+    Asset(Asset&&) noexcept = default;
+    Asset& operator=(Asset&&) noexcept = default;
+
     virtual void FreeData() {}
+    // The stored name, for the field lists of derived records.
+    std::string& nameField() { return name_; }
 
 private:
     std::string name_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/json/JsonType.h"
 
 #include <concepts>
@@ -13,17 +14,19 @@ namespace engine {
 // content (built-in resources, bundles) create assets only through that registry.
 //
 // A derived type lists its fields in a Fields template as every record does, starting with
-// AssetObject::Fields(v) when the stored form keeps the name.
-class AssetObject {
+// AssetObject::Fields(v) when the stored form keeps the name. Data-asset objects are assets:
+// bundles and built-in resources hand them out like textures or templates, under the type name
+// they were registered with.
+class AssetObject : public Asset {
 public:
-    // The asset's name in its content.
-    std::string name;
+    ~AssetObject() override;
 
-    virtual ~AssetObject();
+    // The name it was registered with in AssetObjectTypes ("AssetObject" when unregistered).
+    std::string AssetTypeName() const override;
 
     template <class V>
     void Fields(V& v) {
-        v.Field("name", name);
+        v.Field("name", nameField());
     }
 
 protected:

@@ -1,5 +1,8 @@
 #include "engine/assets/AssetObjectTypes.h"
 
+#include "engine/assets/AssetTypes.h"
+#include "engine/json/JsonParser.h"
+
 #include "engine/core/Exception.h"
 
 #include <mutex>
@@ -40,6 +43,19 @@ const AssetObjectTypes::Entry* AssetObjectTypes::FindByType(const std::type_info
 std::unique_ptr<AssetObject> AssetObjectTypes::Create(std::string_view name) const {
     const Entry* entry = FindByName(name);
     return entry ? std::unique_ptr<AssetObject>(entry->create()) : nullptr;
+}
+
+std::shared_ptr<Asset> AssetObjectTypes::LoadFromJson(AssetSource source) {
+    const Entry* entry = Global().FindByName(source.typeName);
+    if (!entry) throw InvalidOperationException("[AssetObjectTypes] Unknown data-asset type " + source.typeName);
+    std::string_view text(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size());
+    json::JsonValue value = json::JsonParser::Parse(text);
+    std::shared_ptr<AssetObject> object(entry->create());
+    json::JsonSettings settings;
+    json::JsonReadContext ctx(settings);
+    entry->read(value, *object, ctx);
+    object->set_name(source.name);
+    return object;
 }
 
 }  // namespace engine

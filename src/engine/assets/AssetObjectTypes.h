@@ -51,6 +51,10 @@ public:
     // A new object of the registered type of that name; null for a name not registered.
     std::unique_ptr<AssetObject> Create(std::string_view name) const;
 
+    // The asset loader of data-asset objects: a new object of source.typeName filled from the
+    // JSON text of source.bytes, named source.name. Throws on text that is not such an object.
+    static std::shared_ptr<Asset> LoadFromJson(struct AssetSource source);
+
 private:
     void Add(Entry entry);
 

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetTypes.h"
 
 #include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/AssetObjectTypes.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Sprite.h"
@@ -64,6 +65,9 @@ AssetPtr AssetTypes::Load(AssetSource source) {
         if (it != r.loaders.end()) loader = it->second;
     }
     std::string what = source.bundleName.empty() ? source.name : source.bundleName + "/" + source.name;
+    // Data-asset objects load through their own closed registry: the stored JSON fills a new
+    // object of the registered type.
+    if (!loader && AssetObjectTypes::Global().FindByName(source.typeName)) loader = &AssetObjectTypes::LoadFromJson;
     if (!loader) {
         Log::Warning("[Assets] Unknown asset type " + source.typeName + " of " + what);
         return nullptr;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -20,6 +21,8 @@ bool IsSafeRelative(std::string_view path) {
         if (part == "..") return false;
     return true;
 }
+
+constexpr const char* kExtensions[] = {".json", ".txt", ".bytes", ".png", ".wav", ".ogg", ".scene", ".template"};
 
 struct TypedCache {
     std::mutex mutex;
@@ -43,7 +46,7 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view path) {
     std::filesystem::path base = Platform::ContentPath() / std::filesystem::path(path);
     std::error_code ec;
     if (std::filesystem::is_regular_file(base, ec)) return base;
-    for (const char* ext : {".json", ".txt", ".bytes", ".png", ".wav", ".ogg", ".scene", ".template"}) {
+    for (const char* ext : kExtensions) {
         std::filesystem::path candidate = base;
         candidate += ext;
         if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
@@ -65,6 +68,29 @@ std::optional<std::vector<uint8_t>> Resources::LoadBytes(std::string_view path) 
     std::ifstream in(*file, std::ios::binary);
     if (!in) return std::nullopt;
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> Resources::List(std::string_view folder) {
+    std::vector<std::string> paths;
+    if (!IsSafeRelative(folder)) {
+        Log::Warning("[Resources] Not a resource path: " + std::string(folder));
+        return paths;
+    }
+    std::error_code ec;
+    std::vector<std::string> names;
+    for (std::filesystem::directory_iterator it(Platform::ContentPath() / std::filesystem::path(folder), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string ext = it->path().extension().string();
+        if (std::find(std::begin(kExtensions), std::end(kExtensions), ext) == std::end(kExtensions)) continue;
+        names.push_back(it->path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::string prefix(folder);
+    if (prefix.back() != '/') prefix += '/';
+    for (auto& name : names) paths.push_back(prefix + name);
+    return paths;
 }
 
 AssetPtr Resources::Load(std::string_view path) {

@@ -23,6 +23,9 @@ public:
     static bool Exists(std::string_view path) { return Find(path).has_value(); }
     static std::optional<std::string> LoadText(std::string_view path);
     static std::optional<std::vector<uint8_t>> LoadBytes(std::string_view path);
+    // The resource paths ("Localization/en/Common") of the files of a known extension directly in
+    // a folder, in ordinal order of their names; none for a missing folder.
+    static std::vector<std::string> List(std::string_view folder);
 
     // Typed loads. The file's extension gives the stored type: ".png" a Sprite (whose texture is
     // its sub-asset, so Load<Texture2D> gives the texture), ".wav" an AudioClip, ".template" and

@@ -1,0 +1,30 @@
+// Every test binary starts with its own empty data folder, so no test reads or writes the
+// player's real one.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace {
+
+struct TestDataFolder {
+    std::filesystem::path path;
+    TestDataFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "plyfold-tests-XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            path = pattern;
+            // Platform reads the variable on first use (its own statics may not exist yet here).
+            setenv("PLYFOLD_DATA_DIR", pattern.c_str(), 1);
+        }
+    }
+    ~TestDataFolder() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+TestDataFolder g_folder;
+
+}  // namespace
