@@ -51,7 +51,7 @@ void ReadTable(std::string_view text) {
     }
     Check(asset.Count() <= stored);
     for (const auto& [name, record] : asset) {
-        Check(record != nullptr && record->name == name);
+        Check(record != nullptr && record->name() == name);
         ReadParameters(*record);
     }
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "data/config/DataAsset.h"
-#include "data/config/PendingTypes.h"
 #include "data/config/StaticGameConfig.h"
 #include "engine/core/OrderedMap.h"
+#include "foundation/DictionaryIntString.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +14,7 @@ namespace plyfold {
 struct InteractionConfig : public StaticGameConfig {
     std::string interactionId;
     int32_t actionIndex = 0;
-    config_pending::DictionaryIntString
+    DictionaryIntString
         participators;  // trigger index to the interaction id of the kind taking that slot, in slot order
 
     // Interaction id to the number of slots of `participators` naming it; built by Initialize.

@@ -1,6 +1,8 @@
 #include "data/config/ConfigAssetReader.h"
 
+#include "data/SerializableDictionaryJsonConverter.h"
 #include "data/config/JsonStringObjectJsonConverter.h"
+#include "economy/BigIntegerConverter.h"
 
 #include <memory>
 
@@ -11,7 +13,9 @@ namespace {
 engine::json::JsonSettings MakeSettings() {
     engine::json::JsonSettings settings;
     settings.typeNames = engine::json::JsonTypeNameHandling::None;
+    settings.AddConverter(std::make_shared<SerializableDictionaryJsonConverter>());
     settings.AddConverter(std::make_shared<JsonStringObjectJsonConverter>());
+    settings.AddConverter(std::make_shared<BigIntegerConverter>());
     return settings;
 }
 

@@ -13,7 +13,8 @@ namespace plyfold {
 class ConfigAssetReader {
 public:
     // No error handler (every error raises), "$type" ignored (a table holds records of its own type
-    // only), parameters read as plain JSON objects.
+    // only); parameters read as plain JSON objects, big amounts and dictionaries as the
+    // configuration JSON has them.
     static const engine::json::JsonSettings& Settings();
 
     // Fills `asset` from the text; throws engine::json::JsonSerializationException when the text is

@@ -71,9 +71,9 @@ void DataAsset<T>::Initialize() {
     for (const std::shared_ptr<T>& record : data) {
         if (!record) continue;
         record->Initialize();
-        if (!dictionary_->Add(record->name, record))
+        if (!dictionary_->Add(record->name(), record))
             throw engine::ArgumentException("An item with the same key has already been added. Key: " +
-                                            record->name);
+                                            record->name());
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/assets/AssetObject.h"
+
 namespace plyfold {
 
 // Base of every table asset of configuration records.
-class DataAssetBase {
+class DataAssetBase : public engine::AssetObject {
 public:
-    virtual ~DataAssetBase() = default;
     // Run by the content import step when it writes the asset, never at run time.
     virtual void OnImported() {}
 };

@@ -5,6 +5,7 @@
 #include "animals/config/PlyfoldAnimalConfig.h"
 #include "animals/config/PlyfoldAnimalVisualConfig.h"
 #include "app/AppConfig.h"
+#include "data/GameJsonSerializationSettings.h"
 #include "data/config/ConfigAssetReader.h"
 #include "data/config/ConfigRecordMap.h"
 #include "data/config/DataAsset.h"
@@ -124,6 +125,11 @@ public:
     // the asset is missing or cannot be read, or when two records share a name.
     template <class T>
     static std::shared_ptr<const ConfigRecordMap<T>> LoadConfigAsset(const std::string& path);
+
+    // The settings for configuration JSON (the remote configuration that fills the tuning record).
+    static const engine::json::JsonSettings& gameConfigSerializeSettings() {
+        return GameJsonSerializationSettings::GameConfigJsonSerializationSettings();
+    }
 
     // Loads the tables of the preload list now. The list is empty: every table loads at first use.
     void Preload();

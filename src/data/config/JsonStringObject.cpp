@@ -1,29 +1,12 @@
 #include "data/config/JsonStringObject.h"
 
-#include "engine/core/Log.h"
+#include "data/GameJsonSerializationSettings.h"
 
 namespace plyfold {
 
-namespace {
-
-// Parameters are content: a faulty member is logged and skipped, the rest is still read.
-engine::json::JsonSettings MakeParameterSettings() {
-    engine::json::JsonSettings settings;
-    settings.formatting = engine::json::JsonFormatting::Compact;
-    settings.typeNames = engine::json::JsonTypeNameHandling::Auto;
-    settings.onError = [](const engine::json::JsonErrorArgs& e) {
-        engine::Log::Error("Deserialization error:" + e.message + " " + e.innerMessage + " path: " + e.path +
-                           " obj: " + e.objectText);
-        return true;
-    };
-    return settings;
-}
-
-}  // namespace
-
+// Parameters are content: a faulty member is logged and reported, and the rest is still read.
 const engine::json::JsonSettings& JsonStringObject::ParameterSettings() {
-    static const engine::json::JsonSettings settings = MakeParameterSettings();
-    return settings;
+    return GameJsonSerializationSettings::GameConfigParametersSerializationSettings();
 }
 
 bool JsonStringObject::Parse(const engine::json::JsonSettings& settings, engine::json::JsonValue& out) const {

@@ -2,6 +2,7 @@
 
 #include "data/config/IInitializable.h"
 #include "data/config/JsonStringObject.h"
+#include "engine/assets/AssetObject.h"
 #include "engine/core/OrderedMap.h"
 
 #include <memory>
@@ -15,15 +16,15 @@
 
 namespace plyfold {
 
-// Base of every configuration record. A record is a named object in its table asset: tables key
-// their records by `name`, while the rest of the game (saves, other records, localisation) refers
-// to them by `id`, so the content keeps the two equal.
+// Base of every configuration record. A record is a named data-asset object in its table asset:
+// tables key their records by their stored name (`name()`, stored as "name"), while the rest of the
+// game (saves, other records, localisation) refers to them by `id`, so the content keeps the two
+// equal.
 //
 // Derived records list these fields first:
 //     template <class V> void Fields(V& v) { StaticGameConfig::Fields(v); v.Field("attribute", attribute); }
-class StaticGameConfig : public IInitializable {
+class StaticGameConfig : public engine::AssetObject, public IInitializable {
 public:
-    std::string name;  // the stored object name
     std::string id;
     std::optional<JsonStringObject> parameters;
 
@@ -60,7 +61,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        v.Field("name", name);
+        AssetObject::Fields(v);
         v.Field("id", id);
         v.Field("parameters", parameters);
     }

@@ -1,15 +1,14 @@
 #pragma once
 
 #include "data/config/DataAsset.h"
-#include "data/config/PendingTypes.h"
 #include "data/config/StaticGameConfig.h"
+#include "foundation/DictionaryStringInt.h"
 
 namespace plyfold {
 
 // A gacha: its pulls and how many of each.
 struct GachaConfig : public StaticGameConfig {
-    config_pending::DictionaryStringInt
-        gachaPullDict;  // GachaPullConfig id to number of pulls, in stored order
+    DictionaryStringInt gachaPullDict;  // GachaPullConfig id to number of pulls, in stored order
 
     template <class V>
     void Fields(V& v) {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "data/config/PendingTypes.h"
+#include "economy/BigIntegerWrapper.h"
 
 namespace plyfold {
 
 // One quantity a gacha outcome may come with, drawn by weight.
 struct GachaOutcomeQuantity {
     float probability = 0;  // weight
-    config_pending::BigIntegerWrapper quantity;
+    BigIntegerWrapper quantity;
 
     template <class V>
     void Fields(V& v) {

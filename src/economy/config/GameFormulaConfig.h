@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/config/DataAsset.h"
-#include "data/config/PendingTypes.h"
 #include "data/config/StaticGameConfig.h"
+#include "economy/BigIntegerWrapper.h"
 
 #include <cstdint>
 #include <string>
@@ -12,8 +12,8 @@ namespace plyfold {
 
 // The single global tuning record; remote configuration may overwrite any field by name at start-up.
 struct GameFormulaConfig : public StaticGameConfig {
-    config_pending::BigIntegerWrapper startCoin;  // coins added once to a new save
-    config_pending::BigIntegerWrapper baseNormalAnimalCost;
+    BigIntegerWrapper startCoin;  // coins added once to a new save
+    BigIntegerWrapper baseNormalAnimalCost;
     std::vector<int32_t> gachaAnimalUpgradeCost;  // card price of the next level, by current level
     int32_t baseHeartIncome = 0;
     float baseHeartIncomeInterval = 0;

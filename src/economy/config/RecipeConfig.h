@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/config/DataAsset.h"
-#include "data/config/PendingTypes.h"
 #include "data/config/StaticGameConfig.h"
+#include "foundation/DictionaryStringInt.h"
 
 #include <cstdint>
 #include <string>
@@ -11,9 +11,9 @@ namespace plyfold {
 
 // A crafting recipe: the decoration it makes, its time and its materials.
 struct RecipeConfig : public StaticGameConfig {
-    std::string resultId;                           // the DecoConfig id crafted
-    int64_t time = 0;                               // seconds
-    config_pending::DictionaryStringInt materials;  // material item id to count
+    std::string resultId;           // the DecoConfig id crafted
+    int64_t time = 0;               // seconds
+    DictionaryStringInt materials;  // material item id to count
 
     template <class V>
     void Fields(V& v) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/config/DataAsset.h"
-#include "data/config/PendingTypes.h"
 #include "data/config/StaticGameConfig.h"
+#include "foundation/DictionaryStringInt.h"
 
 #include <cstdint>
 
@@ -10,8 +10,8 @@ namespace plyfold {
 
 // One research tier: the level cap of each research listed at that tier.
 struct ResearchSequenceConfig : public StaticGameConfig {
-    int32_t order = 0;                                     // the tier number
-    config_pending::DictionaryStringInt researchMaxLevel;  // research id to level cap, in stored order
+    int32_t order = 0;                     // the tier number
+    DictionaryStringInt researchMaxLevel;  // research id to level cap, in stored order
 
     template <class V>
     void Fields(V& v) {

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "data/config/DataAsset.h"
-#include "data/config/PendingTypes.h"
 #include "data/config/StaticGameConfig.h"
+#include "economy/BigIntegerWrapper.h"
 #include "economy/config/VirtualItemCostType.h"
+#include "foundation/DictionaryStringInt.h"
 
 #include <cstdint>
 #include <string>
@@ -14,7 +15,7 @@ namespace plyfold {
 struct ShopPackageConfig : public StaticGameConfig {
     VirtualItemCostType costType = VirtualItemCostType::Free;
     std::string costMetadataId;  // currency key, advert placement or store product id
-    config_pending::BigIntegerWrapper cost;
+    BigIntegerWrapper cost;
     bool available = false;
     bool autoHide = false;
     bool showInShop = false;
@@ -29,7 +30,7 @@ struct ShopPackageConfig : public StaticGameConfig {
     std::string packageIcon;
     int32_t index = 0;  // sort key of the shop list
     int32_t xValue = 0;
-    config_pending::DictionaryStringInt content;  // VirtualItemConfig id to count
+    DictionaryStringInt content;  // VirtualItemConfig id to count
 
     template <class V>
     void Fields(V& v) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/config/DataAsset.h"
-#include "data/config/PendingTypes.h"
 #include "data/config/StaticGameConfig.h"
+#include "economy/BigIntegerWrapper.h"
 #include "economy/config/UnlockConditionOperation.h"
 #include "economy/config/UnlockConditionType.h"
 
@@ -15,9 +15,9 @@ namespace plyfold {
 struct UnlockConditionConfig : public StaticGameConfig {
     UnlockConditionType type = UnlockConditionType::HabitatLevel;
     std::string targetId;  // a HabitatConfig id for the habitat condition types
-    config_pending::BigIntegerWrapper target;
-    config_pending::BigIntegerWrapper targetIncrement;  // added to target once per claimed achievement level
-    config_pending::BigIntegerWrapper subTarget;  // minimum exploration level of PlyfoldExplorationLevel
+    BigIntegerWrapper target;
+    BigIntegerWrapper targetIncrement;  // added to target once per claimed achievement level
+    BigIntegerWrapper subTarget;        // minimum exploration level of PlyfoldExplorationLevel
     std::vector<std::string> compositeIds;
     bool free = false;  // always holds
     UnlockConditionOperation operation = UnlockConditionOperation::GreaterOrEqual;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/config/DataAsset.h"
-#include "data/config/PendingTypes.h"
 #include "data/config/StaticGameConfig.h"
+#include "economy/BigIntegerWrapper.h"
 #include "economy/config/VirtualItemType.h"
 
 #include <string>
@@ -13,7 +13,7 @@ namespace plyfold {
 struct VirtualItemConfig : public StaticGameConfig {
     VirtualItemType type = VirtualItemType::Currency;
     std::string metadataString;  // a currency key, a configuration id or a bundle's JSON
-    config_pending::BigIntegerWrapper quantity;
+    BigIntegerWrapper quantity;
 
     template <class V>
     void Fields(V& v) {

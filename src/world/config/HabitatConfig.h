@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/config/DataAsset.h"
-#include "data/config/PendingTypes.h"
 #include "data/config/StaticGameConfig.h"
+#include "economy/BigIntegerWrapper.h"
 
 #include <cstdint>
 #include <string>
@@ -15,15 +15,15 @@ struct HabitatConfig : public StaticGameConfig {
     int32_t index = 0;       // 1-based unlock order
     float interval = 0;      // seconds between two payouts
     std::string incomeType;
-    config_pending::BigIntegerWrapper baseIncome;
+    BigIntegerWrapper baseIncome;
     float incomeExponent = 0;
-    config_pending::BigIntegerWrapper unlockCost;  // paid in incomeUpgradeType
+    BigIntegerWrapper unlockCost;  // paid in incomeUpgradeType
     std::string incomeUpgradeType;
-    config_pending::BigIntegerWrapper baseIncomeUpgradeCost;
+    BigIntegerWrapper baseIncomeUpgradeCost;
     float incomeUpgradeExponent = 0;
     std::string multiplierConfigId;  // the HabitatMultiplierConfig of its evolutions
     std::string incomeMultiplierUpgradeType;
-    config_pending::BigIntegerWrapper baseMultiplierUpgradeCost;
+    BigIntegerWrapper baseMultiplierUpgradeCost;
     float multiplierUpgradeExponent = 0;
     std::string unlockRewardId;  // VirtualItemConfig granted once at unlock; empty for none
     std::string visualId;        // the HabitatVisualConfig

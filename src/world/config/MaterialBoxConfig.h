@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/config/DataAsset.h"
-#include "data/config/PendingTypes.h"
 #include "data/config/StaticGameConfig.h"
+#include "economy/BigIntegerWrapper.h"
 
 #include <cstdint>
 #include <string>
@@ -12,8 +12,8 @@ namespace plyfold {
 // One material-box level: its effect, price and condition.
 struct MaterialBoxConfig : public StaticGameConfig {
     int32_t level = 0;
-    std::string effectId;                    // the AttributeEffectConfig the level applies
-    config_pending::BigIntegerWrapper cost;  // coins
+    std::string effectId;    // the AttributeEffectConfig the level applies
+    BigIntegerWrapper cost;  // coins
     std::string unlockId;
 
     template <class V>

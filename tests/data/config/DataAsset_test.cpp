@@ -20,7 +20,7 @@ namespace {
 template <class T>
 std::shared_ptr<T> Make(const std::string& name, int32_t number) {
     auto record = std::make_shared<T>();
-    record->name = name;
+    record->set_name(name);
     record->id = name;
     if constexpr (std::is_same_v<T, IndexedRecord>)
         record->index = number;
@@ -31,7 +31,7 @@ std::shared_ptr<T> Make(const std::string& name, int32_t number) {
 
 std::vector<std::string> Names(const std::vector<std::shared_ptr<IndexedRecord>>& data) {
     std::vector<std::string> names;
-    for (const auto& r : data) names.push_back(r ? r->name : "-");
+    for (const auto& r : data) names.push_back(r ? r->name() : "-");
     return names;
 }
 
@@ -56,7 +56,7 @@ TEST(DataAsset, BuildsItsMapOnceInStoredOrderSkippingMissingEntries) {
     EXPECT_TRUE(asset.ContainsKey("a"));
     for (const auto& record : asset.data) {
         if (record) {
-            EXPECT_EQ(record->initializeCalls, 1) << record->name;
+            EXPECT_EQ(record->initializeCalls, 1) << record->name();
         }
     }
 

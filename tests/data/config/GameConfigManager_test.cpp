@@ -138,6 +138,23 @@ TEST_F(GameConfigManagerTest, TheTuningRecordIsTheFirstRecordAndIsShared) {
     EXPECT_EQ(Manager().gameFormulaConfig()->ratingPopupInterval, 3600);
 }
 
+// Remote configuration fills the shared tuning record by field name, parameters included.
+TEST_F(GameConfigManagerTest, ConfigurationJsonOverwritesTheTuningRecordInPlace) {
+    content_.WriteTable(
+        "GameFormulaConfig",
+        R"({"data":[{"name":"main","id":"main","startCoin":"250","ratingPopupInterval":60}]})");
+    plyfold::GameFormulaConfig* formula = Manager().gameFormulaConfig();
+    ASSERT_NE(formula, nullptr);
+    engine::json::Populate(R"({"startCoin":"1e3","autoCollectTime":4.5,"parameters":{ "boost" : 2 }})",
+                           *formula, GameConfigManager::gameConfigSerializeSettings());
+    EXPECT_EQ(Manager().gameFormulaConfig()->startCoin.Value(), engine::BigInteger(1000));
+    EXPECT_EQ(Manager().gameFormulaConfig()->autoCollectTime, 4.5f);
+    EXPECT_EQ(Manager().gameFormulaConfig()->ratingPopupInterval, 60);
+    ASSERT_TRUE(formula->parameters.has_value());
+    EXPECT_EQ(formula->parameters->stringPresentation, R"({"boost":2})");
+    EXPECT_EQ(formula->parameterDict().at("boost"), 2.0f);
+}
+
 TEST_F(GameConfigManagerTest, AMissingSingleRecordTableReachesTheReader) {
     EXPECT_THROW(Manager().gameFormulaConfig(), engine::IOException);
     EXPECT_THROW(Manager().appConfig(), engine::IOException);

@@ -29,7 +29,8 @@ protected:
             auto map = std::make_shared<Table::Map>();
             for (const char* id : {"c", "a", "b"}) {
                 auto record = std::make_shared<CountedRecord>();
-                record->name = record->id = id;
+                record->id = id;
+                record->set_name(id);
                 record->value = static_cast<int32_t>(map->size());
                 map->Add(id, record);
             }
@@ -124,8 +125,8 @@ TEST_F(LazyGameConfigTest, ValidateReloadsAndPassesTheFirstFailureOn) {
     Table broken("CountedRecord", [] {
         auto map = std::make_shared<Table::Map>();
         auto record = std::make_shared<CountedRecord>();
-        record->name = "unnamed";
-        map->Add(record->name, record);
+        record->set_name("unnamed");
+        map->Add(record->name(), record);
         return std::shared_ptr<const Table::Map>(map);
     });
     try {
