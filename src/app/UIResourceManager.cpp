@@ -1,8 +1,12 @@
 #include "app/UIResourceManager.h"
 
 #include "app/bundles/AssetBundleManager.h"
+#include "data/config/GameConfigManager.h"
 #include "engine/core/Log.h"
 #include "engine/text/Format.h"
+#include "foundation/EnumExtensions.h"
+
+#include <optional>
 
 namespace plyfold {
 
@@ -119,6 +123,96 @@ std::shared_ptr<engine::Sprite> UIResourceManager::GetShopPackageIcon(const std:
 
 std::shared_ptr<engine::Sprite> UIResourceManager::GetResearchIcon(const std::string& iconId) {
     return LoadSpriteInSpriteAtlas(iconId, "icon_main");
+}
+
+namespace {
+
+// The card currencies: keys that start with the prefix of the currency record "PLYFOLD_CARD";
+// the rest of the key is the card's animal configuration id.
+std::optional<std::string> CardAnimalId(const std::string& currencyKey) {
+    const CurrencyConfig* cards = GameConfigManager::Instance().currencyConfig["PLYFOLD_CARD"];
+    if (!cards || cards->prefix.empty() || !currencyKey.starts_with(cards->prefix)) return std::nullopt;
+    return currencyKey.substr(cards->prefix.size());
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> UIResourceManager::AnimalIcon(const std::string& animalConfigId) {
+    const PlyfoldAnimalConfig* animal = GameConfigManager::Instance().plyfoldAnimalConfig[animalConfigId];
+    if (!animal) return nullptr;
+    auto set = LoadPlyfoldAssetSet(animal->assetId());
+    return set ? set->icon() : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> UIResourceManager::GetVirtualItemIcon(VirtualItemType type, const std::string& metadata) {
+    auto& config = GameConfigManager::Instance();
+    switch (type) {
+        case VirtualItemType::Currency:
+            if (auto animalId = CardAnimalId(metadata)) return AnimalIcon(*animalId);
+            return GetCurrencyIcon(metadata);
+        case VirtualItemType::Animal: return AnimalIcon(metadata);
+        case VirtualItemType::TimeToken: return GetCurrencyIcon(CurrencyKeysEnum::COIN);
+        case VirtualItemType::HeartToken: return GetCurrencyIcon(CurrencyKeysEnum::HEART);
+        case VirtualItemType::Deco: {
+            const DecoConfig* deco = config.decoConfig[metadata];
+            return deco ? GetDecoIcon(deco->assetId) : nullptr;
+        }
+        case VirtualItemType::PaintTool: {
+            const PaintToolConfig* tool = config.paintToolConfig[metadata];
+            if (!tool) return nullptr;
+            switch (tool->type) {
+                case PaintToolType::Equipment: {
+                    auto set = LoadEquipmentAssetSet(tool->id);
+                    return set ? set->icon() : nullptr;
+                }
+                // Straight from the bundles, not cached.
+                case PaintToolType::Paper: return Load<engine::Sprite>("Textures/PaperPattern/" + tool->id);
+                case PaintToolType::Sticker: return Load<engine::Sprite>("Textures/Sticker/" + tool->id);
+            }
+            break;  // any other kind: as the other item types
+        }
+        case VirtualItemType::Effect: return LoadIcon(metadata);
+        default: break;
+    }
+    if (auto sprite = CommonSprite("virtualItem", metadata)) return sprite;
+    return LoadIcon(metadata);
+}
+
+std::shared_ptr<engine::Sprite> UIResourceManager::GetVirtualItemCostTypeIcon(VirtualItemCostType type,
+                                                                              const std::string& metadata) {
+    if (type == VirtualItemCostType::Animal) {
+        auto set = LoadPlyfoldAssetSet(metadata);
+        return set ? set->icon() : nullptr;
+    }
+    if (type == VirtualItemCostType::Currency) return GetCurrencyIcon(metadata);
+    // Named after the cost type; a value that is no single member has no name and no entry.
+    if (auto name = EnumExtensions::GetName(type))
+        if (auto sprite = CommonSprite("virtualItem", *name)) return sprite;
+    return LoadIcon(metadata);
+}
+
+std::shared_ptr<engine::Sprite> UIResourceManager::GetPowerupRewardIcon(const std::string& powerupRewardId) {
+    const PowerupRewardConfig* reward = GameConfigManager::Instance().powerupRewardConfig[powerupRewardId];
+    return reward ? LoadIcon(reward->icon) : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> UIResourceManager::GetUnlockConditionIcon(const std::string& conditionId) {
+    auto& config = GameConfigManager::Instance();
+    const UnlockConditionConfig* condition = config.unlockConditionConfig[conditionId];
+    if (!condition) return nullptr;
+    switch (condition->type) {
+        case UnlockConditionType::HabitatLevel:
+        case UnlockConditionType::HabitatEvoCount:
+        case UnlockConditionType::HabitatEvoLevel:
+        case UnlockConditionType::HabitatUpgradeCount:
+        case UnlockConditionType::HabitatUnlockCount: {
+            const HabitatConfig* habitat = config.habitatConfig[condition->targetId];
+            if (!habitat) return nullptr;
+            auto set = LoadHabitatAssetSet(habitat->assetId());
+            return set ? set->icon() : nullptr;
+        }
+        default: return nullptr;
+    }
 }
 
 void UIResourceManager::RequestAtlas(const std::string& tag, const engine::SpriteAtlasManager::AtlasCallback& callback) {

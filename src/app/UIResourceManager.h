@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/GameAssetSet.h"
+#include "economy/config/VirtualItemCostType.h"
+#include "economy/config/VirtualItemType.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/EnumInfo.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -56,6 +58,13 @@ public:
     std::shared_ptr<engine::Sprite> GetDecoIcon(const std::string& assetId);
     std::shared_ptr<engine::Sprite> GetShopPackageIcon(const std::string& packageId);
     std::shared_ptr<engine::Sprite> GetResearchIcon(const std::string& iconId);
+    // The icon of a reward record by its type and metadata (a currency key, a configuration id).
+    std::shared_ptr<engine::Sprite> GetVirtualItemIcon(VirtualItemType type, const std::string& metadata);
+    // The icon of a price; for animals the metadata is the asset id itself.
+    std::shared_ptr<engine::Sprite> GetVirtualItemCostTypeIcon(VirtualItemCostType type, const std::string& metadata);
+    std::shared_ptr<engine::Sprite> GetPowerupRewardIcon(const std::string& powerupRewardId);
+    // The target habitat's icon for the habitat conditions; none for every other condition.
+    std::shared_ptr<engine::Sprite> GetUnlockConditionIcon(const std::string& conditionId);
 
     // The engine's late binding of atlases.
     void RequestAtlas(const std::string& tag, const engine::SpriteAtlasManager::AtlasCallback& callback);
@@ -68,6 +77,7 @@ private:
     std::shared_ptr<GameAssetSet> LoadAssetSet(const std::string& assetId, const std::string& folder, bool fallBack);
     // A sprite entry of a set of the folder "Common"; none when the set or the entry is missing.
     std::shared_ptr<engine::Sprite> CommonSprite(const std::string& setId, const std::string& key);
+    std::shared_ptr<engine::Sprite> AnimalIcon(const std::string& animalConfigId);
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path);
 

@@ -4,6 +4,7 @@
 #include "app/AutoLoadIcon.h"
 #include "app/GameTypeRegistry.h"
 #include "app/UIResourceManager.h"
+#include "data/config/GameConfigManager.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
@@ -42,16 +43,48 @@ protected:
                              {"deco_tree", "Sprite", ""}, {"rating_pic", "Sprite", ""}, {"lab", "Sprite", ""}});
         Bundle("gameassetset/common",
                {{"ui_icons", "GameAssetSet", Set({{"star", "ui/common/shared_star"}})},
-                {"currency", "GameAssetSet", Set({{"GEM", "ui/common/gem_icon"}})},
-                {"decoIcon", "GameAssetSet", Set({{"default", "ui/common/deco_default"}, {"tree", "ui/common/deco_tree"}})}});
+                {"currency", "GameAssetSet", Set({{"GEM", "ui/common/gem_icon"}, {"COIN", "ui/icon/coin"}})},
+                {"decoIcon", "GameAssetSet", Set({{"default", "ui/common/deco_default"}, {"tree", "ui/common/deco_tree"}})},
+                {"virtualItem", "GameAssetSet", Set({{"Video", "ui/common/rating_pic"}, {"ticket", "ui/common/gem_icon"}})}});
         Bundle("gameassetset/habitat",
                {{"default", "GameAssetSet", Set({{"icon", "ui/common/deco_default"}})},
                 {"forest", "GameAssetSet",
                  Set({{"icon", "ui/common/deco_tree"}, {"upgradeIcon", "ui/common/lab"}, {"template", "ui/common/lab"}})}});
+        Bundle("gameassetset/plyfold", {{"fox_asset", "GameAssetSet", Set({{"icon", "ui/common/lab"}})}});
+        Bundle("gameassetset/equipment", {{"brush", "GameAssetSet", Set({{"icon", "ui/common/shared_star"}})}});
+        Bundle("textures/sticker", {{"star_sticker", "Sprite", ""}});
+        Bundle("textures/paperpattern", {{"dots", "Sprite", ""}});
         Bundle("spriteatlas", {{"ui_main2", "SpriteAtlas", R"({"sprites": ["ui/common/rating_pic"]})"},
                                {"icon_main", "SpriteAtlas", R"({"sprites": ["ui/common/lab"]})"}});
         Build();
+        Tables();
         manager = UIResourceManager::Instance();
+    }
+    void TearDown() override {
+        BundleTest::TearDown();
+        plyfold::GameConfigManager::ResetInstanceForTests();
+    }
+
+    void Table(const std::string& type, const std::string& records) {
+        auto dir = contentFolder() / "GameData" / type;
+        fs::create_directories(dir);
+        std::ofstream(dir / (type + "Asset.json")) << R"({"data":[)" << records << "]}";
+    }
+    // Card currencies, an animal and a habitat with their visual records, a decoration, paint
+    // tools of each kind, a power-up reward and two unlock conditions.
+    void Tables() {
+        plyfold::GameConfigManager::ResetInstanceForTests();
+        Table("CurrencyConfig", R"({"name":"PLYFOLD_CARD","id":"PLYFOLD_CARD","prefix":"CARD_"})");
+        Table("PlyfoldAnimalConfig", R"({"name":"fox","id":"fox","visualId":"fox_visual"})");
+        Table("PlyfoldAnimalVisualConfig", R"({"name":"fox_visual","id":"fox_visual","assetId":"fox_asset"})");
+        Table("HabitatConfig", R"({"name":"forest_h","id":"forest_h","visualId":"forest_v"})");
+        Table("HabitatVisualConfig", R"({"name":"forest_v","id":"forest_v","assetId":"forest"})");
+        Table("DecoConfig", R"({"name":"deco_1","id":"deco_1","assetId":"tree"})");
+        Table("PaintToolConfig", R"({"name":"brush","id":"brush","type":2},{"name":"star_sticker","id":"star_sticker","type":0},)"
+                                 R"({"name":"dots","id":"dots","type":1})");
+        Table("PowerupRewardConfig", R"({"name":"crane","id":"crane","icon":"coin"})");
+        Table("UnlockConditionConfig", R"({"name":"u_h","id":"u_h","type":24,"targetId":"forest_h"},)"
+                                       R"({"name":"u_d","id":"u_d","type":17,"targetId":"forest_h"})");
     }
 
     struct Spec {
@@ -206,4 +239,52 @@ TEST_F(UIResourceManagerTest, AutoLoadedImagesTakeTheirIconOnceWhenTheyStart) {
     EXPECT_EQ(missing->GetComponent<engine::Image>()->sprite(), "");
     EXPECT_EQ(keyless->GetComponent<engine::Image>()->sprite(), "placeholder");
     EXPECT_EQ(gem->GetComponent<engine::Image>()->sprite(), "gem_icon");
+}
+
+TEST_F(UIResourceManagerTest, RewardIconsByTypeAndMetadata) {
+    using plyfold::VirtualItemType;
+    struct Case {
+        VirtualItemType type;
+        std::string metadata;
+        std::string icon;  // empty: none
+    };
+    const Case cases[] = {
+        {VirtualItemType::Currency, "GEM", "gem_icon"},
+        {VirtualItemType::Currency, "CARD_fox", "lab"},  // a card: its animal's icon, not a currency icon
+        {VirtualItemType::Animal, "fox", "lab"},
+        {VirtualItemType::Animal, "fox_asset", ""},  // an asset id is no animal configuration id
+        {VirtualItemType::TimeToken, "", "coin"},
+        {VirtualItemType::Deco, "deco_1", "deco_tree"},
+        {VirtualItemType::Deco, "deco_none", ""},
+        {VirtualItemType::PaintTool, "brush", "shared_star"},
+        {VirtualItemType::PaintTool, "star_sticker", "star_sticker"},
+        {VirtualItemType::PaintTool, "dots", "dots"},
+        {VirtualItemType::Effect, "gear", "gear"},
+        {VirtualItemType::Gacha, "ticket", "gem_icon"},
+        {VirtualItemType::Bundle, "coin", "coin"},
+    };
+    for (const Case& c : cases) {
+        auto sprite = manager->GetVirtualItemIcon(c.type, c.metadata);
+        EXPECT_EQ(sprite ? sprite->name() : "", c.icon) << engine::Enum::GetName(c.type) << " " << c.metadata;
+    }
+    manager->GetVirtualItemIcon(VirtualItemType::PaintTool, "dots");
+    EXPECT_EQ(Loads("Textures/PaperPattern/dots"), 2u);  // paint-tool sprites are not cached
+}
+
+TEST_F(UIResourceManagerTest, PriceIconsTakeAnimalsByAssetIdAndOtherCostsByTheirName) {
+    using plyfold::VirtualItemCostType;
+    EXPECT_EQ(manager->GetVirtualItemCostTypeIcon(VirtualItemCostType::Animal, "fox_asset")->name(), "lab");
+    EXPECT_EQ(manager->GetVirtualItemCostTypeIcon(VirtualItemCostType::Animal, "fox"), nullptr);
+    EXPECT_EQ(manager->GetVirtualItemCostTypeIcon(VirtualItemCostType::Currency, "GEM")->name(), "gem_icon");
+    EXPECT_EQ(manager->GetVirtualItemCostTypeIcon(VirtualItemCostType::Video, "gear")->name(), "rating_pic");
+    EXPECT_EQ(manager->GetVirtualItemCostTypeIcon(VirtualItemCostType::IAP, "gear")->name(), "gear");
+    EXPECT_EQ(manager->GetVirtualItemCostTypeIcon(static_cast<VirtualItemCostType>(5), "coin")->name(), "coin");
+}
+
+TEST_F(UIResourceManagerTest, PowerupAndUnlockConditionIcons) {
+    EXPECT_EQ(manager->GetPowerupRewardIcon("crane")->name(), "coin");
+    EXPECT_EQ(manager->GetPowerupRewardIcon("nothing"), nullptr);
+    EXPECT_EQ(manager->GetUnlockConditionIcon("u_h")->name(), "deco_tree");
+    EXPECT_EQ(manager->GetUnlockConditionIcon("u_d"), nullptr);  // not a habitat condition
+    EXPECT_EQ(manager->GetUnlockConditionIcon("u_none"), nullptr);
 }
