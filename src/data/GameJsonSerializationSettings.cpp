@@ -4,6 +4,7 @@
 #include "data/ReactivePropertyJsonConverter.h"
 #include "data/SerializableDictionaryJsonConverter.h"
 #include "data/StageSettingsJsonConverter.h"
+#include "data/config/JsonStringObjectJsonConverter.h"
 #include "economy/BigIntegerConverter.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
@@ -71,8 +72,8 @@ struct AllSettings {
         saveFile.AddConverter(std::make_shared<ReactivePropertyJsonConverter>());
         saveFile.AddConverter(bigIntegers);
 
-        // The configuration records' own parameter converter belongs right after the dictionaries.
         gameConfig.AddConverter(std::make_shared<SerializableDictionaryJsonConverter>());
+        gameConfig.AddConverter(std::make_shared<JsonStringObjectJsonConverter>());
         gameConfig.AddConverter(std::make_shared<DateTimeSerializableConverter>());
         gameConfig.AddConverter(flags);
         gameConfig.AddConverter(bigIntegers);

@@ -7,6 +7,7 @@
 #include "data/ReactivePropertyJsonConverter.h"
 #include "data/SerializableDictionaryJsonConverter.h"
 #include "data/StageSettingsJsonConverter.h"
+#include "data/config/JsonStringObjectJsonConverter.h"
 #include "economy/BigIntegerConverter.h"
 #include "engine/assets/AssetObjectTypes.h"
 #include "engine/core/Log.h"
@@ -183,7 +184,8 @@ TEST_F(GameJsonSettingsTest, FiveSettingsAsTheTableSays) {
         {Settings::SaveFileJsonSerializationSettings(), JsonFormatting::Compact, JsonDateHandling::ToUtc, true,
          Types<AssetObjectJsonConverter, ReactivePropertyJsonConverter, BigIntegerConverter>()},
         {Settings::GameConfigJsonSerializationSettings(), JsonFormatting::Indented, JsonDateHandling::ToUtc, false,
-         Types<SerializableDictionaryJsonConverter, DateTimeSerializableConverter, EnumFlagConverter, BigIntegerConverter>()},
+         Types<SerializableDictionaryJsonConverter, plyfold::JsonStringObjectJsonConverter, DateTimeSerializableConverter,
+               EnumFlagConverter, BigIntegerConverter>()},
         {Settings::GameConfigParametersSerializationSettings(), JsonFormatting::Compact, JsonDateHandling::Unchanged, false,
          Types<EnumFlagConverter>()},
         {Settings::AssetObjectJsonSerializationSettings(), JsonFormatting::Compact, JsonDateHandling::ToUtc, false,

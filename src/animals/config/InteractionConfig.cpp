@@ -1,0 +1,10 @@
+#include "animals/config/InteractionConfig.h"
+
+namespace plyfold {
+
+void InteractionConfig::Initialize() {
+    participatorGroup.clear();
+    for (const auto& slot : participators) ++participatorGroup[slot.second];
+}
+
+}  // namespace plyfold
