@@ -1,6 +1,7 @@
 #include "data/GameSaveManager.h"
 
 #include "data/FileIO.h"
+#include "data/config/GameConfigManager.h"
 #include "data/GameVersion.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Exception.h"
@@ -180,6 +181,27 @@ void GameSaveManager::HandleSaveVersion() {
         }
     }
     gameSave->gameVersion = GameVersion(engine::Application::version());
+}
+
+void GameSaveManager::InitializeSave() {
+    if (!gameSave->isNewSave) return;
+    // The tuning record is read first: should it be missing, the record stays new and gets its
+    // start coins on a later run instead of never.
+    const GameFormulaConfig* formula = GameConfigManager::Instance().gameFormulaConfig();
+    if (!formula) {
+        engine::Log::Error("[GameSaveManager] No tuning record: the start coins wait for the next start");
+        return;
+    }
+    gameSave->isNewSave = false;
+    // The coin balance in the record, made at 0 on first use; set directly, as the wallet's own
+    // change notice is not for the start coins.
+    std::shared_ptr<GameSave::CurrencyBalance>& coin = gameSave->currency["COIN"];
+    if (!coin) coin = std::make_shared<GameSave::CurrencyBalance>(engine::BigInteger(0));
+    coin->SetValue(coin->Value() + formula->startCoin.Value());
+}
+
+const GameQuantityLevelAttribute* GameSaveManager::GetCurrentGameQuantityLevelAttribute() const {
+    return GameQuantityLevelAttribute::Of(gameSave->commonSettingData.gameQualityLevel.Value());
 }
 
 void GameSaveManager::UnlinkFromCloud() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/GameQuantityLevelAttribute.h"
 #include "data/GameSave.h"
 #include "data/SaveFileHandler.h"
 #include "engine/rx/CompositeDisposable.h"
@@ -48,6 +49,10 @@ public:
     std::string BackupSave();
     // Reads the save files into `gameSave` and migrates the record.
     void Load();
+    // Gives a new record its start coins, once; the next save writes them.
+    void InitializeSave();
+    // The settings of the saved graphics quality level; null for a stored level that is no level.
+    const GameQuantityLevelAttribute* GetCurrentGameQuantityLevelAttribute() const;
     // Clears the record's cloud link and saves.
     void UnlinkFromCloud();
 

@@ -1,6 +1,8 @@
 #include "SaveTestSupport.h"
 
+#include "app/GameQuantityLevelAttribute.h"
 #include "data/Extensions.h"
+#include "data/config/GameConfigManager.h"
 #include "engine/core/Exception.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Application.h"
@@ -307,4 +309,36 @@ TEST_F(GameSaveManagerTest, LoadAgainReplacesTheRecordAndUnlinkingFromTheCloudSa
     const std::shared_ptr<GameSave> stored = manager.saveFileHandler.ReadSaveFile("TestSave.sav");
     EXPECT_FALSE(stored->cloudSaveData.isLinkedToCloud);
     EXPECT_EQ(stored->cloudSaveData.cloudSaveID, "");
+}
+
+TEST_F(GameSaveManagerTest, ANewRecordGetsTheConfiguredStartCoinsOnce) {
+    plyfold::GameConfigManager::ResetInstanceForTests();
+    const engine::BigInteger start = plyfold::GameConfigManager::Instance().gameFormulaConfig()->startCoin.Value();
+    ASSERT_GT(start, engine::BigInteger(0));
+
+    GameSaveManager& manager = Manager();
+    manager.InitializeSave();
+    manager.InitializeSave();
+    EXPECT_FALSE(manager.gameSave->isNewSave);
+    EXPECT_EQ(manager.gameSave->currency["COIN"]->Value(), start);
+    EXPECT_FALSE(std::filesystem::exists(MainPath())) << "the next save writes the start coins";
+
+    // A stored record has had its start coins.
+    Store("TestSave.sav", *save_test::MarkedRecord("stored"));
+    Reload().InitializeSave();
+    EXPECT_EQ(Manager().gameSave->currency["COIN"]->Value().ToString(), "1000000000000000000000000000000");
+    plyfold::GameConfigManager::ResetInstanceForTests();
+}
+
+TEST_F(GameSaveManagerTest, TheQualitySettingsAreThoseOfTheSavedLevel) {
+    GameSaveManager& manager = Manager();
+    const std::vector<std::pair<int, float>> shadowDistances{{0, 200.0f}, {1, 400.0f}, {2, 800.0f}};
+    for (const auto& [level, distance] : shadowDistances) {
+        manager.gameSave->commonSettingData.gameQualityLevel.SetValue(level);
+        const plyfold::GameQuantityLevelAttribute* settings = manager.GetCurrentGameQuantityLevelAttribute();
+        ASSERT_NE(settings, nullptr);
+        EXPECT_EQ(settings->maxShadowDistance, distance);
+    }
+    manager.gameSave->commonSettingData.gameQualityLevel.SetValue(7);
+    EXPECT_EQ(manager.GetCurrentGameQuantityLevelAttribute(), nullptr);
 }
