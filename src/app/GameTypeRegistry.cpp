@@ -1,5 +1,6 @@
 #include "app/GameTypeRegistry.h"
 
+#include "app/AppComponentTypes.h"
 #include "data/GameVersions.h"
 #include "data/localization/LocalizationTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -17,6 +18,7 @@ void GameTypeRegistry::RegisterAll() {
         LocalizationTypes::RegisterAssetTypes();
         engine::UiTypes::Register();
         LocalizationTypes::RegisterComponentTypes();
+        AppComponentTypes::Register();
     });
 }
 
