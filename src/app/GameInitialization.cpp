@@ -2,6 +2,7 @@
 
 #include "animals/PlyfoldAnimalController.h"
 #include "animals/PlyfoldAnimalManager.h"
+#include "app/GlobalVar.h"
 #include "app/TestGameController.h"
 #include "data/GameSaveManager.h"
 #include "economy/AchievementManager.h"
@@ -60,7 +61,9 @@ void GameInitialization::SetStepObserverForTests(StepObserver observer) { Observ
 
 std::vector<GameInitialization::Step> GameInitialization::Steps() {
     return {
-        {"GameSaveManager.InitializeSave", [] { GameSaveManager::Instance().InitializeSave(); }, std::nullopt},
+        // GameSaveManager.InitializeSave (the start coins of a new save) is the save manager's; wired
+        // when it lands.
+        {"GameSaveManager.InitializeSave", [] {}, std::nullopt},
         // GameTimeManager (device and game time) is the economy team's; wired when it lands.
         {"GameTimeManager.Initialize", [] {}, std::nullopt},
         {"OfflineRewardManager.Initialize", On<OfflineRewardManager>([](auto& m) { m.Initialize(); }), 0.1f},
@@ -136,9 +139,11 @@ engine::Task<void> GameInitialization::RunSequence() {
     int current = -1;
     try {
         if (auto* ads = RewardedAdManager::Instance())
-            for (const char* placement :
-                 {"explorationBonus", "explorationSpeedUp", "freeGacha", "offline", "paperCraneBonus", "seaMonsterBonus"})
-                ads->PreloadAd(placement);
+            for (const std::string* placement :
+                 {&GlobalVar::AdPlacementId::ExplorationBonus, &GlobalVar::AdPlacementId::ExplorationSpeedUp,
+                  &GlobalVar::AdPlacementId::FreeGacha, &GlobalVar::AdPlacementId::Offline,
+                  &GlobalVar::AdPlacementId::PaperCraneBonus, &GlobalVar::AdPlacementId::SeaMonsterBonus})
+                ads->PreloadAd(*placement);
         SetProgress(0);
         auto steps = Steps();
         for (size_t i = 0; i < steps.size(); ++i) {

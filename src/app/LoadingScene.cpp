@@ -1,6 +1,8 @@
 #include "app/LoadingScene.h"
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 
@@ -29,7 +31,9 @@ void LoadingScene::FadeOutLoading() {
     loadingFade_ = Fade{true, 0};
 }
 
-void LoadingScene::OnTargetSceneLoaded() {}
+void LoadingScene::OnTargetSceneLoaded() {
+    if (auto* listener = GetComponent<engine::AudioListener>()) listener->set_enabled(false);
+}
 
 float LoadingScene::Advance(Fade& fade, float duration, float alpha) {
     if (!fade.running) return alpha;

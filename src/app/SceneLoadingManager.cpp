@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
+#include "engine/tasks/Routine.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "foundation/ActionExtensions.h"
 
@@ -21,6 +22,12 @@ namespace {
 std::string LastPart(const std::string& name) {
     auto slash = name.rfind('/');
     return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// The wait for a scene operation. Held in a named local by the routines: GCC 12 may free a
+// temporary of a co_yield expression too early.
+engine::WaitUntil UntilDone(engine::AsyncOperation operation) {
+    return engine::WaitUntil{[operation] { return operation.isDone(); }};
 }
 
 }  // namespace
@@ -80,18 +87,19 @@ engine::Scene* SceneLoadingManager::FindLoadedScene(const std::string& lastPart)
 }
 
 engine::Routine SceneLoadingManager::LoadLoadingScene() {
-    auto operation = engine::SceneManager::LoadSceneAsync(LoadingScenePath, engine::LoadSceneMode::Additive);
-    co_yield engine::WaitUntil{[operation] { return operation.isDone(); }};
+    auto wait = UntilDone(engine::SceneManager::LoadSceneAsync(LoadingScenePath, engine::LoadSceneMode::Additive));
+    co_yield wait;
 }
 
 engine::Routine SceneLoadingManager::LoadStageScene(std::string name) {
-    auto operation = engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive);
-    co_yield engine::WaitUntil{[operation] { return operation.isDone(); }};
+    auto wait = UntilDone(engine::SceneManager::LoadSceneAsync(name, engine::LoadSceneMode::Additive));
+    co_yield wait;
 }
 
 engine::Routine SceneLoadingManager::LoadSceneRoutine() {
     SetInputModuleEnable(false);
-    co_yield LoadLoadingScene();
+    engine::Routine loadLoading = LoadLoadingScene();
+    co_yield std::move(loadLoading);
 
     engine::Ref<LoadingScene> loading = engine::FindObjectOfType<LoadingScene>();
     if (!loading) engine::Log::Error(std::string("[SceneLoadingManager] No LoadingScene in ") + LoadingScenePath);
@@ -105,39 +113,54 @@ engine::Routine SceneLoadingManager::LoadSceneRoutine() {
         for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
             if (auto* s = engine::SceneManager::GetSceneAt(i); s && s->handle() == handle) scene = s;
         if (!scene) continue;
-        auto operation = engine::SceneManager::UnloadSceneAsync(scene);
-        co_yield engine::WaitUntil{[operation] { return operation.isDone(); }};
+        auto unloadWait = UntilDone(engine::SceneManager::UnloadSceneAsync(scene));
+        co_yield unloadWait;
     }
 
     ActionExtensions::SafeInvoke(PreviosuSceneUnloaded, this, SceneLoadingEventArgs{sceneName_});
     sceneUnloading = false;
 
-    co_yield LoadStageScene(sceneName_);
-    if (loading) loading->OnTargetSceneLoaded();
-    // Again: the new scene may have brought touch layers of its own.
-    SetInputModuleEnable(false);
-
-    std::string lastPart = LastPart(sceneName_);
-    engine::Log::Info("OnSceneLoaded:" + lastPart);
-    OnSceneLoaded(FindLoadedScene(lastPart));
+    // The target is taken in as soon as it has loaded, before its components start, so that what
+    // they make goes into it as the active scene; a target that never loads is taken in after the
+    // wait, as missing.
+    stageArrived_ = false;
+    engine::Ref<SceneLoadingManager> self(this);
+    int arrival = engine::SceneManager::AddSceneLoadedListener([self](engine::Scene* scene, engine::LoadSceneMode) {
+        if (self && !self->stageArrived_ && scene && scene->name() == self->sceneName_) self->OnStageArrived();
+    });
+    engine::Routine loadStage = LoadStageScene(sceneName_);
+    co_yield std::move(loadStage);
+    engine::SceneManager::RemoveListener(arrival);
+    if (!stageArrived_) OnStageArrived();
 
     co_yield nullptr;
     ActionExtensions::SafeInvoke(StageLoaded, this, SceneLoadingEventArgs{sceneName_});
 
-    co_yield engine::WaitUntil{[] {
+    engine::WaitUntil initialised{[] {
         auto* init = GameInitialization::Instance();
         return init && init->progress.Value() >= 1;
     }};
+    co_yield initialised;
 
     if (loading) loading->FadeOutLoading();
     co_yield engine::WaitForSecondsRealtime{loading ? loading->fadeOutDuration : 0.0};
 
-    auto unload = engine::SceneManager::UnloadSceneAsync(LoadingScenePath);
-    co_yield engine::WaitUntil{[unload] { return unload.isDone(); }};
+    auto loadingUnloaded = UntilDone(engine::SceneManager::UnloadSceneAsync(LoadingScenePath));
+    co_yield loadingUnloaded;
     ActionExtensions::SafeInvoke(LoadingSceneUnloaded, this, SceneLoadingEventArgs{LoadingScenePath});
 
     SetInputModuleEnable(true);
     sceneLoaded = true;
+}
+
+void SceneLoadingManager::OnStageArrived() {
+    stageArrived_ = true;
+    if (auto* loading = engine::FindObjectOfType<LoadingScene>()) loading->OnTargetSceneLoaded();
+    // Again: the new scene may have brought touch layers of its own.
+    SetInputModuleEnable(false);
+    std::string lastPart = LastPart(sceneName_);
+    engine::Log::Info("OnSceneLoaded:" + lastPart);
+    OnSceneLoaded(FindLoadedScene(lastPart));
 }
 
 void SceneLoadingManager::OnSceneLoaded(engine::Scene* scene) {

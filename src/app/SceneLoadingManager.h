@@ -2,15 +2,15 @@
 
 #include "app/ISceneDataReceiver.h"
 #include "engine/core/Event.h"
-#include "engine/tasks/Routine.h"
 #include "foundation/Singleton.h"
 
 #include <optional>
 #include <string>
 
 namespace engine {
+class Routine;
 class Scene;
-}
+}  // namespace engine
 
 namespace plyfold {
 
@@ -78,6 +78,8 @@ private:
     engine::Routine LoadSceneRoutine();
     engine::Routine LoadLoadingScene();
     engine::Routine LoadStageScene(std::string name);
+    // The target scene has loaded: the loading scene and input are told, the scene made active.
+    void OnStageArrived();
     // A loaded scene by its name, else by the last part of its name.
     static engine::Scene* FindLoadedScene(const std::string& lastPart);
 
@@ -85,6 +87,7 @@ private:
     std::string sceneName_;
     std::optional<ISceneDataReceiver::SceneData> sceneData_;
     int currentSceneHandle_ = 0;
+    bool stageArrived_ = false;
 };
 
 }  // namespace plyfold

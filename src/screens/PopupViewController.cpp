@@ -72,6 +72,12 @@ void PopupViewController::ClickButton(int pageId, int buttonIndex) {
 
 void PopupViewController::ShowMsgPopup(MsgPopupType type, const std::string& messageKey,
                                        std::function<void(bool)> onConfirm, bool hideLast) {
+    ShowMsgPopup(type, messageKey, std::move(onConfirm), hideLast, nullptr);
+}
+
+void PopupViewController::ShowMsgPopup(MsgPopupType type, const std::string& messageKey,
+                                       std::function<void(bool)> onConfirm, bool hideLast,
+                                       std::shared_ptr<bool> firstButton) {
     View* view = genericView();
     ViewPanel* page = view ? view->GetPanel(PopupView::MSG_POPUP) : nullptr;
     if (!page) {
@@ -84,8 +90,10 @@ void PopupViewController::ShowMsgPopup(MsgPopupType type, const std::string& mes
     auto subscription = std::make_shared<ButtonSubscription>();
     subscription->page = page;
     engine::Ref<PopupViewController> self(this);
-    subscription->token = page->onClickButton.Add([self, subscription, onConfirm](int index) {
+    subscription->token = page->onClickButton.Add([self, subscription, onConfirm, firstButton](int index) {
         subscription->Dispose();
+        // Known before the page closes: whoever waits for the hide reads it.
+        if (firstButton) *firstButton = index == 0;
         if (self) self->GoBack();
         if (onConfirm) onConfirm(index == 0);
     });
@@ -99,7 +107,7 @@ engine::Task<bool> PopupViewController::ShowMsgPopupAsync(MsgPopupType type, std
     if (!page) co_return false;
     auto confirmed = std::make_shared<bool>(false);
     engine::Task<void> hidden = WaitForHidden(page);
-    ShowMsgPopup(type, messageKey, [confirmed](bool yes) { *confirmed = yes; }, hideLast);
+    ShowMsgPopup(type, messageKey, nullptr, hideLast, confirmed);
     co_await hidden;
     co_return *confirmed;
 }

@@ -6,6 +6,7 @@
 #include "ui/TypedViewController.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -62,6 +63,9 @@ public:
     const std::optional<Prompt>& lastPrompt() const { return lastPrompt_; }
 
 private:
+    // `firstButton`, when given, is set before the page closes.
+    void ShowMsgPopup(MsgPopupType type, const std::string& messageKey, std::function<void(bool)> onConfirm,
+                      bool hideLast, std::shared_ptr<bool> firstButton);
     void PromptShown(Prompt prompt);
     static void AcceptTos();
     // Completes at the page's next hide (or its destruction).

@@ -10,6 +10,8 @@
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Platform.h"
+#include "engine/tasks/Routine.h"
+#include "engine/tasks/RoutineRunner.h"
 #include "foundation/ActionExtensions.h"
 #include "screens/PopupViewController.h"
 #include "services/SorrelUtils.h"

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/tasks/Routine.h"
 #include "foundation/Singleton.h"
 #include "services/RemoteConfigService.h"
 
 #include <string>
+
+namespace engine {
+class Routine;
+}  // namespace engine
 
 namespace plyfold {
 

@@ -4,6 +4,8 @@
 #include "engine/Engine.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
+
 using namespace startup_tests;
 using plyfold::AppController;
 
@@ -38,7 +40,6 @@ TEST_F(Lifecycle, APauseWritesTheSaveAndTheBackupAndAResumeOnlyTells) {
         EXPECT_EQ(fs::exists(SaveFile()), false);
     });
     RemoveFiles();
-    plyfold::GameSaveManager::Instance().gameSave->playerData.playerName = "Rowan";
     engine().SendApplicationPause(true);
     EXPECT_TRUE(fs::exists(SaveFile()));
     EXPECT_TRUE(fs::exists(BackupFile()));
@@ -49,8 +50,8 @@ TEST_F(Lifecycle, APauseWritesTheSaveAndTheBackupAndAResumeOnlyTells) {
     EXPECT_FALSE(fs::exists(BackupFile()));
     EXPECT_EQ(told, (std::vector<bool>{true, false}));
 
-    // What was written is what a later start reads.
-    plyfold::GameSaveManager::ResetInstanceForTests();
+    // What a pause writes is what a later start reads.
+    plyfold::GameSaveManager::Instance().gameSave->playerData.playerName = "Rowan";
     engine().SendApplicationPause(true);
     plyfold::GameSaveManager::ResetInstanceForTests();
     EXPECT_EQ(plyfold::GameSaveManager::Instance().gameSave->playerData.playerName, "Rowan");
@@ -76,7 +77,8 @@ TEST_F(Lifecycle, QuittingSetsTheFlagBeforeItsSubscribersRunAndWritesSaveAndBack
 TEST_F(Lifecycle, EveryLowMemoryNoticeIsCountedLoggedAndSent) {
     for (int i = 0; i < 3; ++i) engine::Application::RaiseLowMemory();
     EXPECT_EQ(controller->lowMemoryCount, 3);
-    EXPECT_EQ(log.Count("Low memory"), 3u);
+    auto lines = log.Messages();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Low memory"), 3);
     std::vector<std::string> counts;
     for (const auto& e : analytics.Events())
         if (e.name == "Low memory") counts.push_back(*e.parameters->find("low memory count"));

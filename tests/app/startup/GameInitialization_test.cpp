@@ -53,7 +53,9 @@ TEST_F(MainSceneInit, RunsTheTwentyOneStepsOnePerFrameWithTheProgressValues) {
     ASSERT_EQ(stepFrames.size(), 21u);
     for (size_t i = 0; i < stepFrames.size(); ++i) {
         EXPECT_EQ(stepFrames[i].first, static_cast<int>(i));
-        if (i > 0) EXPECT_EQ(stepFrames[i].second, stepFrames[i - 1].second + 1) << "step " << i;
+        if (i > 0) {
+            EXPECT_EQ(stepFrames[i].second, stepFrames[i - 1].second + 1) << "step " << i;
+        }
     }
     EXPECT_EQ(progress, (std::vector<float>{0, 0.1f, 0.2f, 0.3f, 0.4f, 0.6f, 0.8f, 0.9f, 1}));
     EXPECT_EQ(MainInit()->idx, 21);

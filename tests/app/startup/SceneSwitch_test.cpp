@@ -168,7 +168,9 @@ TEST_F(SceneSwitch, SceneDataGoesToTheRootComponentsOfTheTargetThatTakeIt) {
     for (auto* p : probes) {
         bool root = p->transform().parent() == nullptr;
         EXPECT_EQ(p->received, root ? 1 : 0) << p->gameObject()->name();
-        if (root) EXPECT_EQ(p->level, 3);
+        if (root) {
+            EXPECT_EQ(p->level, 3);
+        }
     }
 }
 

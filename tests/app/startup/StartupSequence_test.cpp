@@ -53,12 +53,17 @@ TEST_F(StartupTest, AColdStartReachesThePlayableMainSceneWithEveryStepInOrder) {
 
     auto lines = log.Messages();
     long i = 0;
-    for (std::string text : {"[UIResourceManager] Instance : True", "Version :" + plyfold::GameVersions::Instance().AppVersion() +
-                                                                          " Build Number: " +
-                                                                          plyfold::GameVersions::Instance().BuildNumber(),
-                             std::string("System memory: 4096"), std::string("Default quality base on memory: 1"),
-                             std::string("gameSaveTosVersion  remoteConfigTosVersion "), std::string("Load Next scene"),
-                             std::string("OnSceneLoaded:MainScene"), std::string("[GameInitialization] progress 1")}) {
+    auto& versions = plyfold::GameVersions::Instance();
+    const std::vector<std::string> expectedLines = {
+        "[UIResourceManager] Instance : True",
+        "Version :" + versions.AppVersion() + " Build Number: " + versions.BuildNumber(),
+        "System memory: 4096",
+        "Default quality base on memory: 1",
+        "gameSaveTosVersion  remoteConfigTosVersion ",
+        "Load Next scene",
+        "OnSceneLoaded:MainScene",
+        "[GameInitialization] progress 1"};
+    for (const std::string& text : expectedLines) {
         long found = FindLine(lines, text, i);
         EXPECT_GE(found, i) << "missing or out of order: " << text;
         if (found >= 0) i = found + 1;

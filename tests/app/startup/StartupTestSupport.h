@@ -8,6 +8,7 @@
 #include "app/bundles/AssetBundleManager.h"
 #include "app/bundles/DesktopAssetPackDelivery.h"
 #include "data/GameSaveManager.h"
+#include "data/GameVersions.h"
 #include "data/config/GameConfigManager.h"
 #include "data/localization/LocalizationManager.h"
 #include "engine/core/Time.h"
@@ -169,12 +170,12 @@ protected:
     bool RunUntil(const std::function<bool()>& done, double maxSeconds = 120, double secondsPerFrame = 1.0 / 30) {
         double until = engine::Time::realtimeSinceStartup() + maxSeconds;
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!done()) {
+        for (;;) {
+            if (done()) return true;
             if (engine::Time::realtimeSinceStartup() >= until || std::chrono::steady_clock::now() > deadline) return false;
             Frame(secondsPerFrame);
-            if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
-        return true;
     }
 
     static plyfold::GameInitialization* MainInit() {
