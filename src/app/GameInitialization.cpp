@@ -61,9 +61,7 @@ void GameInitialization::SetStepObserverForTests(StepObserver observer) { Observ
 
 std::vector<GameInitialization::Step> GameInitialization::Steps() {
     return {
-        // GameSaveManager.InitializeSave (the start coins of a new save) is the save manager's; wired
-        // when it lands.
-        {"GameSaveManager.InitializeSave", [] {}, std::nullopt},
+        {"GameSaveManager.InitializeSave", [] { GameSaveManager::Instance().InitializeSave(); }, std::nullopt},
         // GameTimeManager (device and game time) is the economy team's; wired when it lands.
         {"GameTimeManager.Initialize", [] {}, std::nullopt},
         {"OfflineRewardManager.Initialize", On<OfflineRewardManager>([](auto& m) { m.Initialize(); }), 0.1f},
