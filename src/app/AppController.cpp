@@ -42,7 +42,8 @@ void AppController::OnApplicationPause(bool paused) {
 void AppController::OnLowMemory() {
     ++lowMemoryCount;
     engine::Log::Info("Low memory");
-    SorrelUtils::LogEvent("Low memory", AnalyticsParameters{{"low memory count", std::to_string(lowMemoryCount)}});
+    SorrelUtils::LogEvent("Low memory",
+                          AnalyticsParameters{{"low memory count", std::to_string(lowMemoryCount)}});
     // Memory is owned, not collected, so there is no collection to force; what nobody holds any
     // more is let go.
     engine::Resources::UnloadUnusedAssets().Forget();
@@ -52,7 +53,9 @@ void AppController::RedirectToStore() {
     engine::Application::OpenURL("market://details?id=" + engine::Application::identifier());
 }
 
-void AppController::ShowTOSPage() { engine::Application::OpenURL(GameConfigManager::Instance().appConfig()->tos_url); }
+void AppController::ShowTOSPage() {
+    engine::Application::OpenURL(GameConfigManager::Instance().appConfig()->tos_url);
+}
 
 void AppController::ShowPrivacyPolicyPage() {
     engine::Application::OpenURL(GameConfigManager::Instance().appConfig()->privacy_url);

@@ -54,7 +54,8 @@ engine::Task<ExtractResult> WithTimeout(engine::Task<ExtractResult> attempt, dou
         }
     });
     engine::TaskScheduler::Current().CallAfterRealtime(seconds, [outcome]() mutable {
-        outcome.TrySetException(std::make_exception_ptr(AttemptTimeoutException("The asset-pack extraction timed out.")));
+        outcome.TrySetException(
+            std::make_exception_ptr(AttemptTimeoutException("The asset-pack extraction timed out.")));
     });
     co_return co_await outcome.GetTask();
 }
@@ -66,10 +67,13 @@ PopupViewController* Popups() {
 
 // Shows a caution message and waits until it has closed; at once when there is no popup layer.
 engine::Task<void> ShowCaution(std::string message) {
-    if (auto* popup = Popups()) co_await popup->ShowMsgPopupAsync(PopupViewController::MsgPopupType::Caution, message, true);
+    if (auto* popup = Popups())
+        co_await popup->ShowMsgPopupAsync(PopupViewController::MsgPopupType::Caution, message, true);
 }
 
-std::string BoolText(bool value) { return value ? "True" : "False"; }
+std::string BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 // The desktop has no social-network SDK: its initialisation completes at once.
 bool g_socialSdkInitialized = false;
@@ -112,7 +116,8 @@ engine::Task<void> AppInitialization::InitializeGame() {
                 settings.gameQualityLevel.SetValue(static_cast<int32_t>(*level));
             settings.defaultGameQualityPicked = true;
         }
-        engine::Log::Info("Default quality base on memory: " + std::to_string(settings.gameQualityLevel.Value()));
+        engine::Log::Info("Default quality base on memory: " +
+                          std::to_string(settings.gameQualityLevel.Value()));
         engine::Time::set_targetFrameRate(60);
         gameResolution = Resolution{engine::Screen::width(), engine::Screen::height(), 0};
         SorrelUtils::LogEvent("Game initialization 1");
@@ -150,7 +155,8 @@ engine::Task<void> AppInitialization::InitializeGame() {
         double waitStart = engine::Time::realtimeSinceStartup();
         while (!AppAnalyticsIntegration::ready) {
             if (engine::Time::realtimeSinceStartup() - waitStart >= AnalyticsReadyTimeout) {
-                engine::Log::Error("[AppInitialization] The app-analytics service did not become ready in time.");
+                engine::Log::Error(
+                    "[AppInitialization] The app-analytics service did not become ready in time.");
                 break;
             }
             co_await engine::NextFrame();
@@ -183,12 +189,15 @@ engine::Task<void> AppInitialization::RunAssetPackStep() {
     while (r < AssetPackRetryCount) {
         engine::CancellationTokenSource source;
         try {
-            engine::Task<ExtractResult> attempt = AssetBundleManager::Instance().ExtractAssetPackAsync(source.Token());
+            engine::Task<ExtractResult> attempt =
+                AssetBundleManager::Instance().ExtractAssetPackAsync(source.Token());
             engine::Task<ExtractResult> timed = WithTimeout(attempt, timeout);
             ExtractResult result = co_await timed;
             if (result.errorCode == 0) break;
-            std::string codeName = AssetBundleManager::Instance().assetPackDelivery().ErrorCodeName(result.errorCode);
-            SorrelUtils::LogEvent("RetrieveAssetBundleAsync error", AnalyticsParameters{{"ErrorCode", codeName}});
+            std::string codeName =
+                AssetBundleManager::Instance().assetPackDelivery().ErrorCodeName(result.errorCode);
+            SorrelUtils::LogEvent("RetrieveAssetBundleAsync error",
+                                  AnalyticsParameters{{"ErrorCode", codeName}});
             std::vector<engine::FormatArg> args{engine::FormatArg(codeName)};
             std::string message = LocalizationManager::Instance().Format("msg_assetdelivery_error", args);
             co_await ShowCaution(message);
@@ -196,7 +205,8 @@ engine::Task<void> AppInitialization::RunAssetPackStep() {
         } catch (...) {
             // Awaited below: a catch block cannot hold a co_await.
         }
-        SorrelUtils::LogEvent("Extract asset pack timeout", AnalyticsParameters{{"count", std::to_string(r)}});
+        SorrelUtils::LogEvent("Extract asset pack timeout",
+                              AnalyticsParameters{{"count", std::to_string(r)}});
         std::string message = LocalizationManager::Localize("msg_assetdelivery_timeout");
         co_await ShowCaution(message);
         source.Cancel();
@@ -229,7 +239,8 @@ void AppInitialization::ReportFailure(const std::exception_ptr& error) {
     auto text = engine::DescribeException(error);
     engine::Log::Error(text.message + " " + text.stackTrace);
     SorrelUtils::LogEvent("Game initialization error", AnalyticsParameters{{"msg", text.message}});
-    if (auto* popup = Popups()) popup->ShowMsgPopupAsync(PopupViewController::MsgPopupType::Caution, text.message, true).Forget();
+    if (auto* popup = Popups())
+        popup->ShowMsgPopupAsync(PopupViewController::MsgPopupType::Caution, text.message, true).Forget();
 }
 
 }  // namespace plyfold

@@ -57,35 +57,46 @@ std::string ProgressText(float value) {
 
 }  // namespace
 
-void GameInitialization::SetStepObserverForTests(StepObserver observer) { Observer() = std::move(observer); }
+void GameInitialization::SetStepObserverForTests(StepObserver observer) {
+    Observer() = std::move(observer);
+}
 
 std::vector<GameInitialization::Step> GameInitialization::Steps() {
     return {
-        {"GameSaveManager.InitializeSave", [] { GameSaveManager::Instance().InitializeSave(); }, std::nullopt},
+        {"GameSaveManager.InitializeSave", [] { GameSaveManager::Instance().InitializeSave(); },
+         std::nullopt},
         // GameTimeManager (device and game time) is the economy team's; wired when it lands.
         {"GameTimeManager.Initialize", [] {}, std::nullopt},
         {"OfflineRewardManager.Initialize", On<OfflineRewardManager>([](auto& m) { m.Initialize(); }), 0.1f},
-        {"PlyfoldHabitatManager.Initialize", On<PlyfoldHabitatManager>([](auto& m) { m.Initialize(); }), std::nullopt},
-        {"PlyfoldAnimalManager.Initialize", On<PlyfoldAnimalManager>([](auto& m) { m.Initialize(); }), std::nullopt},
-        {"MaterialBoxManager.Initialize", On<MaterialBoxManager>([](auto& m) { m.Initialize(); }), std::nullopt},
+        {"PlyfoldHabitatManager.Initialize", On<PlyfoldHabitatManager>([](auto& m) { m.Initialize(); }),
+         std::nullopt},
+        {"PlyfoldAnimalManager.Initialize", On<PlyfoldAnimalManager>([](auto& m) { m.Initialize(); }),
+         std::nullopt},
+        {"MaterialBoxManager.Initialize", On<MaterialBoxManager>([](auto& m) { m.Initialize(); }),
+         std::nullopt},
         {"CraftingManager.Initialize", On<CraftingManager>([](auto& m) { m.Initialize(); }), 0.2f},
         // SimulationController (the income tick) is the economy team's; wired when it lands.
         {"SimulationController.Initialize", [] {}, std::nullopt},
         {"QuestManager.Initialize", On<QuestManager>([](auto& m) { m.Initialize(); }), std::nullopt},
         {"EventMissionManager.Initialize", On<EventMissionManager>([](auto& m) { m.Initialize(); }), 0.3f},
-        {"AchievementManager.Initialize", On<AchievementManager>([](auto& m) { m.Initialize(); }), std::nullopt},
-        {"ResearchManager.Initialize", On<ResearchManager>([](auto& m) { m.Initialize(); }), std::nullopt},
-        {"PlyfoldCollectableManager.Initialize", On<PlyfoldCollectableManager>([](auto& m) { m.Initialize(); }),
+        {"AchievementManager.Initialize", On<AchievementManager>([](auto& m) { m.Initialize(); }),
          std::nullopt},
+        {"ResearchManager.Initialize", On<ResearchManager>([](auto& m) { m.Initialize(); }), std::nullopt},
+        {"PlyfoldCollectableManager.Initialize",
+         On<PlyfoldCollectableManager>([](auto& m) { m.Initialize(); }), std::nullopt},
         // GameTimeManager.HandleOfflineTimeElapsed: see step 1.
         {"GameTimeManager.HandleOfflineTimeElapsed", [] {}, 0.4f},
-        {"PlyfoldBoxManager.Initialize", On<PlyfoldBoxManager>([](auto& m) { m.Initialize(); }), std::nullopt},
-        {"PlyfoldHabitatController.Initialize", On<PlyfoldHabitatController>([](auto& m) { m.Initialize(); }), 0.6f},
-        {"PlyfoldAnimalController.Initialize", On<PlyfoldAnimalController>([](auto& m) { m.Initialize(); }), 0.8f},
+        {"PlyfoldBoxManager.Initialize", On<PlyfoldBoxManager>([](auto& m) { m.Initialize(); }),
+         std::nullopt},
+        {"PlyfoldHabitatController.Initialize", On<PlyfoldHabitatController>([](auto& m) { m.Initialize(); }),
+         0.6f},
+        {"PlyfoldAnimalController.Initialize", On<PlyfoldAnimalController>([](auto& m) { m.Initialize(); }),
+         0.8f},
         // PlyfoldPowerupRewardVisualController (the power-up pickups) is the economy team's; wired
         // when it lands.
         {"PlyfoldPowerupRewardVisualController.Initialize", [] {}, std::nullopt},
-        {"DecorationController.Initialiaze", On<DecorationController>([](auto& m) { m.Initialiaze(); }), std::nullopt},
+        {"DecorationController.Initialiaze", On<DecorationController>([](auto& m) { m.Initialiaze(); }),
+         std::nullopt},
         // TutorialManager is the economy team's; wired when it lands.
         {"TutorialManager.Initialize", [] {}, std::nullopt},
         {"IAPManager.Initialize",
@@ -98,13 +109,16 @@ std::vector<GameInitialization::Step> GameInitialization::Steps() {
     };
 }
 
-engine::Task<void> GameInitialization::StartStore(std::function<void()> initializeStore, std::function<bool()> storeReady,
-                                                 std::function<void()> applyBuffs, double maxWaitSeconds) {
+engine::Task<void> GameInitialization::StartStore(std::function<void()> initializeStore,
+                                                  std::function<bool()> storeReady,
+                                                  std::function<void()> applyBuffs, double maxWaitSeconds) {
     initializeStore();
     double start = engine::Time::realtimeSinceStartup();
     while (!storeReady()) {
         if (engine::Time::realtimeSinceStartup() - start >= maxWaitSeconds) {
-            engine::Log::Warning("[GameInitialization] The store did not report ready in time; the saved buffs are applied without it.");
+            engine::Log::Warning(
+                "[GameInitialization] The store did not report ready in time; the saved buffs are applied "
+                "without it.");
             break;
         }
         co_await engine::NextFrame();
@@ -125,7 +139,9 @@ engine::Task<void> GameInitialization::InitializeStep(std::function<void()> acti
     co_await engine::NextFrame();
 }
 
-void GameInitialization::Start() { RunSequence().Forget(); }
+void GameInitialization::Start() {
+    RunSequence().Forget();
+}
 
 void GameInitialization::SetProgress(float value) {
     progress.SetValue(value);
@@ -175,12 +191,14 @@ engine::Task<void> GameInitialization::RunSequence() {
 
 void GameInitialization::ReportFailure(const std::exception_ptr& error, int step) {
     auto text = engine::DescribeException(error);
-    std::string where = step >= 0 ? "step " + std::to_string(step) + " (" + Steps()[static_cast<size_t>(step)].name + ")"
-                                  : std::string("the last part");
-    engine::Log::Error("[GameInitialization] The main scene could not start: " + where + " failed: " + text.message +
-                       " " + text.stackTrace);
-    SorrelUtils::LogEvent("Main scene initialization error",
-                          AnalyticsParameters{{"step", step >= 0 ? std::to_string(step) : "-"}, {"msg", text.message}});
+    std::string where =
+        step >= 0 ? "step " + std::to_string(step) + " (" + Steps()[static_cast<size_t>(step)].name + ")"
+                  : std::string("the last part");
+    engine::Log::Error("[GameInitialization] The main scene could not start: " + where +
+                       " failed: " + text.message + " " + text.stackTrace);
+    SorrelUtils::LogEvent(
+        "Main scene initialization error",
+        AnalyticsParameters{{"step", step >= 0 ? std::to_string(step) : "-"}, {"msg", text.message}});
     if (auto* views = ViewManager::Instance())
         if (auto* popup = views->GetPopupViewController())
             popup->ShowMsgPopupAsync(PopupViewController::MsgPopupType::Caution, text.message, true).Forget();

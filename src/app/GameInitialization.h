@@ -47,8 +47,9 @@ public:
     // The store start: initialises the store, then re-applies the saved buffs once the store
     // reports ready, tested once per frame. A store that never reports ready still gets the buffs
     // after `maxWaitSeconds` of real time, so that the run's income is right.
-    static engine::Task<void> StartStore(std::function<void()> initializeStore, std::function<bool()> storeReady,
-                                         std::function<void()> applyBuffs, double maxWaitSeconds = StoreReadyTimeout);
+    static engine::Task<void> StartStore(std::function<void()> initializeStore,
+                                         std::function<bool()> storeReady, std::function<void()> applyBuffs,
+                                         double maxWaitSeconds = StoreReadyTimeout);
 
     // Tests: told the step index before each step's action runs (a test may throw from it).
     using StepObserver = std::function<void(int step)>;

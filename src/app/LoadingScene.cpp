@@ -14,7 +14,9 @@ void LoadingScene::OnCreated() {
     FadeOutRenderTexture();
 }
 
-bool LoadingScene::GetCaptureSceneRenderTexture() { return false; }
+bool LoadingScene::GetCaptureSceneRenderTexture() {
+    return false;
+}
 
 void LoadingScene::FadeOutRenderTexture() {
     if (!(fadeInDuration > 0)) return;

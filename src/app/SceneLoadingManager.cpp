@@ -53,10 +53,13 @@ void SceneLoadingManager::RegisterScenes() {
             engine::SceneFiles::Register(name, content / (path + ".scene"));
     }
     static std::once_flag once;
-    std::call_once(once, [] { engine::SceneManager::AddAfterFirstSceneLoadHook(&SceneLoadingManager::CreateInstance); });
+    std::call_once(
+        once, [] { engine::SceneManager::AddAfterFirstSceneLoadHook(&SceneLoadingManager::CreateInstance); });
 }
 
-void SceneLoadingManager::CreateInstance() { (void)Instance(); }
+void SceneLoadingManager::CreateInstance() {
+    (void)Instance();
+}
 
 engine::Scene* SceneLoadingManager::currentScene() const {
     for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
@@ -64,7 +67,8 @@ engine::Scene* SceneLoadingManager::currentScene() const {
     return nullptr;
 }
 
-void SceneLoadingManager::LoadScene(const std::string& sceneName, std::optional<ISceneDataReceiver::SceneData> sceneData) {
+void SceneLoadingManager::LoadScene(const std::string& sceneName,
+                                    std::optional<ISceneDataReceiver::SceneData> sceneData) {
     // One switch at a time: a second one started before the first has ended would run beside it.
     if (sceneUnloading || !sceneLoaded) return;
     sceneUnloading = true;
@@ -87,7 +91,8 @@ engine::Scene* SceneLoadingManager::FindLoadedScene(const std::string& lastPart)
 }
 
 engine::Routine SceneLoadingManager::LoadLoadingScene() {
-    auto wait = UntilDone(engine::SceneManager::LoadSceneAsync(LoadingScenePath, engine::LoadSceneMode::Additive));
+    auto wait =
+        UntilDone(engine::SceneManager::LoadSceneAsync(LoadingScenePath, engine::LoadSceneMode::Additive));
     co_yield wait;
 }
 
@@ -102,12 +107,14 @@ engine::Routine SceneLoadingManager::LoadSceneRoutine() {
     co_yield std::move(loadLoading);
 
     engine::Ref<LoadingScene> loading = engine::FindObjectOfType<LoadingScene>();
-    if (!loading) engine::Log::Error(std::string("[SceneLoadingManager] No LoadingScene in ") + LoadingScenePath);
+    if (!loading)
+        engine::Log::Error(std::string("[SceneLoadingManager] No LoadingScene in ") + LoadingScenePath);
     co_yield engine::WaitForSecondsRealtime{loading ? loading->fadeInDuration : 0.0};
 
     std::vector<int> toUnload;
     for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
-        if (auto* s = engine::SceneManager::GetSceneAt(i); s && s->name() != LoadingScenePath) toUnload.push_back(s->handle());
+        if (auto* s = engine::SceneManager::GetSceneAt(i); s && s->name() != LoadingScenePath)
+            toUnload.push_back(s->handle());
     for (int handle : toUnload) {
         engine::Scene* scene = nullptr;
         for (int i = 0; i < engine::SceneManager::sceneCount(); ++i)
@@ -125,9 +132,11 @@ engine::Routine SceneLoadingManager::LoadSceneRoutine() {
     // wait, as missing.
     stageArrived_ = false;
     engine::Ref<SceneLoadingManager> self(this);
-    int arrival = engine::SceneManager::AddSceneLoadedListener([self](engine::Scene* scene, engine::LoadSceneMode) {
-        if (self && !self->stageArrived_ && scene && scene->name() == self->sceneName_) self->OnStageArrived();
-    });
+    int arrival =
+        engine::SceneManager::AddSceneLoadedListener([self](engine::Scene* scene, engine::LoadSceneMode) {
+            if (self && !self->stageArrived_ && scene && scene->name() == self->sceneName_)
+                self->OnStageArrived();
+        });
     engine::Routine loadStage = LoadStageScene(sceneName_);
     co_yield std::move(loadStage);
     engine::SceneManager::RemoveListener(arrival);

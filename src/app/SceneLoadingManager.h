@@ -50,7 +50,9 @@ public:
 
     SceneLoadingManager();
 
-    SingletonLifeCycleType GetSingletonLifeCycleType() const override { return SingletonLifeCycleType::LiveForever; }
+    SingletonLifeCycleType GetSingletonLifeCycleType() const override {
+        return SingletonLifeCycleType::LiveForever;
+    }
     void SingletonInitialize() override;
 
     // Registers the scene files of the content under their paths and, as the build's scene list
@@ -62,7 +64,8 @@ public:
 
     // Requests a switch to the scene (its name or path); returns at once. The data, when given,
     // goes to the ISceneDataReceiver components of the target scene's root objects.
-    void LoadScene(const std::string& sceneName, std::optional<ISceneDataReceiver::SceneData> sceneData = std::nullopt);
+    void LoadScene(const std::string& sceneName,
+                   std::optional<ISceneDataReceiver::SceneData> sceneData = std::nullopt);
     // Turns the game's touch input on or off.
     static void SetInputModuleEnable(bool enable);
     static bool IsInputModuleEnabled() { return inputModuleEnabled_; }

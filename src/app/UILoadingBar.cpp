@@ -13,18 +13,22 @@ void UILoadingBar::OnCreated() {
 }
 
 void UILoadingBar::Teardown() {
-    if (sceneLoadedToken_ && SceneLoadingManager::Exists()) SceneLoadingManager::Instance()->SceneLoaded.Remove(sceneLoadedToken_);
+    if (sceneLoadedToken_ && SceneLoadingManager::Exists())
+        SceneLoadingManager::Instance()->SceneLoaded.Remove(sceneLoadedToken_);
     sceneLoadedToken_ = 0;
     disposables_.Dispose();
 }
 
-void UILoadingBar::Instance_SceneLoaded(SceneLoadingManager* sender, const SceneLoadingManager::SceneLoadingEventArgs& e) {
+void UILoadingBar::Instance_SceneLoaded(SceneLoadingManager* sender,
+                                        const SceneLoadingManager::SceneLoadingEventArgs& e) {
     (void)sender;
     if (e.targetSceneName != sceneName) return;
     if (auto* init = GameInitialization::Instance())
         disposables_.Add(init->progress.Subscribe([this](float value) { OnLoadingProgressChanged(value); }));
 }
 
-void UILoadingBar::OnLoadingProgressChanged(float value) { fillAmount_ = value; }
+void UILoadingBar::OnLoadingProgressChanged(float value) {
+    fillAmount_ = value;
+}
 
 }  // namespace plyfold

@@ -18,7 +18,8 @@ public:
     // The fill amount of the bar's image.
     float fillAmount() const { return fillAmount_; }
 
-    void Instance_SceneLoaded(SceneLoadingManager* sender, const SceneLoadingManager::SceneLoadingEventArgs& e);
+    void Instance_SceneLoaded(SceneLoadingManager* sender,
+                              const SceneLoadingManager::SceneLoadingEventArgs& e);
     void OnLoadingProgressChanged(float value);
 
     template <class V>

@@ -4,7 +4,8 @@
 
 namespace plyfold {
 
-// The achievements and their levels. The full version subscribes the achievement progress events when any achievement configuration exists.
+// The achievements and their levels. The full version subscribes the achievement progress events when any
+// achievement configuration exists.
 class AchievementManager : public Singleton<AchievementManager> {
 public:
     // A start-up step of the main scene.

@@ -4,7 +4,8 @@
 
 namespace plyfold {
 
-// The research tiers and levels. The full version re-creates the attribute effect of every saved research level.
+// The research tiers and levels. The full version re-creates the attribute effect of every saved research
+// level.
 class ResearchManager : public Singleton<ResearchManager> {
 public:
     // A start-up step of the main scene.

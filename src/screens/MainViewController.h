@@ -5,7 +5,8 @@
 
 namespace plyfold {
 
-// The controller of the HUD. The full version adds the currencies, menu buttons, badges and the pending-popup check.
+// The controller of the HUD. The full version adds the currencies, menu buttons, badges and the pending-popup
+// check.
 class MainViewController : public TypedViewController<MainView> {};
 
 }  // namespace plyfold

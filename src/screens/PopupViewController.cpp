@@ -35,11 +35,15 @@ engine::Task<void> PressLater(engine::Ref<ViewPanel> page, int button) {
     if (page && page->IsShowing()) page->InvokeButtonClickEvent(button);
 }
 
-std::string PageName(int pageId) { return pageId == PopupView::TOS_POPUP ? "the terms page" : "the message page"; }
+std::string PageName(int pageId) {
+    return pageId == PopupView::TOS_POPUP ? "the terms page" : "the message page";
+}
 
 }  // namespace
 
-void PopupViewController::SetPromptAnswerer(PromptAnswerer answerer) { Answerer() = std::move(answerer); }
+void PopupViewController::SetPromptAnswerer(PromptAnswerer answerer) {
+    Answerer() = std::move(answerer);
+}
 
 int PopupViewController::PolicyAnswer(const Prompt& prompt) {
     if (prompt.pageId == PopupView::TOS_POPUP) return 3;  // accept
@@ -47,7 +51,9 @@ int PopupViewController::PolicyAnswer(const Prompt& prompt) {
     return -1;
 }
 
-void PopupViewController::StartView() { Show(true, false); }
+void PopupViewController::StartView() {
+    Show(true, false);
+}
 
 void PopupViewController::PromptShown(Prompt prompt) {
     lastPrompt_ = prompt;
@@ -55,13 +61,15 @@ void PopupViewController::PromptShown(Prompt prompt) {
     if (!page) return;
     const bool byTest = static_cast<bool>(Answerer());
     int button = byTest ? Answerer()(prompt) : PolicyAnswer(prompt);
-    std::string what = PageName(prompt.pageId) + (prompt.message.empty() ? "" : " \"" + prompt.message + "\"");
+    std::string what =
+        PageName(prompt.pageId) + (prompt.message.empty() ? "" : " \"" + prompt.message + "\"");
     if (button < 0) {
-        if (!byTest) engine::Log::Info("[PopupViewController] Nobody at the screen: " + what + " stays open.");
+        if (!byTest)
+            engine::Log::Info("[PopupViewController] Nobody at the screen: " + what + " stays open.");
         return;
     }
-    engine::Log::Info("[PopupViewController] Nobody at the screen: pressing button " + std::to_string(button) + " of " +
-                      what + (byTest ? " (test answer)." : "."));
+    engine::Log::Info("[PopupViewController] Nobody at the screen: pressing button " +
+                      std::to_string(button) + " of " + what + (byTest ? " (test answer)." : "."));
     PressLater(page, button).Forget();
 }
 
@@ -101,7 +109,8 @@ void PopupViewController::ShowMsgPopup(MsgPopupType type, const std::string& mes
     PromptShown({PopupView::MSG_POPUP, type, text});
 }
 
-engine::Task<bool> PopupViewController::ShowMsgPopupAsync(MsgPopupType type, std::string messageKey, bool hideLast) {
+engine::Task<bool> PopupViewController::ShowMsgPopupAsync(MsgPopupType type, std::string messageKey,
+                                                          bool hideLast) {
     View* view = genericView();
     ViewPanel* page = view ? view->GetPanel(PopupView::MSG_POPUP) : nullptr;
     if (!page) co_return false;
@@ -166,25 +175,27 @@ engine::Task<void> PopupViewController::ShowTOSPopup() {
                 break;
             case 2:
                 SorrelUtils::LogEvent("tos_decline_1");
-                self->ShowConfirmationPopup("msg_decline_tos_confirmation", "btn_decline_yes", "btn_decline_no", true,
-                                            [self](bool decline) {
-                                                if (decline) {
-                                                    SorrelUtils::LogEvent("tos_decline_2");
-                                                    engine::Application::Quit();
-                                                    return;
-                                                }
-                                                SorrelUtils::LogEvent("tos_accept_2");
-                                                AcceptTos();
-                                                if (self) self->GoBack();
-                                            },
-                                            false);
+                self->ShowConfirmationPopup(
+                    "msg_decline_tos_confirmation", "btn_decline_yes", "btn_decline_no", true,
+                    [self](bool decline) {
+                        if (decline) {
+                            SorrelUtils::LogEvent("tos_decline_2");
+                            engine::Application::Quit();
+                            return;
+                        }
+                        SorrelUtils::LogEvent("tos_accept_2");
+                        AcceptTos();
+                        if (self) self->GoBack();
+                    },
+                    false);
                 break;
             case 3:
                 SorrelUtils::LogEvent("tos_accept_1");
                 AcceptTos();
                 self->GoBack();
                 break;
-            default: break;
+            default:
+                break;
         }
     });
     // The buttons are released as soon as the page starts to hide.

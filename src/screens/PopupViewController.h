@@ -23,7 +23,13 @@ namespace plyfold {
 class PopupViewController : public TypedViewController<PopupView> {
 public:
     // The layouts of the message page.
-    enum class MsgPopupType : int { Info = 0, Message = 1, Caution = 2, Confirmation = 3, BigIconConfirm = 4 };
+    enum class MsgPopupType : int {
+        Info = 0,
+        Message = 1,
+        Caution = 2,
+        Confirmation = 3,
+        BigIconConfirm = 4
+    };
 
     // A page waiting for the player's answer.
     struct Prompt {
@@ -51,8 +57,8 @@ public:
     engine::Task<bool> ShowMsgPopupAsync(MsgPopupType type, std::string messageKey, bool hideLast = true);
     // A confirmation dialog: button 0 the positive answer, button 1 the negative one.
     void ShowConfirmationPopup(const std::string& messageKey, const std::string& positiveKey,
-                               const std::string& negativeKey, bool canCancel, std::function<void(bool)> onConfirm,
-                               bool hideLast);
+                               const std::string& negativeKey, bool canCancel,
+                               std::function<void(bool)> onConfirm, bool hideLast);
     // The terms-of-service page; completes when the page hides. Accepting stores the remote
     // "tosVersion" ("0" when empty) in the save and saves; declining twice quits the application.
     engine::Task<void> ShowTOSPopup();
@@ -76,4 +82,5 @@ private:
 
 }  // namespace plyfold
 
-ENGINE_DESCRIBE_ENUM(plyfold::PopupViewController::MsgPopupType, Info, Message, Caution, Confirmation, BigIconConfirm)
+ENGINE_DESCRIBE_ENUM(plyfold::PopupViewController::MsgPopupType, Info, Message, Caution, Confirmation,
+                     BigIconConfirm)

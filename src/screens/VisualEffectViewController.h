@@ -5,7 +5,8 @@
 
 namespace plyfold {
 
-// The controller of the reward flights and effects. The full version adds the reward presentation (frozen balances, icon flights, confetti).
+// The controller of the reward flights and effects. The full version adds the reward presentation (frozen
+// balances, icon flights, confetti).
 class VisualEffectViewController : public TypedViewController<VisualEffectView> {};
 
 }  // namespace plyfold

@@ -38,10 +38,13 @@ void NembusDispatcher::Initialize() {
     g_exists = true;
 }
 
-NembusDispatcher* NembusDispatcher::instance() { return Stored().get(); }
+NembusDispatcher* NembusDispatcher::instance() {
+    return Stored().get();
+}
 
 void NembusDispatcher::RunOnMainThread(Job job) {
-    if (!g_exists) engine::Log::Error("[NembusDispatcher] Please run Initialize() before calling RunOnMainThread");
+    if (!g_exists)
+        engine::Log::Error("[NembusDispatcher] Please run Initialize() before calling RunOnMainThread");
     std::lock_guard lock(QueueLock());
     Waiting().push_back(std::move(job));
     g_jobsWaiting = true;

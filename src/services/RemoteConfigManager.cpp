@@ -24,19 +24,26 @@ namespace {
 
 const char* OriginName(RemoteConfigService::ConfigOrigin origin) {
     switch (origin) {
-        case RemoteConfigService::ConfigOrigin::Default: return "Default";
-        case RemoteConfigService::ConfigOrigin::Cached: return "Cached";
-        case RemoteConfigService::ConfigOrigin::Remote: return "Remote";
+        case RemoteConfigService::ConfigOrigin::Default:
+            return "Default";
+        case RemoteConfigService::ConfigOrigin::Cached:
+            return "Cached";
+        case RemoteConfigService::ConfigOrigin::Remote:
+            return "Remote";
     }
     return "Default";
 }
 
 const char* StatusName(RemoteConfigService::ConfigRequestStatus status) {
     switch (status) {
-        case RemoteConfigService::ConfigRequestStatus::None: return "None";
-        case RemoteConfigService::ConfigRequestStatus::Failed: return "Failed";
-        case RemoteConfigService::ConfigRequestStatus::Success: return "Success";
-        case RemoteConfigService::ConfigRequestStatus::Pending: return "Pending";
+        case RemoteConfigService::ConfigRequestStatus::None:
+            return "None";
+        case RemoteConfigService::ConfigRequestStatus::Failed:
+            return "Failed";
+        case RemoteConfigService::ConfigRequestStatus::Success:
+            return "Success";
+        case RemoteConfigService::ConfigRequestStatus::Pending:
+            return "Pending";
     }
     return "None";
 }
@@ -47,7 +54,8 @@ engine::Task<void> ShowUpdateMessageAsync() {
     auto* views = ViewManager::Instance();
     auto* popup = views ? views->GetPopupViewController() : nullptr;
     if (!popup) co_return;
-    bool confirmed = co_await popup->ShowMsgPopupAsync(PopupViewController::MsgPopupType::Message, "update_app_msg", true);
+    bool confirmed =
+        co_await popup->ShowMsgPopupAsync(PopupViewController::MsgPopupType::Message, "update_app_msg", true);
     if (!confirmed) co_return;
     if (auto* app = AppController::Instance()) app->RedirectToStore();
     if (auto* manager = RemoteConfigManager::Instance()) manager->CheckAppVersion();
@@ -61,7 +69,7 @@ std::string RemoteConfigManager::GetRemoteString(const std::string& key) {
 
 void RemoteConfigManager::FetchRemoteConfig(float delay) {
     RemoteConfigService::Instance().SetEnvironmentID(engine::Platform::IsDebugBuild() ? DebugEnvironmentId
-                                                                                        : ReleaseEnvironmentId);
+                                                                                      : ReleaseEnvironmentId);
     stopped_ = false;
     StopAllRoutines();
     StartRoutine(FetchRoutine(delay));
@@ -100,7 +108,8 @@ void RemoteConfigManager::ApplyRemoteConfig() {
             engine::json::Populate(service.configJson(), *formula,
                                    GameJsonSerializationSettings::GameConfigJsonSerializationSettings());
     } catch (...) {
-        engine::LogCaughtException(std::current_exception(), "[RemoteConfigManager] Applying the remote configuration");
+        engine::LogCaughtException(std::current_exception(),
+                                   "[RemoteConfigManager] Applying the remote configuration");
     }
 }
 

@@ -31,7 +31,8 @@ enum class TutorialCheckpoint : int32_t {
 
 }  // namespace plyfold
 
-ENGINE_DESCRIBE_ENUM(plyfold::TutorialCheckpoint, Introduction, UnlockHabitat01, UpgradeHabitat01, SpawnAnimal01,
-                     EvolveHabitat01, UnlockHabitat02, SpawnAnimal02, DailyReward, Decoration, Dynamic_Cleaning,
-                     Dynamic_Customization, Dynamic_Seamonster, Dynamic_Crane, Dynamic_QuestResearch, Dynamic_Paint,
-                     Dynamic_IslandDeco, Dynamic_Achievement, Dynamic_Exploration)
+ENGINE_DESCRIBE_ENUM(plyfold::TutorialCheckpoint, Introduction, UnlockHabitat01, UpgradeHabitat01,
+                     SpawnAnimal01, EvolveHabitat01, UnlockHabitat02, SpawnAnimal02, DailyReward, Decoration,
+                     Dynamic_Cleaning, Dynamic_Customization, Dynamic_Seamonster, Dynamic_Crane,
+                     Dynamic_QuestResearch, Dynamic_Paint, Dynamic_IslandDeco, Dynamic_Achievement,
+                     Dynamic_Exploration)

@@ -8,7 +8,8 @@ void TitleViewController::Initialize() {
     TypedViewController<TitleView>::Initialize();
     auto& versions = GameVersions::Instance();
     if (View* view = genericView())
-        if (ViewPanel* page = view->GetPanel(0)) page->SetText(versions.AppVersion() + "(" + versions.BuildNumber() + ")", 0);
+        if (ViewPanel* page = view->GetPanel(0))
+            page->SetText(versions.AppVersion() + "(" + versions.BuildNumber() + ")", 0);
 }
 
 }  // namespace plyfold

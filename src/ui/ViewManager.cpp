@@ -9,10 +9,18 @@
 
 namespace plyfold {
 
-PopupViewController* ViewManager::GetPopupViewController() { return GetViewController<PopupView, PopupViewController>(); }
-GameViewController* ViewManager::GetGameViewController() { return GetViewController<GameView, GameViewController>(); }
-MainViewController* ViewManager::GetMainViewController() { return GetViewController<MainView, MainViewController>(); }
-BGViewController* ViewManager::GetBGViewController() { return GetViewController<BGView, BGViewController>(); }
+PopupViewController* ViewManager::GetPopupViewController() {
+    return GetViewController<PopupView, PopupViewController>();
+}
+GameViewController* ViewManager::GetGameViewController() {
+    return GetViewController<GameView, GameViewController>();
+}
+MainViewController* ViewManager::GetMainViewController() {
+    return GetViewController<MainView, MainViewController>();
+}
+BGViewController* ViewManager::GetBGViewController() {
+    return GetViewController<BGView, BGViewController>();
+}
 VisualEffectViewController* ViewManager::GetVisualEffectViewController() {
     return GetViewController<VisualEffectView, VisualEffectViewController>();
 }

@@ -4,7 +4,9 @@
 
 namespace plyfold {
 
-void ViewPanel::Initialize() { initialized_ = true; }
+void ViewPanel::Initialize() {
+    initialized_ = true;
+}
 
 void ViewPanel::Show(bool isShow, bool callEvent) {
     (void)callEvent;  // the switch events of the full page
@@ -23,6 +25,8 @@ void ViewPanel::SetText(const std::string& text, int index) {
     if (auto* t = GetText(index)) t->set_text(text);
 }
 
-void ViewPanel::InvokeButtonClickEvent(int index) { ActionExtensions::SafeInvoke(onClickButton, index); }
+void ViewPanel::InvokeButtonClickEvent(int index) {
+    ActionExtensions::SafeInvoke(onClickButton, index);
+}
 
 }  // namespace plyfold

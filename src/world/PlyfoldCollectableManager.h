@@ -4,7 +4,8 @@
 
 namespace plyfold {
 
-// The collection book. The full version drops saved collectable ids without configuration and subscribes every collectable's unlock condition.
+// The collection book. The full version drops saved collectable ids without configuration and subscribes
+// every collectable's unlock condition.
 class PlyfoldCollectableManager : public Singleton<PlyfoldCollectableManager> {
 public:
     // A start-up step of the main scene.

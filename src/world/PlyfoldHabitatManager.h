@@ -4,7 +4,8 @@
 
 namespace plyfold {
 
-// The owned habitats and their income. The full version creates one income generator per saved habitat and subscribes habitat additions and each habitat's level and evolution changes.
+// The owned habitats and their income. The full version creates one income generator per saved habitat and
+// subscribes habitat additions and each habitat's level and evolution changes.
 class PlyfoldHabitatManager : public Singleton<PlyfoldHabitatManager> {
 public:
     // A start-up step of the main scene.

@@ -94,7 +94,8 @@ TEST_F(Lifecycle, TheOutsidePagesComeFromTheApplicationConfiguration) {
     controller->ShowPrivacyPolicyPage();
     controller->ShowSupportPage();
     std::string store = "market://details?id=" + engine::Application::identifier();
-    EXPECT_EQ(openedUrls, (std::vector<std::string>{store, store, config->tos_url, config->privacy_url, config->support_url}));
+    EXPECT_EQ(openedUrls, (std::vector<std::string>{store, store, config->tos_url, config->privacy_url,
+                                                    config->support_url}));
 }
 
 TEST_F(Lifecycle, TheListenerGoesWithTheController) {

@@ -82,7 +82,8 @@ TEST_F(AssetPackStep, DeliveryErrorsShowTheirNameAndAreRetriedWithoutCounting) {
     EXPECT_NE(cautions[0].find("PackUnavailable"), std::string::npos) << cautions[0];
     EXPECT_NE(cautions[1].find("NetworkError"), std::string::npos) << cautions[1];
     EXPECT_EQ(cautions[0], plyfold::LocalizationManager::Instance().Format(
-                               "msg_assetdelivery_error", std::vector<engine::FormatArg>{engine::FormatArg("PackUnavailable")}));
+                               "msg_assetdelivery_error",
+                               std::vector<engine::FormatArg>{engine::FormatArg("PackUnavailable")}));
 }
 
 TEST_F(AssetPackStep, ErrorsAndTimeOutsMixAndOnlyTheTimeOutsCount) {

@@ -49,7 +49,8 @@ public:
     bool WaitFor(const std::string& text, std::chrono::seconds timeout = std::chrono::seconds(60)) {
         auto deadline = std::chrono::steady_clock::now() + timeout;
         while (output_.find(text) == std::string::npos) {
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0 || !ReadSome(static_cast<int>(left.count()))) return false;
         }
         return true;
@@ -96,7 +97,8 @@ TEST(EndToEnd, AHeadlessColdStartBecomesPlayableQuitsOnSigtermWithTheSaveAndTheN
         ASSERT_TRUE(game.started());
         ASSERT_TRUE(game.WaitFor("[GameInitialization] progress 1")) << game.output();
         EXPECT_NE(game.output().find("gameSaveTosVersion  remoteConfigTosVersion"), std::string::npos);
-        EXPECT_NE(game.output().find("Nobody at the screen: pressing button 3 of the terms page"), std::string::npos)
+        EXPECT_NE(game.output().find("Nobody at the screen: pressing button 3 of the terms page"),
+                  std::string::npos)
             << "the terms were accepted for the player";
         EXPECT_EQ(game.Terminate(), 0) << game.output();
         EXPECT_NE(game.output().find("[AppHost] Quitting after"), std::string::npos);
@@ -108,7 +110,8 @@ TEST(EndToEnd, AHeadlessColdStartBecomesPlayableQuitsOnSigtermWithTheSaveAndTheN
         ASSERT_TRUE(game.started());
         ASSERT_TRUE(game.WaitFor("[GameInitialization] progress 1")) << game.output();
         // The accepted terms came back with the save: no terms page this time.
-        EXPECT_NE(game.output().find("gameSaveTosVersion 0 remoteConfigTosVersion"), std::string::npos) << game.output();
+        EXPECT_NE(game.output().find("gameSaveTosVersion 0 remoteConfigTosVersion"), std::string::npos)
+            << game.output();
         EXPECT_EQ(game.output().find("of the terms page"), std::string::npos) << game.output();
         EXPECT_EQ(game.Terminate(), 0);
     }

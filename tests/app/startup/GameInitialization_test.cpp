@@ -89,7 +89,8 @@ TEST_F(MainSceneInit, AFailingStepIsReportedAndTheLaterStepsDoNotRun) {
     EXPECT_EQ(stepFrames.size(), 4u) << "steps 0 to 3 ran, the failure ended the sequence";
     EXPECT_EQ(progress.back(), 0.1f);
     auto events = analytics.Events();
-    auto it = std::find_if(events.begin(), events.end(), [](auto& e) { return e.name == "Main scene initialization error"; });
+    auto it = std::find_if(events.begin(), events.end(),
+                           [](auto& e) { return e.name == "Main scene initialization error"; });
     ASSERT_NE(it, events.end());
     EXPECT_EQ(*it->parameters->find("step"), "3");
     EXPECT_EQ(*it->parameters->find("msg"), "the habitats are missing");
@@ -131,11 +132,13 @@ TEST_F(StartupTest, SavedBuffsWaitForTheStoreAndAreAppliedAfterFiveSecondsWithou
     int frames = 0;
     int64_t appliedFrame = -1;
     int64_t readyFrame = -1;
-    auto later = GameInitialization::StartStore([] {}, [&] {
-        if (++frames < 3) return false;
-        readyFrame = engine::Time::frameCount();
-        return true;
-    }, [&] { appliedFrame = engine::Time::frameCount(); });
+    auto later = GameInitialization::StartStore([] {},
+                                                [&] {
+                                                    if (++frames < 3) return false;
+                                                    readyFrame = engine::Time::frameCount();
+                                                    return true;
+                                                },
+                                                [&] { appliedFrame = engine::Time::frameCount(); });
     ASSERT_TRUE(RunUntil([&] { return later.IsCompleted(); }, 2));
     EXPECT_EQ(appliedFrame, readyFrame);
 

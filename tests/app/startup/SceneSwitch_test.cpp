@@ -33,7 +33,8 @@ class SceneSwitch : public StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        engine::SceneManager::RegisterScene("OldScene", [](engine::Scene&) { engine::GameObject::Create("Old"); });
+        engine::SceneManager::RegisterScene("OldScene",
+                                            [](engine::Scene&) { engine::GameObject::Create("Old"); });
         engine::SceneManager::RegisterScene("TargetScene", [](engine::Scene&) {
             auto* root = engine::GameObject::Create("Probe");
             root->AddComponent<DataProbe>();
@@ -50,9 +51,10 @@ protected:
                                : e == &switcher->SceneLoaded         ? "SceneLoaded"
                                : e == &switcher->StageLoaded         ? "StageLoaded"
                                                                      : "LoadingSceneUnloaded";
-            e->Add([this, name](SceneLoadingManager*, const SceneLoadingManager::SceneLoadingEventArgs& args) {
-                raised.push_back({name, args.targetSceneName, engine::Time::frameCount(), State()});
-            });
+            e->Add(
+                [this, name](SceneLoadingManager*, const SceneLoadingManager::SceneLoadingEventArgs& args) {
+                    raised.push_back({name, args.targetSceneName, engine::Time::frameCount(), State()});
+                });
         }
     }
     static FlagState State() {
@@ -61,10 +63,12 @@ protected:
     }
     // Frames until the switch has ended, recording the flags after each frame.
     bool RunSwitch(double maxSeconds = 30) {
-        return RunUntil([this] {
-            states.push_back(State());
-            return SceneLoadingManager::sceneLoaded && !SceneLoadingManager::sceneUnloading;
-        }, maxSeconds);
+        return RunUntil(
+            [this] {
+                states.push_back(State());
+                return SceneLoadingManager::sceneLoaded && !SceneLoadingManager::sceneUnloading;
+            },
+            maxSeconds);
     }
 
     struct Raised {
@@ -210,16 +214,21 @@ TEST_F(SceneSwitch, TheLoadingScreenFadesForItsDurationOnceProgressIsOne) {
     double progressOneAt = -1;
     double unloadedAt = -1;
     std::vector<float> alphas;
-    switcher->LoadingSceneUnloaded.Add([&](SceneLoadingManager*, const SceneLoadingManager::SceneLoadingEventArgs&) {
-        unloadedAt = engine::Time::realtimeSinceStartup();
-    });
+    switcher->LoadingSceneUnloaded.Add(
+        [&](SceneLoadingManager*, const SceneLoadingManager::SceneLoadingEventArgs&) {
+            unloadedAt = engine::Time::realtimeSinceStartup();
+        });
     switcher->LoadScene("TargetScene");
-    ASSERT_TRUE(RunUntil([&] {
-        auto* init = MainInit();
-        if (progressOneAt < 0 && init && init->progress.Value() >= 1) progressOneAt = engine::Time::realtimeSinceStartup();
-        if (auto* screen = engine::FindObjectOfType<plyfold::LoadingScene>()) alphas.push_back(screen->canvasGroupAlpha());
-        return SceneLoadingManager::sceneLoaded;
-    }, 30, 0.02));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            auto* init = MainInit();
+            if (progressOneAt < 0 && init && init->progress.Value() >= 1)
+                progressOneAt = engine::Time::realtimeSinceStartup();
+            if (auto* screen = engine::FindObjectOfType<plyfold::LoadingScene>())
+                alphas.push_back(screen->canvasGroupAlpha());
+            return SceneLoadingManager::sceneLoaded;
+        },
+        30, 0.02));
     ASSERT_GE(progressOneAt, 0);
     EXPECT_GE(unloadedAt - progressOneAt, 0.2 - 1e-6);
     EXPECT_LT(unloadedAt - progressOneAt, 0.3);
@@ -240,10 +249,13 @@ TEST_F(SceneSwitch, TheLoadingBarFollowsTheProgressOfItsOwnSceneOnly) {
 
     fills.clear();
     switcher->LoadScene("MainScene");
-    ASSERT_TRUE(RunUntil([&] {
-        if (auto* bar = engine::FindObjectOfType<plyfold::UILoadingBar>()) fills.push_back(bar->fillAmount());
-        return SceneLoadingManager::sceneLoaded;
-    }, 60));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (auto* bar = engine::FindObjectOfType<plyfold::UILoadingBar>())
+                fills.push_back(bar->fillAmount());
+            return SceneLoadingManager::sceneLoaded;
+        },
+        60));
     ASSERT_FALSE(fills.empty());
     EXPECT_EQ(fills.back(), 1.0f);
     EXPECT_TRUE(std::is_sorted(fills.begin(), fills.end()));

@@ -17,9 +17,10 @@ namespace {
 
 // The start-up's own events in the order it sends them (the extraction's events come between).
 const std::vector<std::string> kStartupEvents = {
-    "Game initialization started", "Game initialization 1", "Game initialization 2", "Asset pack extract finished",
-    "Game initialization 3",       "Game initialization 4", "Default asset bundles loaded", "Game config preloaded",
-    "tos_accept_1",                "Game initialization finished", "Main scene loaded"};
+    "Game initialization started",  "Game initialization 1", "Game initialization 2",
+    "Asset pack extract finished",  "Game initialization 3", "Game initialization 4",
+    "Default asset bundles loaded", "Game config preloaded", "tos_accept_1",
+    "Game initialization finished", "Main scene loaded"};
 
 std::vector<std::string> Only(const std::vector<std::string>& names, const std::vector<std::string>& keep) {
     std::vector<std::string> out;
@@ -137,9 +138,8 @@ TEST_F(StartupTest, DecliningTheTermsTwiceQuitsAndDecliningOnceThenGoingBackAcce
     // First run: decline, then "no" in the confirmation: that accepts.
     std::vector<int> answers = {2, 1};
     size_t next = 0;
-    PopupViewController::SetPromptAnswerer([&](const PopupViewController::Prompt&) {
-        return next < answers.size() ? answers[next++] : -1;
-    });
+    PopupViewController::SetPromptAnswerer(
+        [&](const PopupViewController::Prompt&) { return next < answers.size() ? answers[next++] : -1; });
     StartGame();
     ASSERT_TRUE(RunUntil([] { return AppInitialization::GameInitialized; }));
     auto names = analytics.Names();
@@ -152,9 +152,8 @@ TEST_F(StartupTest, DecliningTheTermsTwiceQuitsAndDecliningOnceThenGoingBackAcce
 TEST_F(StartupTest, DecliningTheTermsAndConfirmingQuitsTheApplication) {
     std::vector<int> answers = {2, 0};
     size_t next = 0;
-    PopupViewController::SetPromptAnswerer([&](const PopupViewController::Prompt&) {
-        return next < answers.size() ? answers[next++] : -1;
-    });
+    PopupViewController::SetPromptAnswerer(
+        [&](const PopupViewController::Prompt&) { return next < answers.size() ? answers[next++] : -1; });
     StartGame();
     ASSERT_TRUE(RunUntil([] { return engine::Application::quitRequested(); }, 60));
     EXPECT_TRUE(analytics.Contains("tos_decline_2"));
@@ -258,7 +257,8 @@ TEST_F(StartupTest, ConfirmingTheUpdateMessageOpensTheStoreAndChecksAgain) {
     });
     StartGame();
     ASSERT_TRUE(RunUntil([&] { return updateMessages >= 3; }));
-    EXPECT_EQ(openedUrls, (std::vector<std::string>(2, "market://details?id=" + engine::Application::identifier())));
+    EXPECT_EQ(openedUrls,
+              (std::vector<std::string>(2, "market://details?id=" + engine::Application::identifier())));
     EXPECT_EQ(analytics.Count("Remote Config: < min game version"), 3u);
     EXPECT_FALSE(HasScene("MainScene"));
 }
@@ -285,7 +285,8 @@ TEST_F(StartupTest, AFailureInStartUpIsLoggedSentAndShownInsteadOfStallingSilent
     ASSERT_TRUE(RunUntil([&] { return analytics.Contains("Game initialization error"); }));
     Frames(3);
     auto events = analytics.Events();
-    auto it = std::find_if(events.begin(), events.end(), [](auto& e) { return e.name == "Game initialization error"; });
+    auto it = std::find_if(events.begin(), events.end(),
+                           [](auto& e) { return e.name == "Game initialization error"; });
     ASSERT_NE(it, events.end());
     ASSERT_TRUE(it->parameters.has_value());
     std::string message = *it->parameters->find("msg");
@@ -295,5 +296,6 @@ TEST_F(StartupTest, AFailureInStartUpIsLoggedSentAndShownInsteadOfStallingSilent
     EXPECT_EQ(prompts.back().message, message);
     EXPECT_FALSE(AppInitialization::GameInitialized);
     EXPECT_FALSE(analytics.Contains("Main scene loaded"));
-    EXPECT_EQ(delivery->retrieveCalls, 0) << "the marker of this build and a non-empty folder skip the extraction";
+    EXPECT_EQ(delivery->retrieveCalls, 0)
+        << "the marker of this build and a non-empty folder skip the extraction";
 }

@@ -55,7 +55,9 @@ public:
     ScriptedDelivery() : real_(fs::path(PLYFOLD_TEST_BINARY_DIR) / "AssetPacks") {}
 
     engine::Task<plyfold::AssetPackRetrieval> RetrieveAssetBundleAsync(const std::string& name) override {
-        Answer answer = retrieveCalls < static_cast<int>(script.size()) ? script[static_cast<size_t>(retrieveCalls)] : Answer{};
+        Answer answer = retrieveCalls < static_cast<int>(script.size())
+                            ? script[static_cast<size_t>(retrieveCalls)]
+                            : Answer{};
         ++retrieveCalls;
         if (answer.kind == Answer::Never) co_await never_.GetTask();
         if (answer.delaySeconds > 0) co_await engine::Delay(answer.delaySeconds, engine::DelayType::Realtime);
@@ -66,7 +68,9 @@ public:
         }
         co_return co_await real_.RetrieveAssetBundleAsync(name);
     }
-    engine::Task<void> RemoveAssetPackAsync(const std::string& name) override { return real_.RemoveAssetPackAsync(name); }
+    engine::Task<void> RemoveAssetPackAsync(const std::string& name) override {
+        return real_.RemoveAssetPackAsync(name);
+    }
 
 private:
     plyfold::DesktopAssetPackDelivery real_;
@@ -167,12 +171,14 @@ protected:
     // Frames of `secondsPerFrame` until the condition holds or `maxSeconds` of game time passed.
     // Work of worker threads comes back through posted work, so frames wait a little real time
     // while the condition is false.
-    bool RunUntil(const std::function<bool()>& done, double maxSeconds = 120, double secondsPerFrame = 1.0 / 30) {
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds = 120,
+                  double secondsPerFrame = 1.0 / 30) {
         double until = engine::Time::realtimeSinceStartup() + maxSeconds;
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         for (;;) {
             if (done()) return true;
-            if (engine::Time::realtimeSinceStartup() >= until || std::chrono::steady_clock::now() > deadline) return false;
+            if (engine::Time::realtimeSinceStartup() >= until || std::chrono::steady_clock::now() > deadline)
+                return false;
             Frame(secondsPerFrame);
             std::this_thread::sleep_for(std::chrono::microseconds(100));
         }
@@ -185,7 +191,9 @@ protected:
         auto* init = MainInit();
         return init && init->progress.Value() >= 1 && plyfold::SceneLoadingManager::sceneLoaded;
     }
-    static bool HasScene(const std::string& name) { return engine::SceneManager::GetSceneByName(name) != nullptr; }
+    static bool HasScene(const std::string& name) {
+        return engine::SceneManager::GetSceneByName(name) != nullptr;
+    }
 
     // A save written as an earlier run would have left it, then forgotten, so the start loads it.
     static void WriteSave(const std::function<void(plyfold::GameSave&)>& edit) {
