@@ -81,15 +81,16 @@ TEST_F(RemoteConfig, WithoutAConfigurationNothingIsOverriddenAndNoVersionIsTooOl
 }
 
 TEST_F(RemoteConfig, TheMinimumVersionComparesDottedNumbers) {
+    const std::string app = plyfold::GameVersions::Instance().AppVersion();
     struct Case {
-        const char* minimum;
+        std::string minimum;
         bool allowed;
     };
-    // The app is 0.1.0.
-    for (Case c : {Case{"0.1", true}, Case{"0.1.0", true}, Case{"0.0.9", true}, Case{"0.1.1", false},
-                   Case{"0.2", false}, Case{"1", false}, Case{"", true}}) {
-        WriteRemoteConfig(std::string(R"({"appVersion": ")") + c.minimum + "\"}");
+    const Case cases[] = {{app, true},   {app + ".0", true}, {app + ".1", false},
+                          {"0.9", true}, {"999.0", false},   {"", true}};
+    for (const Case& c : cases) {
+        WriteRemoteConfig("{\"appVersion\": \"" + c.minimum + "\"}");
         plyfold::RemoteConfigService::Instance().FetchConfigs();
-        EXPECT_EQ(manager->CheckAppVersion(), c.allowed) << c.minimum;
+        EXPECT_EQ(manager->CheckAppVersion(), c.allowed) << c.minimum << " against " << app;
     }
 }
