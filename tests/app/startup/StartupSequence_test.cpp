@@ -4,6 +4,7 @@
 #include "StartupTestSupport.h"
 
 #include "app/GameQuantityLevel.h"
+#include "services/RewardedAdManager.h"
 #include "ui/TitleViewController.h"
 
 #include <algorithm>
@@ -85,6 +86,10 @@ TEST_F(StartupTest, AColdStartReachesThePlayableMainSceneWithEveryStepInOrder) {
     EXPECT_EQ(plyfold::GameSaveManager::Instance().gameSave->playerData.tosVersion, "0")
         << "an empty remote terms version is stored as 0";
     EXPECT_FALSE(log.Contains("Game initialization error"));
+    // The managers the main scene makes as it starts belong to it, not to the loading scene.
+    auto* ads = engine::FindObjectOfType<plyfold::RewardedAdManager>();
+    ASSERT_NE(ads, nullptr);
+    EXPECT_EQ(ads->gameObject()->scene()->name(), "MainScene");
 }
 
 TEST_F(StartupTest, TheTitleViewShowsTheVersionAndBuild) {
