@@ -36,6 +36,7 @@ bool Contains(const std::vector<AttributeSet*>& sets, const AttributeSet* set) {
 }  // namespace
 
 void PlyfoldAttributeEffectManager::SingletonInitialize() {
+    Singleton<PlyfoldAttributeEffectManager>::SingletonInitialize();
     subscriptions_.Add(plyfoldEffects.ObserveAdd().Subscribe(
         [this](const engine::rx::CollectionAddEvent<EffectPtr>& e) { OnEffectAdded(e.value); }));
     subscriptions_.Add(plyfoldEffects.ObserveRemove().Subscribe(
