@@ -8,7 +8,7 @@ packages=(
   clang-14 libclang-rt-14-dev lld-14
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri
-  libgmp-dev rapidjson-dev libssl-dev openssl zlib1g-dev libzip-dev zip unzip
+  libgmp-dev rapidjson-dev libssl-dev openssl zlib1g-dev libzip-dev zip unzip python3
   librecast-dev libfreetype-dev libharfbuzz-dev libstb-dev libglm-dev
   xvfb xauth
 )

@@ -1,7 +1,12 @@
 #include "app/GameTypeRegistry.h"
 
+#include "app/AutoLoadCurrencyIcon.h"
+#include "app/AutoLoadIcon.h"
+#include "app/GameAssetSet.h"
 #include "data/GameVersions.h"
 #include "data/localization/LocalizationTypes.h"
+#include "engine/assets/ComponentTypes.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/assets/AssetObjectTypes.h"
 
@@ -14,9 +19,13 @@ void GameTypeRegistry::RegisterAll() {
     std::call_once(once, [] {
         auto& assets = engine::AssetObjectTypes::Global();
         assets.Register<GameVersions>("GameVersions");
+        GameAssetSet::RegisterAssetType();
+        engine::SpriteAtlas::RegisterAssetType();
         LocalizationTypes::RegisterAssetTypes();
         engine::UiTypes::Register();
         LocalizationTypes::RegisterComponentTypes();
+        engine::ComponentTypes::Register<AutoLoadIcon>("plyfold.AutoLoadIcon");
+        engine::ComponentTypes::Register<AutoLoadCurrencyIcon>("plyfold.AutoLoadCurrencyIcon");
     });
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/core/Event.h"
 #include "foundation/Singleton.h"
+
+#include <string>
 
 namespace plyfold {
 
@@ -11,6 +14,13 @@ public:
     static inline bool sceneUnloading = false;
     static inline bool sceneLoaded = false;
     static inline bool initSceneUnloaded = false;
+
+    // The data of the switch's events: the requested scene.
+    struct SceneLoadingEventArgs {
+        std::string targetSceneName;
+    };
+    // Raised when the old scenes are gone, before the target scene loads.
+    engine::EventHandler<SceneLoadingManager, SceneLoadingEventArgs> PreviosuSceneUnloaded;
 
     SingletonLifeCycleType GetSingletonLifeCycleType() const override { return SingletonLifeCycleType::LiveForever; }
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "app/SafeAreaHelper.h"
+
+namespace plyfold {
+
+// Grows its target by the unsafe width and/or height of the screen, in canvas units. The minimum
+// margins play no part here.
+class SafeAreaUISizeAdjuster : public SafeAreaHelper {
+public:
+    bool width = false;
+    bool height = false;
+
+    void ApplySafeArea() override;
+    void Revert() override;
+
+private:
+    glm::vec2 sizeDelta_{0.0f};
+    bool applied_ = false;
+};
+
+}  // namespace plyfold
