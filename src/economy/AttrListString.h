@@ -1,21 +1,20 @@
 #pragma once
 
+#include "economy/AttributeValueT.h"
+
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace plyfold {
 
-// A list attribute: the target ids of the effects applied to it (the world's unlimited currencies).
-// Stub: the full version adds the attribute base with its effects, dependencies and change stream.
-class AttrListString {
+// A list made of the target ids of the effects applied to it, in the order applied (the world's
+// unlimited currencies). Base value, formula and operations play no part.
+class AttrListString : public AttributeValueT<std::vector<std::string>> {
 public:
-    const std::vector<std::string>& Value() const { return value_; }
-    // Writes the value directly, past the effects.
-    void SetValue(std::vector<std::string> value) { value_ = std::move(value); }
-
-private:
-    std::vector<std::string> value_;
+    // Every recalculation tells a change, even when the list comes out the same.
+    void RecalculateAttributeValue() override;
+    // The items joined by " ".
+    std::string ToString() const override;
 };
 
 }  // namespace plyfold

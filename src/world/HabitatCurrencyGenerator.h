@@ -1,22 +1,29 @@
 #pragma once
 
-#include "engine/core/BigInteger.h"
-#include "world/ISimulationEntity.h"
+#include "world/CurrencyGenerator.h"
 
+#include <memory>
 #include <string>
 
 namespace plyfold {
 
+struct HabitatCurrencyGeneratorData;
+
+// Stub: the full version adds the habitat's income attributes, payouts and collection.
 // The income generator of one owned habitat, registered under its habitat id.
-// Stub: the full version adds the habitat's record, its income attributes, payouts and collection.
-class HabitatCurrencyGenerator : public ISimulationEntity {
+class HabitatCurrencyGenerator : public CurrencyGenerator {
 public:
-    std::string id() const override { return {}; }
-    void Update(float) override {}
-    // Seconds between payouts; below 0 the generator never generates.
-    virtual double interval() const { return -1; }
-    // The amount of one payout.
-    virtual engine::BigInteger finalIncome() const { return {}; }
+    // The habitat's saved record.
+    std::shared_ptr<HabitatCurrencyGeneratorData> data;
+
+    void SetData(const std::shared_ptr<HabitatCurrencyGeneratorData>& record);
+    void SetupAttributeFormula();
+
+    std::string id() const override;
+    double interval() const override { return -1; }
+    engine::BigInteger finalIncome() const override { return {}; }
+    bool CanGenerateCurrency() override { return false; }
+    void GenerateCurrency() override {}
 };
 
 }  // namespace plyfold
