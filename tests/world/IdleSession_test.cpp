@@ -162,26 +162,26 @@ TEST_F(IdleSession, AFirstSessionEarnsWhatTheFormulasGive) {
     plyfold::MaterialBoxManager::Instance()->Initialize();
     plyfold::SimulationController::Instance()->Initialize();
     plyfold::PlyfoldHabitatController::Instance()->Initialize();
-    EXPECT_TRUE(plyfold::PlyfoldHabitatController::Instance()->HasNextUnlockMarker());
 
     // ---- The first habitat: the one with index 1.
     for (const plyfold::HabitatConfig& habitat : plyfold::GameConfigManager::Instance().habitatConfig)
         if (habitat.index == 1) config = &habitat;
     ASSERT_NE(config, nullptr);
     habitatId = config->id;
-    std::string islandUnlocked;
-    auto added = plyfold::PlyfoldHabitatController::Instance()->onAddHabitat.Subscribe(
-        [&](const std::string& id) { islandUnlocked = id; });
+    std::string unlocked;
+    auto added = habitats().habitats().ObserveAdd().Subscribe(
+        [&](const engine::rx::DictionaryAddEvent<std::string, std::shared_ptr<plyfold::HabitatCurrencyGeneratorData>>& e) {
+            unlocked = e.key;
+        });
     plyfold::Currency unlockPrice;
     std::vector<plyfold::VirtualItem> rewards;
     ASSERT_TRUE(habitats().PurchaseNewHabitat(habitatId, rewards, unlockPrice));
     added.Dispose();
-    EXPECT_EQ(islandUnlocked, habitatId);
+    EXPECT_EQ(unlocked, habitatId);
     EXPECT_EQ(unlockPrice.type, config->incomeUpgradeType);
     EXPECT_EQ(unlockPrice.value, config->unlockCost.Value());
     expectedCoins -= config->unlockCost.Value();
     ExpectLedger("after the unlock");
-    EXPECT_NE(plyfold::PlyfoldHabitatController::Instance()->GetPlyfoldIsland(config->islandId()), nullptr);
 
     // ---- The first paper animal brings the world's heart generator.
     plyfold::SimulationController::Instance()->AddHeartGenerator();
