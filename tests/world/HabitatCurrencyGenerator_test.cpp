@@ -4,6 +4,7 @@
 #include "economy/AttrDouble.h"
 #include "economy/AttrInt.h"
 #include "world/HabitatCurrencyGenerator.h"
+#include "world/HeartCurrencyGenerator.h"
 #include "world/SimulationController.h"
 
 #include <memory>
@@ -85,6 +86,37 @@ TEST_F(HabitatGeneratorTest, FromTheFirstEvolutionEveryPayoutIsCreditedAtOnce) {
     addSubscription.Dispose();
     resetSubscription.Dispose();
     walletSubscription.Dispose();
+}
+
+TEST_F(HabitatGeneratorTest, TheClocksTicksPayEveryHabitatAndTheHearts) {
+    // meadow evolved (20 coins every 2 s, credited), pond not (10 coins every 4 s, waiting),
+    // one heart every second.
+    plyfold::SimulationController& simulation = *plyfold::SimulationController::Instance();
+    simulation.AddHabitat(Own("habitat_meadow", 1, 1));
+    simulation.AddHabitat(Own("habitat_pond"));
+    simulation.AddHeartGenerator();
+    simulation.Initialize();
+    auto pond = std::dynamic_pointer_cast<HabitatCurrencyGenerator>(simulation.GetSimulationEntity("habitat_pond"));
+    auto heart = simulation.GetSimulationEntites<plyfold::HeartCurrencyGenerator>().front();
+
+    // Frames a hair longer than the period: one tick each, whatever the frame clock's rounding.
+    constexpr double kFrame = 0.200001;
+    Frames(50, kFrame);  // fifty ticks: ten simulated seconds
+    EXPECT_EQ(Balance("COIN"), BigInteger(100));
+    ASSERT_EQ(pond->CurrencyPendingCollectList.Count(), 1u);
+    EXPECT_EQ(heart->CurrencyPendingCollectList.Count(), 10u);
+
+    // Ten hearts wait: the heart generator stops; the pond waits for its tap.
+    Frames(25, kFrame);
+    EXPECT_EQ(heart->CurrencyPendingCollectList.Count(), 10u);
+    EXPECT_EQ(pond->CurrencyPendingCollectList.Count(), 1u);
+    EXPECT_EQ(heart->CollectPending(-1), BigInteger(10));
+    EXPECT_EQ(pond->CollectPending(), BigInteger(10));
+    EXPECT_EQ(Balance("COIN"), BigInteger(7 * 20 + 10));  // seventy-five ticks
+    EXPECT_EQ(Balance("HEART"), BigInteger(10));
+
+    Frames(5, kFrame);
+    EXPECT_EQ(heart->CurrencyPendingCollectList.Count(), 1u);
 }
 
 TEST_F(HabitatGeneratorTest, AWaitingPayoutKeepsItsAmountThroughAnUpgrade) {
