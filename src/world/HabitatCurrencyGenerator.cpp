@@ -39,6 +39,8 @@ HabitatCurrencyGenerator::HabitatCurrencyGenerator()
     attributes.Set(Keys::IncomeMultiplierUpgradeCost, incomeMultiplierUpgradeCost_);
     attributes.Set(Keys::IncomeXMultiplier, incomeXMultiplier_);
     attributes.Set(Keys::FinalIncome, finalIncome_);
+    // Until SetData binds the record the generator never generates.
+    incomeInterval_->SetBaseValue(-1);
 }
 
 HabitatCurrencyGenerator::~HabitatCurrencyGenerator() = default;

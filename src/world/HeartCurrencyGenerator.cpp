@@ -26,6 +26,8 @@ HeartCurrencyGenerator::HeartCurrencyGenerator()
     attributes.Set(Keys::IncomeInterval, incomeInterval_);
     attributes.Set(Keys::IncomeXMultiplier, incomeXMultiplier_);
     attributes.Set(Keys::FinalIncome, finalIncome_);
+    // Until SetupAttributeFormula the generator never generates.
+    incomeInterval_->SetBaseValue(-1);
 }
 
 HeartCurrencyGenerator::~HeartCurrencyGenerator() = default;
