@@ -6,22 +6,39 @@
 
 namespace plyfold {
 
-// Follows the application's lifecycle (pause, resume, quit, low memory) and tells the game.
-// The full version also writes the save and its backup on pause and quit, counts low-memory
-// notices and opens the store and the outside pages.
+// Follows the application's lifecycle and tells the game: a pause and the quit write the save and
+// its backup, a low-memory notice reclaims memory and is reported; other subsystems subscribe to
+// the pause and quit streams instead of listening to the platform. It also opens the outside
+// pages: the store page of the app and the terms, privacy and support pages of the application
+// configuration. The host maps the window's close, SIGINT and SIGTERM to the same quit.
 class AppController : public Singleton<AppController> {
 public:
     // True from the start of quitting; never cleared.
     static inline bool ApplicationQuiting = false;
 
-    // True when the application is suspended, false when it resumes.
+    // True on pause, false on resume.
     engine::rx::Subject<bool> ApplicationPause;
-    // Raised once when the application quits.
+    // Once, when the application quits.
     engine::rx::Subject<engine::rx::Unit> ApplicationQuit;
+    int lowMemoryCount = 0;
+
+    void RedirectToStore();
+    void ShowAppReviewPage() { RedirectToStore(); }
+    void ShowTOSPage();
+    void ShowPrivacyPolicyPage();
+    void ShowSupportPage();
+
+    // What the platform's low-memory notice does.
+    void OnLowMemory();
 
 protected:
-    void OnApplicationPause(bool paused) override { ApplicationPause.OnNext(paused); }
-    void OnApplicationQuit() override { ApplicationQuit.OnNext(engine::rx::Unit{}); }
+    void OnCreated() override;
+    void Teardown() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    int lowMemoryToken_ = 0;
 };
 
 }  // namespace plyfold
