@@ -2,6 +2,7 @@
 
 #include "support/EngineFixture.h"
 
+#include "app/AppController.h"
 #include "data/GameSave.h"
 #include "data/GameSaveManager.h"
 
@@ -15,7 +16,13 @@ class EconomyTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        plyfold::AppController::ApplicationQuiting = false;
         plyfold::GameSaveManager::Instance().gameSave = std::make_shared<plyfold::GameSave>();
+    }
+    void TearDown() override {
+        // A test that quits would keep every later test from creating its managers.
+        plyfold::AppController::ApplicationQuiting = false;
+        EngineTest::TearDown();
     }
 
     plyfold::GameSave& save() { return *plyfold::GameSaveManager::Instance().gameSave; }
