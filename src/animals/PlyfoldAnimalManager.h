@@ -2,6 +2,7 @@
 
 #include "animals/PlyfoldAnimalData.h"
 #include "animals/PlyfoldAnimalInstanceData.h"
+#include "animals/PlyfoldAnimalMergeCost.h"
 #include "animals/config/PlyfoldAnimalType.h"
 #include "economy/VirtualItemCost.h"
 #include "engine/core/OrderedMap.h"
@@ -12,41 +13,62 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plyfold {
 
-// The roster of owned paper animals: counts by kind and category, their streams and prices.
-// The full version loads the roster from the save (the heart generator, each owned kind's
-// attribute effect and missing per-instance records) and adds purchases and upgrades, the card,
-// fixed and merge prices, the global price attribute and the owned maximum.
+struct PlyfoldAnimalConfig;
+
+// The roster of owned paper animals: counts and levels, merge prices, the unlocked ordinary
+// kinds and granting an animal as a reward.
+// Stub: the full version adds the start-up load from the save (the heart generator, each owned
+// kind's attribute effect and missing per-instance records), purchase and upgrade with the card,
+// fixed and merge prices, the global price attribute and the owned maximum in the price check.
 class PlyfoldAnimalManager : public Singleton<PlyfoldAnimalManager> {
 public:
-    using Animals = engine::rx::ReactiveDictionary<std::string, std::shared_ptr<PlyfoldAnimalData>>;
-    using Instances = engine::OrderedMap<std::string, std::shared_ptr<PlyfoldAnimalInstanceData>>;
-
-    // The saved roster and instances, read through the save manager at every access.
-    static Animals& animals();
-    static Instances& animalInstances();
-
     // A start-up step of the main scene.
     void Initialize() {}
 
-    // 0 when not owned.
+    using Animals = engine::rx::ReactiveDictionary<std::string, std::shared_ptr<PlyfoldAnimalData>>;
+    using Instances = engine::OrderedMap<std::string, std::shared_ptr<PlyfoldAnimalInstanceData>>;
+
+    // The saved roster (configuration id to the owned kind) and the saved instances by render id,
+    // read through the save manager at every access.
+    static Animals& animals();
+    static Instances& animalInstances();
+
+    // The owned count, 0 when not owned.
     int32_t GetAnimalCountById(const std::string& animalId) const;
-    // The owned count of the category's kinds; every kind for None.
+    // The owned level, 0 when not owned.
+    int32_t GetAnimalLeveltById(const std::string& animalId) const;
+    // The owned count over the kinds of one category; every kind for None.
     int32_t GetAnimalCountByType(PlyfoldAnimalType type) const;
+    // The most a player may own of the kind (by its category); 0 for an unknown kind.
+    int32_t GetAnimalMaxCount(const std::string& configId) const;
     // The animal's owned count now and at every change, following its record when it is added or
     // replaced.
     engine::rx::Observable<int32_t> AnimalCountByIdAsObservable(const std::string& animalId) const;
     // The category's total now and whenever a record of it is added or its count changes.
     engine::rx::Observable<int32_t> AnimalCountByTypeAsObservable(PlyfoldAnimalType type) const;
+    // The Normal kinds, in table order, whose unlock condition holds now.
+    std::vector<const PlyfoldAnimalConfig*> GetUnlockedNormalAnimals() const;
 
+    // True for an empty animal id, or when at least `count` animals of the kind are owned.
+    bool IsCostAffordable(const PlyfoldAnimalMergeCost& cost) const;
     // The animal's current price and whether it can be paid; a free price always can.
     bool CheckCost(const std::string& animalId, VirtualItemCost& cost) const;
     // True whenever the balance reaches the price; none for a free price.
     engine::rx::Observable<bool> CheckCostAsObservable(const std::string& animalId) const;
+    // Gives the animals up: the kind's count drops by `count` (no floor, no save).
+    void SubtractMergeCost(const PlyfoldAnimalMergeCost& cost);
+
+    // Adds one animal of the kind as a reward, without a price and without an unlock check:
+    // the owned count rises by 1, or a new record is made, and "plyfold_create" is sent. Refused
+    // (false, logged) for a kind the table lacks or one owned at its maximum. Does not save.
+    bool GrantAnimal(const std::string& configId);
 
 private:
+    static const PlyfoldAnimalData* Find(const std::string& id);
     static bool IsOfType(const std::string& animalId, PlyfoldAnimalType type);
 };
 

@@ -59,4 +59,12 @@ engine::rx::Observable<engine::rx::Unit> ViewManager::ViewPanelShowAsObservable(
     });
 }
 
+void ViewManager::AddFlowStep(const std::string& step, bool reset) {
+    if (reset) {
+        UITapFlow = step;
+        return;
+    }
+    if (!UITapFlow.ends_with(step)) UITapFlow += "/" + step;
+}
+
 }  // namespace plyfold

@@ -50,6 +50,13 @@ public:
     // registry, shown or not); none when there is no such page.
     engine::rx::Observable<engine::rx::Unit> ViewPanelShowAsObservable(const std::string& panelName);
 
+    // The breadcrumb of the player's taps on the way to an animal purchase, steps joined by "/";
+    // the purchase event sends it as its "uiPath".
+    std::string UITapFlow;
+    // With reset the breadcrumb becomes the step; otherwise the step is appended unless the
+    // breadcrumb already ends with it.
+    void AddFlowStep(const std::string& step, bool reset);
+
 private:
     std::map<std::type_index, engine::Ref<ViewController>> controllers_;
     std::map<std::type_index, engine::Ref<View>> views_;

@@ -43,8 +43,8 @@ struct Condition {
           subTarget(subTarget_) {}
 };
 
-// The economy fixture with a content folder of its own: two habitats, three animals and the
-// exploration level table, plus the conditions each test writes before its first lookup.
+// The economy fixture with a content folder of its own: two habitats (the first with its look), three
+// animals and the exploration level table, plus the conditions each test writes before its first lookup.
 class ConditionsTest : public EconomyTest {
 protected:
     void SetUp() override {
@@ -54,10 +54,12 @@ protected:
         content.WriteTable("HabitatConfig", R"({"data": [
             {"name": "habitat_meadow", "id": "habitat_meadow", "available": true, "index": 1,
              "unlockCost": 500, "incomeUpgradeType": "COIN", "baseIncomeUpgradeCost": 100,
-             "incomeUpgradeExponent": 1.0},
+             "incomeUpgradeExponent": 1.0, "visualId": "visual_meadow"},
             {"name": "habitat_pond", "id": "habitat_pond", "available": true, "index": 2,
              "unlockCost": 5000, "incomeUpgradeType": "COIN", "baseIncomeUpgradeCost": 1000,
              "incomeUpgradeExponent": 1.0}]})");
+        content.WriteTable("HabitatVisualConfig",
+                           R"({"data": [{"name": "visual_meadow", "id": "visual_meadow", "islandIndex": 1}]})");
         content.WriteTable("GameFormulaConfig", R"({"data": [{"name": "default", "id": "default", "startCoin": 100,
             "baseNormalAnimalCost": 100}]})");
         content.WriteTable("PlyfoldAnimalConfig", R"({"data": [

@@ -578,7 +578,7 @@ TEST_F(UnlockConditionTest, UnlockTextsOfHabitatLevelConditions) {
                      {"lantern", Type::DecoCount, "deco_lantern", 1}});
     LocalizationManager::Instance().set_languages(std::vector<std::string>{"en"});
     LocalizationManager::Instance().SetLanguage(
-        "en", {{"habitat_meadow_name", "Meadow"},
+        "en", {{"visual_meadow_name", "Meadow"},
                {"plyfold_unlock_by_habitat", "Unlock {0}"},
                {"plyfold_unlock_by_level_habitat", "Reach level {1} in {0}"}});
     EXPECT_EQ(conditions().GetUnlockConditionDesc("meadow_1"), std::optional<std::string>("Unlock Meadow"));
