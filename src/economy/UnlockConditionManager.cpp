@@ -595,6 +595,19 @@ void UnlockConditionManager::StartRecord(UnlockConditionQuery query) {
         return;
     }
     if (!IsCountedType(query.type)) return;
+    // The evolution counter of a system is one key whatever habitat a condition names, so its one
+    // subscription counts the evolutions of every habitat recorded so far (of any, once one
+    // condition names none).
+    std::shared_ptr<EvolutionTargets> evolutionTargets;
+    if (query.type == Type::HabitatEvoCount) {
+        std::shared_ptr<EvolutionTargets>& targets = evolutionTargets_[system];
+        if (!targets) targets = std::make_shared<EvolutionTargets>();
+        if (query.targetId.empty())
+            targets->any = true;
+        else
+            targets->habitatIds.insert(query.targetId);
+        evolutionTargets = targets;
+    }
     std::set<std::string>& recorded = recordedKeys_[system];
     if (recorded.contains(key)) return;
 
@@ -607,14 +620,14 @@ void UnlockConditionManager::StartRecord(UnlockConditionQuery query) {
     };
 
     switch (query.type) {
-        case Type::HabitatEvoCount: {
-            const std::string targetId = query.targetId;
+        case Type::HabitatEvoCount:
             group.Add(PlyfoldHabitatManager::Instance()->HabitatEvoLevelAsObservable().Subscribe(
-                [counters, key, targetId](const PlyfoldHabitatManager::LevelChange& change) {
-                    if (change.second >= 1 && (targetId.empty() || targetId == change.first)) Raise(counters, key, One());
+                [counters, key, evolutionTargets](const PlyfoldHabitatManager::LevelChange& change) {
+                    if (change.second >= 1 &&
+                        (evolutionTargets->any || evolutionTargets->habitatIds.contains(change.first)))
+                        Raise(counters, key, One());
                 }));
             break;
-        }
         case Type::RewardBoxCount:
             group.Add(powerups(PowerupType::Box).Subscribe(raiseOne));
             break;
@@ -673,6 +686,7 @@ void UnlockConditionManager::StopRecord(const std::string& system) {
         disposables.erase(group);
     }
     recordedKeys_.erase(system);
+    evolutionTargets_.erase(system);
     unlockConditionRecord().records.Remove(system);
 }
 

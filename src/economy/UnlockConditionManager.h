@@ -34,7 +34,8 @@ class ISimulationEntity;
 // query's record key (system + "_" + type name). A feature starts the recording of a condition
 // under its own system and stops it by system. Every counter key of a system is fed by one
 // subscription at most, however many conditions record it: a second recording of the same key
-// adds nothing, so that no event is counted twice.
+// adds nothing, so that no event is counted twice (a second evolution condition in a system only
+// widens the habitats that its one counter counts).
 //
 // The manager keeps no state of its own besides the recordings; every check builds a fresh query.
 // Main thread only.
@@ -112,8 +113,15 @@ private:
     static const std::string& SystemOrDefault(const std::string& system);
     static void Raise(const std::shared_ptr<CounterMap>& counters, const std::string& key, const engine::BigInteger& amount);
 
+    // The habitats whose evolutions a system's evolution counter counts.
+    struct EvolutionTargets {
+        bool any = false;
+        std::set<std::string> habitatIds;
+    };
+
     // The counter keys fed by a subscription, by record system.
     std::map<std::string, std::set<std::string>> recordedKeys_;
+    std::map<std::string, std::shared_ptr<EvolutionTargets>> evolutionTargets_;
 };
 
 }  // namespace plyfold

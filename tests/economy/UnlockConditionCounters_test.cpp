@@ -215,6 +215,33 @@ TEST_F(CounterTest, RecordingsOfOneCounterCountEachEventOnce) {
     EXPECT_EQ(CounterValue("Default", Type::PlyfoldHeartCount), 2);
 }
 
+TEST_F(CounterTest, EvolutionRecordingsOfOneSystemShareOneCounter) {
+    auto meadow = OwnHabitat("habitat_meadow", 1, 0);
+    auto pond = OwnHabitat("habitat_pond", 1, 0);
+    auto cliff = OwnHabitat("habitat_cliff", 1, 0);
+    PlyfoldHabitatManager::Instance()->Initialize();
+    // Two conditions of one system on different habitats: each of their evolutions counts once.
+    conditions().StartRecord(Query(Type::HabitatEvoCount, "Default", "habitat_meadow"));
+    conditions().StartRecord(Query(Type::HabitatEvoCount, "Default", "habitat_pond"));
+    meadow->incomeMultiplierLevel.SetValue(1);
+    pond->incomeMultiplierLevel.SetValue(1);
+    cliff->incomeMultiplierLevel.SetValue(1);
+    EXPECT_EQ(CounterValue("Default", Type::HabitatEvoCount), 2);
+
+    // A condition on any habitat widens the counter to every habitat, still once per evolution.
+    conditions().StartRecord(Query(Type::HabitatEvoCount, "Default", ""));
+    meadow->incomeMultiplierLevel.SetValue(2);
+    cliff->incomeMultiplierLevel.SetValue(2);
+    EXPECT_EQ(CounterValue("Default", Type::HabitatEvoCount), 4);
+
+    // Stopping the system forgets the habitats it counted.
+    conditions().StopRecord("Default");
+    conditions().StartRecord(Query(Type::HabitatEvoCount, "Default", "habitat_pond"));
+    cliff->incomeMultiplierLevel.SetValue(3);
+    pond->incomeMultiplierLevel.SetValue(2);
+    EXPECT_EQ(CounterValue("Default", Type::HabitatEvoCount), 1);
+}
+
 TEST_F(CounterTest, LiveTypesRecordNothingAndStoppingAnUnknownSystemIsHarmless) {
     conditions().StartRecord(Query(Type::HabitatLevel, "Questdefault", "habitat_meadow", 2));
     conditions().StartRecord(Query(Type::CurrencyCurrentValue, "Questdefault", "COIN", 2));
