@@ -16,9 +16,7 @@
 namespace plyfold {
 
 // The owned habitats: level queries, level streams and the prices of unlocks and upgrades.
-// The full version creates one income generator per saved habitat, unlocks, upgrades and evolves
-// habitats with their payments, rewards, analytics and saves, and keeps the per-habitat price
-// caches and the global price scaling.
+// Stub: the full version adds the generators, unlocks, upgrades and evolutions with their payments.
 class PlyfoldHabitatManager : public Singleton<PlyfoldHabitatManager> {
 public:
     // (habitat id, level).

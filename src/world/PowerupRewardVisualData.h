@@ -5,10 +5,8 @@
 namespace plyfold {
 
 // One live power-up pickup in the world.
-// Stub: the full version adds the entity the pickup stands on.
+// Stub: the full version derives from the floating-item record (its entity and ready flag).
 struct PowerupRewardVisualData {
-    // The pickup can be collected.
-    bool ready = false;
     // The power-up's configuration id.
     std::string rewardId;
 };
