@@ -3,7 +3,8 @@
 // its buttons again after every balance change. A check builds one query, reads the counters of
 // its system and the owner's state. Target: all 500 well under a millisecond, so that a full pass
 // fits in a frame beside everything else; the streams of 500 coin conditions after one balance
-// change likewise.
+// change likewise, and one power-up collection while every condition of the table records its
+// counters under "Default" (as the achievements and collectables do).
 
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,9 @@
 #include "data/GameSaveManager.h"
 #include "data/config/GameConfigManager.h"
 #include "economy/CurrencyManager.h"
+#include "economy/PowerupRewardManager.h"
 #include "economy/UnlockConditionManager.h"
+#include "economy/config/PowerupRewardConfig.h"
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
 #include "world/PlyfoldHabitatManager.h"
@@ -142,5 +145,20 @@ void BM_ConditionStreamsAfterABalanceChange(benchmark::State& state) {
     watching.Dispose();
 }
 BENCHMARK(BM_ConditionStreamsAfterABalanceChange)->Unit(benchmark::kMicrosecond);
+
+// The box conditions share one counter, so a collection raises it once however many record it.
+void BM_RecordedCountersAfterACollection(benchmark::State& state) {
+    World& world = TheWorld();
+    plyfold::UnlockConditionManager& manager = *plyfold::UnlockConditionManager::Instance();
+    auto& table = plyfold::GameConfigManager::Instance().unlockConditionConfig;
+    for (const std::string& id : world.ids) manager.StartRecord(plyfold::UnlockConditionQuery(table[id], "Default"));
+    plyfold::PowerupRewardConfig box;
+    box.id = "powerup_box";
+    box.powerupType = plyfold::PowerupType::Box;
+    auto& collected = plyfold::PowerupRewardManager::Instance()->OnPowerupRewardCollected;
+    for (auto _ : state) collected.OnNext({{}, &box});
+    manager.StopRecord("Default");
+}
+BENCHMARK(BM_RecordedCountersAfterACollection)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
