@@ -4,7 +4,9 @@
 #include "animals/PlyfoldAnimalInstanceData.h"
 #include "animals/PlyfoldAnimalMergeCost.h"
 #include "animals/config/PlyfoldAnimalType.h"
+#include "economy/VirtualItemCost.h"
 #include "engine/core/OrderedMap.h"
+#include "engine/rx/Observable.h"
 #include "engine/rx/ReactiveDictionary.h"
 #include "foundation/Singleton.h"
 
@@ -20,8 +22,8 @@ struct PlyfoldAnimalConfig;
 // The roster of owned paper animals: counts and levels, merge prices, the unlocked ordinary
 // kinds and granting an animal as a reward.
 // Stub: the full version adds the start-up load from the save (the heart generator, each owned
-// kind's attribute effect and missing per-instance records), purchase and upgrade with their
-// prices, and the count and price streams.
+// kind's attribute effect and missing per-instance records), purchase and upgrade with the card,
+// fixed and merge prices, the global price attribute and the owned maximum in the price check.
 class PlyfoldAnimalManager : public Singleton<PlyfoldAnimalManager> {
 public:
     // A start-up step of the main scene.
@@ -43,11 +45,20 @@ public:
     int32_t GetAnimalCountByType(PlyfoldAnimalType type) const;
     // The most a player may own of the kind (by its category); 0 for an unknown kind.
     int32_t GetAnimalMaxCount(const std::string& configId) const;
+    // The animal's owned count now and at every change, following its record when it is added or
+    // replaced.
+    engine::rx::Observable<int32_t> AnimalCountByIdAsObservable(const std::string& animalId) const;
+    // The category's total now and whenever a record of it is added or its count changes.
+    engine::rx::Observable<int32_t> AnimalCountByTypeAsObservable(PlyfoldAnimalType type) const;
     // The Normal kinds, in table order, whose unlock condition holds now.
     std::vector<const PlyfoldAnimalConfig*> GetUnlockedNormalAnimals() const;
 
     // True for an empty animal id, or when at least `count` animals of the kind are owned.
     bool IsCostAffordable(const PlyfoldAnimalMergeCost& cost) const;
+    // The animal's current price and whether it can be paid; a free price always can.
+    bool CheckCost(const std::string& animalId, VirtualItemCost& cost) const;
+    // True whenever the balance reaches the price; none for a free price.
+    engine::rx::Observable<bool> CheckCostAsObservable(const std::string& animalId) const;
     // Gives the animals up: the kind's count drops by `count` (no floor, no save).
     void SubtractMergeCost(const PlyfoldAnimalMergeCost& cost);
 
@@ -58,6 +69,7 @@ public:
 
 private:
     static const PlyfoldAnimalData* Find(const std::string& id);
+    static bool IsOfType(const std::string& animalId, PlyfoldAnimalType type);
 };
 
 }  // namespace plyfold

@@ -13,6 +13,14 @@ namespace plyfold {
 
 // Save section of the unlock-condition counters: record system to its counters by key.
 struct UnlockConditionRecordCollection : GameSaveSection {
+    // The names of record systems; only Default is used as a system by itself ("Quest" is followed
+    // by the quest group).
+    struct UnlockConditionRecordKeys {
+        static inline const std::string Default = "Default";
+        static inline const std::string Quest = "Quest";
+        static inline const std::string Shop = "Shop";
+    };
+
     engine::OrderedMap<std::string, std::shared_ptr<engine::rx::ReactiveDictionary<std::string, engine::BigInteger>>> records;
 
     template <class V>

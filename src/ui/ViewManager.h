@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/rx/Observable.h"
+#include "engine/rx/Unit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "foundation/Singleton.h"
@@ -43,6 +45,10 @@ public:
 
     // Shows the HUD, the world-anchored HUD and the minimap, in that order.
     void ShowMainUI(bool immediate);
+
+    // Every showing of the page whose scene object has that name (the first such page below the
+    // registry, shown or not); none when there is no such page.
+    engine::rx::Observable<engine::rx::Unit> ViewPanelShowAsObservable(const std::string& panelName);
 
     // The breadcrumb of the player's taps on the way to an animal purchase, steps joined by "/";
     // the purchase event sends it as its "uiPath".

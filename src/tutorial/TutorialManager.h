@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/rx/Observable.h"
+#include "foundation/Singleton.h"
+#include "tutorial/TutorialDataCollection.h"
+
+#include <string>
+
+namespace plyfold {
+
+// The completion queries of the tutorials over the saved list of finished checkpoints.
+// Stub: the full version adds the tutorials themselves, the checkpoint enumeration, passing a
+// checkpoint that may be skipped and the completion subject.
+class TutorialManager : public Singleton<TutorialManager> {
+public:
+    // The save section, read through the save manager at every access.
+    static TutorialDataCollection& tutorialData();
+
+    // Whether the checkpoint of that name is in the saved list of finished tutorials.
+    bool IsTutorialCompletedOrPassed(const std::string& checkpointName) const;
+    // The checkpoint names as they are appended to the saved list of finished tutorials.
+    engine::rx::Observable<std::string> OnAddTutorialFinishedDataAsObservable() const;
+};
+
+}  // namespace plyfold
