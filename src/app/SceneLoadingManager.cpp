@@ -26,8 +26,8 @@ std::string LastPart(const std::string& name) {
 
 // The wait for a scene operation. Held in a named local by the routines: GCC 12 may free a
 // temporary of a co_yield expression too early.
-engine::WaitUntil UntilDone(engine::AsyncOperation operation) {
-    return engine::WaitUntil{[operation] { return operation.isDone(); }};
+engine::WaitUntilTrue UntilDone(engine::AsyncOperation operation) {
+    return engine::WaitUntilTrue{[operation] { return operation.isDone(); }};
 }
 
 }  // namespace
@@ -145,7 +145,7 @@ engine::Routine SceneLoadingManager::LoadSceneRoutine() {
     co_yield nullptr;
     ActionExtensions::SafeInvoke(StageLoaded, this, SceneLoadingEventArgs{sceneName_});
 
-    engine::WaitUntil initialised{[] {
+    engine::WaitUntilTrue initialised{[] {
         auto* init = GameInitialization::Instance();
         return init && init->progress.Value() >= 1;
     }};
