@@ -99,23 +99,23 @@ bool EventMissionManager::CompleteEventMission(const std::string& key,
     if (!mission) return false;
     const std::shared_ptr<EventMissionData> data = *Missions().find(key);
 
+    recordDisposable.erase(key);
+    UnlockConditionManager::Instance()->StopRecord(key);
+    // The chain moves on (loop or not) before the reward is granted: a grant may save on its own
+    // (a buff, an animal), and a save holding the reward but not the new position would let a
+    // restart claim the same mission again.
+    data->missionIdx.SetValue(data->missionIdx.Value() + 1);
     std::vector<VirtualItem> granted;
     if (const VirtualItemConfig* reward = GameConfigManager::Instance().virtualItemConfig[mission->rewardId])
         granted = VirtualItemManager::Instance()->UseVirtualItems({VirtualItem(*reward)});
     rewardItems = std::move(granted);
-
-    recordDisposable.erase(key);
-    UnlockConditionManager::Instance()->StopRecord(key);
-    // Loop or not, the chain moves on.
-    data->missionIdx.SetValue(data->missionIdx.Value() + 1);
+    // The next goal counts from here on, so the reward itself is not counted towards it.
     HandleEventMissionPass(key);
-    // The grant may have saved on its own (a buff, an animal) before the chain moved on: the save
-    // now keeps the reward and the new position together. A failure is logged; the next save retries.
+    // Reward and position reach the disk together. A failure is logged; the next save retries.
     try {
         GameSaveManager::Instance().Save();
     } catch (...) {
-        engine::LogCaughtException(std::current_exception(),
-                                   "[EventMissionManager] Save after a completed mission");
+        engine::LogCaughtException(std::current_exception(), "[EventMissionManager] Save after a completed mission");
     }
 
     ActionExtensions::SafeInvoke(onEventMissionChange, key);

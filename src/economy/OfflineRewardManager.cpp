@@ -7,6 +7,7 @@
 #include "economy/CurrencyManager.h"
 #include "economy/GameTimeManager.h"
 #include "economy/PlyfoldWorld.h"
+#include "economy/PowerupRewardManager.h"
 #include "economy/StatisticsManager.h"
 #include "foundation/NumberUtil.h"
 #include "services/SorrelUtils.h"
@@ -42,6 +43,15 @@ double OfflineRewardManager::GetMaxOfflineRewardTime() {
 }
 
 void OfflineRewardManager::OnOfflineTimeReported(const FrameStats& stats) {
+    // The power-up timers count the same absences through their manager's own subscription. That
+    // manager is made on first use, often by whichever condition happens to count collections
+    // first, and one made after this report would never see it (the cold start's absence is
+    // reported once). So a report that finds no power-up manager makes it and hands it the report,
+    // which a subscription added during the delivery is not told: the timers see every absence
+    // exactly once whichever comes first.
+    if (!PowerupRewardManager::Exists())
+        if (PowerupRewardManager* powerups = PowerupRewardManager::Instance()) powerups->OnOfflineTimeReported(stats);
+
     const GameFormulaConfig& formula = Formula();
     const int64_t seconds = stats.FrameDelta / 1000;
     if (seconds < formula.minOfflineRewardTime) return;

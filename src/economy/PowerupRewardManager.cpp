@@ -140,17 +140,11 @@ std::vector<Currency> PowerupRewardManager::GetPowerupRewardCurrencys(const std:
         return OfflineRewardManager::Instance()->GetOfflineRewardValue(adBoosted);
 
     Currency currency = Currency::Free();
-    const AttributeSet& statistics = StatisticsManager::Instance()->attributes;
+    const StatisticsManager& statistics = *StatisticsManager::Instance();
     if (record->currencyType == CurrencyKeys::COIN) {
-        currency =
-            Currency(CurrencyKeys::COIN,
-                     NumberUtil::Scale(statistics.GetBigIntValue(AttributeKeys::Statistic::CoinPerSecond),
-                                       record->multiplier));
+        currency = Currency(CurrencyKeys::COIN, NumberUtil::Scale(statistics.coinPerSecond(), record->multiplier));
     } else if (record->currencyType == CurrencyKeys::HEART) {
-        currency =
-            Currency(CurrencyKeys::HEART,
-                     NumberUtil::Scale(statistics.GetBigIntValue(AttributeKeys::Statistic::HeartPerSecond),
-                                       record->multiplier));
+        currency = Currency(CurrencyKeys::HEART, NumberUtil::Scale(statistics.heartPerSecond(), record->multiplier));
     } else {
         engine::Log::Error("Powerup reward currency type not handled");
     }

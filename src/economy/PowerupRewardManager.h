@@ -25,10 +25,12 @@ struct PowerupRewardConfig;
 // and a progress factor, and starts the timer over. The save is not written here.
 //
 // The slots set themselves up when the singleton is first created, and only absences reported
-// after that reach their timers. So the main-scene initialisation must create the manager
-// (PowerupRewardManager::Instance()) before GameTimeManager::HandleOfflineTimeElapsed reports the
-// cold start's absence; otherwise whether the timers see it depends on which feature happened to
-// reach the manager first. Main thread only.
+// after that reach their timers through the manager's own subscription. The main-scene
+// initialisation creates the manager (PowerupRewardManager::Instance()) before
+// GameTimeManager::HandleOfflineTimeElapsed reports the cold start's absence; should it not exist
+// by then, the offline earnings, which listen from their own start-up step on, create it and hand
+// it that report, so the timers never depend on which feature reached the manager first.
+// Main thread only.
 class PowerupRewardManager : public Singleton<PowerupRewardManager> {
 public:
     using TimerDictionary = engine::rx::ReactiveDictionary<std::string, std::shared_ptr<Timer>>;
@@ -61,12 +63,14 @@ public:
     void RestartTimer(const std::string& id);
     // Developer tool: starts the slot when it has no running timer and makes it fire on the next frame.
     void DebugInstantCompleteTimer(const std::string& id);
+    // Adds a reported absence (FrameDelta in milliseconds) to every saved timer, when it reaches
+    // the minimum. Called by the manager's own subscription, and by the offline earnings for a
+    // report that came before the manager existed.
+    void OnOfflineTimeReported(const FrameStats& stats);
 
 private:
     // Starts or resumes the slot's timer; a slot that is ready already stays as it is.
     void StartPowerupReward(const PowerupRewardConfig& record);
-    // Adds a reported absence to every saved timer.
-    void OnOfflineTimeReported(const FrameStats& stats);
 
     engine::rx::CompositeDisposable disposables_;
 };

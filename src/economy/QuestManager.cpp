@@ -116,16 +116,17 @@ bool QuestManager::CompleteQuest(const std::string& group, std::vector<VirtualIt
     if (!quest) return false;
 
     onQuestCompleted.OnNext(group);
-    if (const VirtualItemConfig* reward =
-            GameConfigManager::Instance().virtualItemConfig[quest->rewardItemId])
-        rewardItems = VirtualItemManager::Instance()->UseVirtualItems({VirtualItem(*reward)});
-
     questRecordDisposable.erase(group);
     UnlockConditionManager::Instance()->StopRecord(GetUnlockRecordKey(group));
+    // The chain moves on before the reward is granted: a grant may save on its own (a buff, an
+    // animal), and a save holding the reward but not the new position would let a restart claim
+    // the same quest again.
     if (!quest->loop) data->questIdx.SetValue(data->questIdx.Value() + 1);
+    if (const VirtualItemConfig* reward = GameConfigManager::Instance().virtualItemConfig[quest->rewardItemId])
+        rewardItems = VirtualItemManager::Instance()->UseVirtualItems({VirtualItem(*reward)});
+    // The next goal counts from here on, so the reward itself is not counted towards it.
     StartActiveQuest(group);
-    // The grant may have saved on its own (a buff, an animal) before the chain moved on: the save
-    // now keeps the reward and the new position together.
+    // Reward and position reach the disk together.
     SaveNow("[QuestManager] Save after a completed quest");
 
     onQuestChange.OnNext({});

@@ -12,6 +12,8 @@ class StatisticsManager : public Singleton<StatisticsManager> {
 public:
     virtual engine::BigInteger coinPerSecond() const { return {}; }
     virtual engine::BigInteger heartPerSecond() const { return {}; }
+    virtual engine::BigInteger coinPerSecondExcludingEffects() const { return {}; }
+    virtual engine::BigInteger heartPerSecondExcludingEffects() const { return {}; }
 };
 
 }  // namespace plyfold

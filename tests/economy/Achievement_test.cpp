@@ -17,11 +17,13 @@ namespace {
 constexpr const char* kConditions = R"(
   {"name":"boxes_10","id":"boxes_10","type":"RewardBoxCount","target":10,"targetIncrement":10},
   {"name":"coins_1000","id":"coins_1000","type":"CurrencyCurrentValue","targetId":"COIN","target":1000,
-   "targetIncrement":1000})";
+   "targetIncrement":1000},
+  {"name":"welcome","id":"welcome","type":"RewardBoxCount","free":true,"target":10,"targetIncrement":10})";
 
 constexpr const char* kAchievements = R"(
   {"name":"achievement_boxes","id":"achievement_boxes","rewardCurrencyValue":5,"unlockId":"boxes_10","maxLevel":3},
-  {"name":"achievement_coins","id":"achievement_coins","rewardCurrencyValue":2,"unlockId":"coins_1000","maxLevel":1})";
+  {"name":"achievement_coins","id":"achievement_coins","rewardCurrencyValue":2,"unlockId":"coins_1000","maxLevel":1},
+  {"name":"achievement_welcome","id":"achievement_welcome","rewardCurrencyValue":3,"unlockId":"welcome","maxLevel":2})";
 
 class AchievementTest : public progression_test::ProgressionTest {
 protected:
@@ -51,7 +53,7 @@ private:
 const std::string kBoxes = "achievement_boxes";
 
 TEST_F(AchievementTest, ANewSaveStartsEveryAchievementAtLevelZeroAgainstTheConditionsTarget) {
-    ASSERT_EQ(achievements().AchievementConfigList().size(), 2u);
+    ASSERT_EQ(achievements().AchievementConfigList().size(), 3u);
     EXPECT_EQ(achievements().AchievementConfigList()[0]->id, kBoxes);
     for (const char* id : {"achievement_boxes", "achievement_coins"}) {
         SCOPED_TRACE(id);
@@ -67,7 +69,47 @@ TEST_F(AchievementTest, ANewSaveStartsEveryAchievementAtLevelZeroAgainstTheCondi
     EXPECT_EQ(achievements().GetAchievementProgress(kBoxes), engine::BigInteger(0));
 }
 
+// A free condition always holds and reports its levelled target as progress.
+TEST_F(AchievementTest, EachClaimPaysOneLevelUntilTheLastAndThenAnswersMax) {
+    const std::string id = "achievement_welcome";
+    VirtualItem tested;
+    EXPECT_EQ(achievements().TestClaimAchievementReward(id, tested), Result::Success);
+    EXPECT_EQ(achievements().TestClaimAchievementReward(id, tested), Result::Success) << "testing changes nothing";
+    EXPECT_EQ(tested.metadataString, "GEM");
+    EXPECT_EQ(tested.quantity, engine::BigInteger(3));
+    EXPECT_EQ(achievements().GetAchievementLevel(id), engine::BigInteger(0));
+    EXPECT_EQ(Balance("GEM"), engine::BigInteger(0));
+
+    int updates = 0;
+    achievements().onAchievementProgressUpdate.Subscribe([&] { ++updates; });
+    for (int level = 1; level <= 2; ++level) {
+        SCOPED_TRACE(level);
+        VirtualItem reward;
+        ASSERT_EQ(achievements().ClaimAchievementReward(id, reward), Result::Success);
+        EXPECT_EQ(reward.quantity, engine::BigInteger(3));
+        EXPECT_EQ(achievements().GetAchievementLevel(id), engine::BigInteger(level));
+        EXPECT_EQ(achievements().GetAchievementTarget(id), engine::BigInteger(10 + 10 * level));
+        const auto event = analytics.Events().back();
+        EXPECT_EQ(event.name, "achievement_complete");
+        EXPECT_EQ(event.parameters->at("id"), id);
+        EXPECT_EQ(event.parameters->at("level"), std::to_string(level));
+    }
+    EXPECT_EQ(updates, 2) << "every level change is told";
+    EXPECT_EQ(Balance("GEM"), engine::BigInteger(6));
+
+    ASSERT_TRUE(achievements().IsAchievementLevelMaxed(id));
+    EXPECT_EQ(achievements().GetAchievementProgress(id), engine::BigInteger(0)) << "maxed";
+    VirtualItem none{plyfold::VirtualItemType::Gacha, "leftover", 9};
+    EXPECT_EQ(achievements().ClaimAchievementReward(id, none), Result::Max);
+    EXPECT_TRUE(none.metadataString.empty()) << "the empty item";
+    EXPECT_EQ(achievements().TestClaimAchievementReward(id, none), Result::Max);
+    EXPECT_EQ(achievements().GetAchievementLevel(id), engine::BigInteger(2));
+    EXPECT_EQ(Balance("GEM"), engine::BigInteger(6));
+    EXPECT_EQ(analytics.Count("achievement_complete"), 2u);
+}
+
 TEST_F(AchievementTest, AClaimRaisesTheLevelPaysItsGemsAndTheLifetimeCounterKeepsCounting) {
+    PROGRESSION_REQUIRE_CONDITION_ENGINE();
     int updates = 0;
     achievements().onAchievementProgressUpdate.Subscribe([&] { ++updates; });
     CollectBoxes(10);
@@ -91,7 +133,7 @@ TEST_F(AchievementTest, AClaimRaisesTheLevelPaysItsGemsAndTheLifetimeCounterKeep
     EXPECT_EQ(Balance("GEM"), engine::BigInteger(5));
     EXPECT_GE(updates, 1) << "the level change is told";
     ASSERT_TRUE(analytics.Contains("achievement_complete"));
-    const auto& parameters = *analytics.Events().back().parameters;
+    const auto parameters = *analytics.Events().back().parameters;
     EXPECT_EQ(parameters.at("id"), kBoxes);
     EXPECT_EQ(parameters.at("level"), "1");
 
@@ -103,6 +145,7 @@ TEST_F(AchievementTest, AClaimRaisesTheLevelPaysItsGemsAndTheLifetimeCounterKeep
 }
 
 TEST_F(AchievementTest, AtItsLastLevelAnAchievementReportsNoProgressAndAnswersMaxOnceTheTargetHolds) {
+    PROGRESSION_REQUIRE_CONDITION_ENGINE();
     achievements();
     CollectBoxes(30);
     for (int level = 0; level < 3; ++level) ASSERT_EQ(Claim(kBoxes), Result::Success);
@@ -119,6 +162,7 @@ TEST_F(AchievementTest, AtItsLastLevelAnAchievementReportsNoProgressAndAnswersMa
 }
 
 TEST_F(AchievementTest, ALiveConditionIsMeasuredAgainstTheLevelledTarget) {
+    PROGRESSION_REQUIRE_CONDITION_ENGINE();
     wallet().GetCurrency("COIN")->SetValue(1500);
     EXPECT_TRUE(achievements().IsAchievementCompleted("achievement_coins"));
     ASSERT_EQ(Claim("achievement_coins"), Result::Success);
@@ -131,6 +175,7 @@ TEST_F(AchievementTest, ALiveConditionIsMeasuredAgainstTheLevelledTarget) {
 }
 
 TEST_F(AchievementTest, SavedLevelsAndCountersCarryOverToTheNextRun) {
+    PROGRESSION_REQUIRE_CONDITION_ENGINE();
     save().achievementData.level.Set(kBoxes, 2);
     save().unlockConditionRecord.records.Set(
         "Default", std::make_shared<engine::rx::ReactiveDictionary<std::string, engine::BigInteger>>());

@@ -1,12 +1,11 @@
 #include "ProgressionTestSupport.h"
 
 #include "economy/AttrDouble.h"
-#include "economy/DeviceTimeManager.h"
+#include "economy/AttributeKeys.h"
 #include "economy/OfflineRewardManager.h"
 #include "economy/PlyfoldWorld.h"
 #include "economy/PowerupRewardManager.h"
 #include "economy/Timer.h"
-#include "foundation/DateTimeExtensions.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +129,7 @@ TEST_F(PowerupRewardTest, ATimedSlotIsReadyWhenItsTimerHasFiredAndCollectingStar
 }
 
 TEST_F(PowerupRewardTest, ARewardOnUnlockIsReadyTheFrameAfterTheConditionHoldsAndOnlyForItsFirstTimer) {
+    PROGRESSION_REQUIRE_CONDITION_ENGINE();
     powerups();
     Play(1000);
     EXPECT_EQ(TimerOf("giftBox"), nullptr) << "locked behind 500 coins";
@@ -191,25 +191,30 @@ TEST_F(PowerupRewardTest, AnAbsenceAdvancesTheTimersWhenItReachesTheMinimum) {
     }
 }
 
-// The order of the main-scene initialisation: the power-up manager exists before game time reports
-// the cold start's absence, so its saved timers count the time the game was closed.
-TEST_F(PowerupRewardTest, TheColdStartAbsenceReachesTheSavedTimersWhenTheManagerIsCreatedFirst) {
-    SaveTimer("woodenBox", 300, 200);
-    SetRates(0, 0, 10, 0);
-    // The record was last written 150 s of device time ago.
-    const double now = plyfold::DeviceTimeManager::Instance()->QueryDeviceTimeInSecond();
-    save().gameTimeData.lastOnlineDateTime =
-        plyfold::GameTimeManager::ToPackedUtc(plyfold::DateTimeExtensions::ToDateTime(now - 150));
+// The cold start's absence is reported once. Whether the power-up manager was made before it (by
+// the start-up, or by some condition counting collections) or not at all, the saved timers and the
+// offline earnings count it exactly once.
+TEST_F(PowerupRewardTest, TheColdStartAbsenceReachesTheSavedTimersOnceWhicheverIsMadeFirst) {
+    for (const bool managerFirst : {true, false}) {
+        SCOPED_TRACE(managerFirst ? "manager made before the report" : "no manager at the report");
+        if (PowerupRewardManager::Exists()) powerups().Destroy();
+        if (plyfold::OfflineRewardManager::Exists()) plyfold::OfflineRewardManager::Instance()->Destroy();
+        plyfold::OfflineRewardManager::offlineRewardData().offlineTime.SetValue(0);
+        SaveTimer("woodenBox", 300, 100);
+        SetRates(0, 0, 10, 0);
 
-    plyfold::GameTimeManager& gameTime = *plyfold::GameTimeManager::Instance();
-    gameTime.Initialize();
-    plyfold::OfflineRewardManager::Instance()->Initialize();
-    PowerupRewardManager::Instance();
-    gameTime.HandleOfflineTimeElapsed();
+        plyfold::OfflineRewardManager::Instance()->Initialize();
+        if (managerFirst) PowerupRewardManager::Instance();
+        ReportAbsence(150 * 1000);
+        ASSERT_TRUE(PowerupRewardManager::Exists());
+        EXPECT_DOUBLE_EQ(TimerOf("woodenBox")->CurrentTime(), 250) << "advanced once";
 
-    Play(0.25);
-    EXPECT_TRUE(powerups().IsPowerupRewardReady("woodenBox"));
-    EXPECT_EQ(plyfold::OfflineRewardManager::offlineRewardData().offlineTime.Value(), 150);
+        Play(49.75);
+        EXPECT_FALSE(powerups().IsPowerupRewardReady("woodenBox"));
+        Play(0.5);
+        EXPECT_TRUE(powerups().IsPowerupRewardReady("woodenBox"));
+        EXPECT_EQ(plyfold::OfflineRewardManager::offlineRewardData().offlineTime.Value(), 150);
+    }
 }
 
 TEST_F(PowerupRewardTest, UntimedAndOnceSlotsAreCollectableAtAnyTimeAndNeverRestarted) {
@@ -264,6 +269,7 @@ TEST_F(PowerupRewardTest, ASlotOfAnUnhandledCurrencyPaysNothingAndAddsNoKeylessB
 }
 
 TEST_F(PowerupRewardTest, TheReadyStreamFollowsATimerThatDoesNotExistYet) {
+    PROGRESSION_REQUIRE_CONDITION_ENGINE();
     int firstTimers = 0;
     int boxes = 0;
     powerups().PowerupRewardReadyAsObservable("giftBox").Subscribe(

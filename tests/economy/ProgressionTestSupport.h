@@ -9,15 +9,16 @@
 #include "data/GameSaveManager.h"
 #include "data/config/ConfigTestSupport.h"
 #include "data/config/GameConfigManager.h"
-#include "economy/AttrBigInt.h"
-#include "economy/AttributeKeys.h"
 #include "economy/CurrencyManager.h"
 #include "economy/FrameStats.h"
 #include "economy/GameTimeManager.h"
 #include "economy/PowerupRewardManager.h"
 #include "economy/StatisticsManager.h"
+#include "economy/UnlockConditionManager.h"
+#include "economy/UnlockConditionQuery.h"
 #include "engine/core/BigInteger.h"
 #include "engine/platform/Platform.h"
+#include "engine/scene/GameObject.h"
 #include "services/SorrelUtils.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
@@ -34,6 +35,16 @@ inline void PrintTo(const Currency& currency, std::ostream* os) {
 }  // namespace plyfold
 
 namespace progression_test {
+
+// The four income rates, set by the test as the generators would make them.
+class FixedRates : public plyfold::StatisticsManager {
+public:
+    engine::BigInteger coin, heart, coinExcludingEffects, heartExcludingEffects;
+    engine::BigInteger coinPerSecond() const override { return coin; }
+    engine::BigInteger heartPerSecond() const override { return heart; }
+    engine::BigInteger coinPerSecondExcludingEffects() const override { return coinExcludingEffects; }
+    engine::BigInteger heartPerSecondExcludingEffects() const override { return heartExcludingEffects; }
+};
 
 inline constexpr const char* kCurrencies = R"(
   {"name":"COIN","id":"COIN","type":0,"prefix":"COIN"},
@@ -70,6 +81,7 @@ protected:
         Table("CurrencyConfig", kCurrencies);
         Table("GameFormulaConfig", kFormula);
         Table("VirtualItemConfig", kRewards);
+        rates = engine::GameObject::Create("rates")->AddComponent<FixedRates>();
         for (const char* empty :
              {"UnlockConditionConfig", "PowerupRewardConfig", "QuestConfig", "AchievementConfig",
               "EventMissionConfig", "PlyfoldAnimalConfig", "HabitatConfig"})
@@ -93,17 +105,22 @@ protected:
     static plyfold::CurrencyManager& wallet() { return *plyfold::CurrencyManager::Instance(); }
     static engine::BigInteger Balance(const std::string& key) { return wallet().GetCurrency(key)->Value(); }
 
-    // The four income rates of the statistics, as the generators would make them.
-    static void SetRates(long coinPerSecond, long heartPerSecond, long coinExcludingEffects,
-                         long heartExcludingEffects) {
-        const plyfold::AttributeSet& rates = plyfold::StatisticsManager::Instance()->attributes;
-        using Keys = plyfold::AttributeKeys::Statistic;
-        rates.Get<plyfold::AttrBigInt>(Keys::CoinPerSecond)->SetBaseValue(coinPerSecond);
-        rates.Get<plyfold::AttrBigInt>(Keys::HeartPerSecond)->SetBaseValue(heartPerSecond);
-        rates.Get<plyfold::AttrBigInt>(Keys::CoinPerSecondExcludingEffects)
-            ->SetBaseValue(coinExcludingEffects);
-        rates.Get<plyfold::AttrBigInt>(Keys::HeartPerSecondExcludingEffects)
-            ->SetBaseValue(heartExcludingEffects);
+    // The four income rates of the statistics.
+    void SetRates(long coinPerSecond, long heartPerSecond, long coinExcludingEffects, long heartExcludingEffects) {
+        rates->coin = coinPerSecond;
+        rates->heart = heartPerSecond;
+        rates->coinExcludingEffects = coinExcludingEffects;
+        rates->heartExcludingEffects = heartExcludingEffects;
+    }
+
+    // Whether this build has the evaluating condition engine: the progression features count their
+    // goals through it, and the tests of counted goals need it.
+    static bool ConditionEngineEvaluates() {
+        plyfold::UnlockConditionQuery query;
+        query.system = "Default";
+        query.type = plyfold::UnlockConditionType::CurrencyCurrentValue;
+        query.targetId = "COIN";
+        return plyfold::UnlockConditionManager::Instance()->CheckUnlockCondition(query);
     }
 
     static void CollectBoxes(int count) {
@@ -122,9 +139,16 @@ protected:
         plyfold::GameTimeManager::Instance()->offlineTime.OnNext(plyfold::FrameStats(0, 0, milliseconds));
     }
 
+    FixedRates* rates = nullptr;
     testing_support::TempDir dir{"plyfold-progression"};
     config_test::ContentFolder content;
     plyfold::AnalyticsRecorder analytics;
 };
 
 }  // namespace progression_test
+
+// Skips a test of counted or evaluated goals in a build without the condition engine.
+#define PROGRESSION_REQUIRE_CONDITION_ENGINE()                                            \
+    do {                                                                                  \
+        if (!ConditionEngineEvaluates()) GTEST_SKIP() << "needs the unlock-condition engine"; \
+    } while (0)

@@ -62,7 +62,9 @@ TEST_F(QuestTest, ANewSaveStartsEveryChainAtItsFirstQuest) {
     EXPECT_EQ(SavedIndex("ad"), 0);
     EXPECT_EQ(quests().GetQuestProgress("default"), engine::BigInteger(0));
     EXPECT_FALSE(quests().IsQuestCompleted("default"));
-    EXPECT_NE(quests().GetUnlockRecord("default"), nullptr) << "the active quest counts in its own system";
+    if (ConditionEngineEvaluates()) {
+        EXPECT_NE(quests().GetUnlockRecord("default"), nullptr) << "the active quest counts in its own system";
+    }
     EXPECT_EQ(QuestManager::GetUnlockRecordKey("default"), "Questdefault");
 
     EXPECT_EQ(Active("seasonal"), "(none)") << "a group no record names";
@@ -71,6 +73,7 @@ TEST_F(QuestTest, ANewSaveStartsEveryChainAtItsFirstQuest) {
 }
 
 TEST_F(QuestTest, ACountedGoalCountsOnlyFromActivationAndTheNextQuestStartsFromZero) {
+    PROGRESSION_REQUIRE_CONDITION_ENGINE();
     CollectBoxes(3);  // before the quest became active
     int changes = 0;
     quests().onQuestChange.Subscribe([&] { ++changes; });
@@ -108,6 +111,7 @@ TEST_F(QuestTest, ACountedGoalCountsOnlyFromActivationAndTheNextQuestStartsFromZ
 }
 
 TEST_F(QuestTest, ALoopingQuestStaysActiveAndCanBeCompletedAgainWhileItsGoalHolds) {
+    PROGRESSION_REQUIRE_CONDITION_ENGINE();
     wallet().GetCurrency("COIN")->SetValue(100);
     std::vector<VirtualItem> items;
     ASSERT_TRUE(quests().CompleteQuest("ad", items));
@@ -124,6 +128,7 @@ TEST_F(QuestTest, ALoopingQuestStaysActiveAndCanBeCompletedAgainWhileItsGoalHold
 }
 
 TEST_F(QuestTest, DebugCompletesAnUnmetQuestAndAFinishedChainCompletesNothing) {
+    PROGRESSION_REQUIRE_CONDITION_ENGINE();
     std::vector<VirtualItem> items;
     ASSERT_TRUE(quests().CompleteQuest(items, true)) << "two boxes short";
     EXPECT_EQ(Balance("COIN"), engine::BigInteger(100));
@@ -142,17 +147,51 @@ TEST_F(QuestTest, DebugCompletesAnUnmetQuestAndAFinishedChainCompletesNothing) {
     EXPECT_EQ(SavedIndex("default"), 3);
 }
 
-TEST_F(QuestTest, AClaimIsOnDiskAtOnceWithTheChainMovedOn) {
-    quests();
-    CollectBoxes(2);
+TEST_F(QuestTest, AClaimIsOnDiskAtOnceWithTheChainMovedOnBeforeTheRewardArrives) {
+    // A grant may save on its own: while the reward is paid, the chain must stand at the next quest.
+    int32_t indexWhilePaid = -1;
+    wallet().updateCurrencySubject.Subscribe([&](const std::string&) { indexWhilePaid = SavedIndex("default"); });
     std::vector<VirtualItem> items;
-    ASSERT_TRUE(quests().CompleteQuest(items));
+    ASSERT_TRUE(quests().CompleteQuest(items, true));
+    EXPECT_EQ(indexWhilePaid, 1);
 
     // A crash now: the next start reads the file.
     plyfold::GameSave& reloaded = ReloadSave();
     EXPECT_EQ(reloaded.questData.questData.at("default")->questIdx.Value(), 1);
     ASSERT_TRUE(reloaded.currency.contains("COIN"));
     EXPECT_EQ(reloaded.currency.at("COIN")->Value(), engine::BigInteger(100));
+}
+
+// Without the condition engine only a quest without a goal record completes by itself.
+TEST_F(QuestTest, AQuestWithoutAGoalRecordCountsAsCompleteAndTheChainWalksToItsEnd) {
+    Table("QuestConfig", R"(
+      {"name":"quest_first","id":"quest_first","index":1,"rewardItemId":"coin_100"},
+      {"name":"quest_second","id":"quest_second","index":2,"rewardItemId":"gem_5"},
+      {"name":"quest_ad","id":"quest_ad","index":3,"rewardItemId":"gem_20","group":"ad","loop":true})");
+    std::vector<std::string> completed;
+    quests().onQuestCompleted.Subscribe([&](const std::string& group) { completed.push_back(group); });
+    std::vector<VirtualItem> items;
+    ASSERT_TRUE(quests().IsQuestCompleted("default"));
+    ASSERT_TRUE(quests().CompleteQuest(items));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].quantity, engine::BigInteger(100));
+    EXPECT_EQ(LastIdx(), "1");
+    EXPECT_EQ(Active("default"), "quest_second");
+    ASSERT_TRUE(quests().CompleteQuest(items));
+    EXPECT_EQ(LastIdx(), "2");
+    EXPECT_EQ(Active("default"), "(none)");
+    EXPECT_FALSE(quests().CompleteQuest(items, true)) << "a finished chain";
+    EXPECT_TRUE(items.empty());
+
+    // The looping advert quest stays where it is however often it is completed.
+    ASSERT_TRUE(quests().CompleteQuest("ad", items));
+    ASSERT_TRUE(quests().CompleteQuest("ad", items));
+    EXPECT_EQ(Active("ad"), "quest_ad");
+    EXPECT_EQ(LastIdx(), "0");
+    EXPECT_EQ(completed, (std::vector<std::string>{"default", "default", "ad", "ad"}));
+    EXPECT_EQ(Balance("COIN"), engine::BigInteger(100));
+    EXPECT_EQ(Balance("GEM"), engine::BigInteger(45));
+    EXPECT_EQ(analytics.Count("quest_complete"), 4u);
 }
 
 TEST_F(QuestTest, StartUpResumesTheSavedPositionAndItsCounters) {
@@ -163,6 +202,7 @@ TEST_F(QuestTest, StartUpResumesTheSavedPositionAndItsCounters) {
 
     EXPECT_EQ(Active("default"), "quest_coins");
     EXPECT_EQ(SavedIndex("ad"), 0) << "a chain missing from the save starts at 0";
+    if (!ConditionEngineEvaluates()) return;
     wallet().GetCurrency("COIN")->SetValue(100);
     EXPECT_TRUE(quests().IsQuestCompleted("default"));
 }
