@@ -18,7 +18,7 @@ constexpr const char* kConditions = R"(
   {"name":"boxes_10","id":"boxes_10","type":"RewardBoxCount","target":10,"targetIncrement":10},
   {"name":"coins_1000","id":"coins_1000","type":"CurrencyCurrentValue","targetId":"COIN","target":1000,
    "targetIncrement":1000},
-  {"name":"welcome","id":"welcome","type":"RewardBoxCount","free":true,"target":10,"targetIncrement":10})";
+  {"name":"welcome","id":"welcome","type":"HabitatLevel","targetId":"habitat_meadow","free":true,"target":10,"targetIncrement":10})";
 
 constexpr const char* kAchievements = R"(
   {"name":"achievement_boxes","id":"achievement_boxes","rewardCurrencyValue":5,"unlockId":"boxes_10","maxLevel":3},

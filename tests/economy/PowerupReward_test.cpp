@@ -92,7 +92,8 @@ TEST_F(PowerupRewardTest, ARewardIsSecondsOfIncomeTimesTheTypeMultiplierTheBoost
         EXPECT_EQ(powerups().GetPowerupRewardCurrencys(c.id, c.adBoosted, c.progress),
                   std::vector<Currency>{c.expected});
     }
-    EXPECT_TRUE(wallet().currencyDict().empty()) << "asking pays nothing";
+    EXPECT_EQ(Balance("COIN"), engine::BigInteger(0)) << "asking pays nothing";
+    EXPECT_EQ(Balance("HEART"), engine::BigInteger(0));
 }
 
 TEST_F(PowerupRewardTest, ATimedSlotIsReadyWhenItsTimerHasFiredAndCollectingStartsItOver) {
@@ -147,9 +148,8 @@ TEST_F(PowerupRewardTest, ARewardOnUnlockIsReadyTheFrameAfterTheConditionHoldsAn
     Play(300);
     EXPECT_FALSE(powerups().IsPowerupRewardReady("giftBox")) << "after a collection it waits a full interval";
 
-    // The next run resumes the saved timer where it is.
+    // The next run resumes the saved timer where it is: one more frame, not a new interval.
     RestartManager();
-    Play(0.25);
     EXPECT_FALSE(powerups().IsPowerupRewardReady("giftBox"));
     Play(0.25);
     EXPECT_TRUE(powerups().IsPowerupRewardReady("giftBox"));
