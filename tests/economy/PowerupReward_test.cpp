@@ -264,6 +264,7 @@ TEST_F(PowerupRewardTest, ASlotOfAnUnhandledCurrencyPaysNothingAndAddsNoKeylessB
     SetRates(10, 4, 0, 0);
     EXPECT_EQ(powerups().CollectPowerupReward("paperBox", false, 1), std::vector<Currency>{Currency::Free()});
     EXPECT_TRUE(log.Contains("Powerup reward currency type not handled"));
+    EXPECT_TRUE(log.Contains("A reward without a currency key is not added: paperBox"));
     EXPECT_FALSE(wallet().currencyDict().contains("")) << "no balance without a key in the save";
     EXPECT_EQ(analytics.Count("powerup_reward_collect"), 1u);
 }
