@@ -9,6 +9,8 @@
 
 namespace plyfold {
 
+struct UnlockConditionConfig;
+
 // One mission of an event pass's chain, ordered by index within the pass.
 struct EventMissionConfig : public StaticGameConfig, public IIndexedGameConfig {
     std::string group;  // the pass key
@@ -18,6 +20,9 @@ struct EventMissionConfig : public StaticGameConfig, public IIndexedGameConfig {
     bool loop = false;
 
     int32_t Index() const override { return index; }
+
+    // The goal's condition record; none without an id, or for one the table lacks (logged).
+    const UnlockConditionConfig* unlockCondition() const;
 
     template <class V>
     void Fields(V& v) {

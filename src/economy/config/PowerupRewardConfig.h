@@ -10,6 +10,8 @@
 
 namespace plyfold {
 
+struct UnlockConditionConfig;
+
 // A timed power-up reward slot and its world pickup.
 struct PowerupRewardConfig : public StaticGameConfig {
     float interval = 0;        // the cycle in seconds; below 0 always collectable, 0 once
@@ -25,6 +27,9 @@ struct PowerupRewardConfig : public StaticGameConfig {
     std::string unlockConditionId;
     bool rewardOnUnlock = false;
     std::string icon;  // icon id for the icon lookup
+
+    // The condition record that starts the slot; none without an id, or for one the table lacks (logged).
+    const UnlockConditionConfig* unlockCondition() const;
 
     template <class V>
     void Fields(V& v) {

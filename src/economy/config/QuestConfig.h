@@ -9,6 +9,8 @@
 
 namespace plyfold {
 
+struct UnlockConditionConfig;
+
 // One quest of a chain; the quest table is stored sorted by index.
 struct QuestConfig : public StaticGameConfig, public IIndexedGameConfig {
     int32_t index = 0;
@@ -18,6 +20,9 @@ struct QuestConfig : public StaticGameConfig, public IIndexedGameConfig {
     bool loop = false;              // a completed looping quest starts over
 
     int32_t Index() const override { return index; }
+
+    // The goal's condition record; none without an id, or for one the table lacks (logged).
+    const UnlockConditionConfig* unlockCondition() const;
 
     template <class V>
     void Fields(V& v) {
