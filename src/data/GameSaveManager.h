@@ -3,11 +3,17 @@
 #include "app/GameQuantityLevelAttribute.h"
 #include "data/GameSave.h"
 #include "data/SaveFileHandler.h"
+#include "data/cloud/CloudSaveConflictContext.h"
+#include "data/cloud/CloudSaveResultArgs.h"
+#include "data/cloud/CloudSyncDirection.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "foundation/PlainSingleton.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace plyfold {
 
@@ -56,7 +62,22 @@ public:
     // Clears the record's cloud link and saves.
     void UnlinkFromCloud();
 
+    // The cloud side (data/cloud/GameSaveManagerCloud.cpp).
+    using CloudSyncDirection = plyfold::CloudSyncDirection;
+    using CloudSaveResultArgs = plyfold::CloudSaveResultArgs;
+    using CloudSaveConflictContext = plyfold::CloudSaveConflictContext;
+    // One synchronisation, tried again up to `retries` more times (never after a failed sign-in);
+    // the callback hears the outcome once.
+    void TransferCloudSave(CloudSyncDirection direction, bool onConflictPush,
+                           std::function<void(const CloudSaveResultArgs&)> callback, int32_t retries);
+    // One attempt: sign in when needed, list, then push, pull or compare.
+    void SyncWithCloud(CloudSyncDirection direction, CloudSyncLinkCallback linkCallback);
+    // Makes the pulled record current, saves it and reloads the main scene.
+    void ApplyFetchedGameSave();
+
 private:
+    void OnCloudSaveFetched(CloudSyncDirection direction, const std::vector<CloudSaveManager::CloudSaveInfo>& saves,
+                            const CloudSyncLinkCallback& linkCallback);
     void AutoSave();
     void HandleSaveVersion();
     std::shared_ptr<GameSave> TryRead(const std::string& saveFileName);

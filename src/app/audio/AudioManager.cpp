@@ -1,5 +1,7 @@
 #include "app/audio/AudioManager.h"
 
+#include "data/GameSaveManager.h"
+
 #include "app/SceneLoadingManager.h"
 #include "app/audio/FadeMixerGroup.h"
 #include "app/audio/GeneralUISoundClips.h"
@@ -54,6 +56,7 @@ void AudioManager::SetSettingsSource(std::function<CommonSettingDataCollection*(
 CommonSettingDataCollection& AudioManager::Settings() const {
     if (auto& source = SettingsSource())
         if (CommonSettingDataCollection* s = source()) return *s;
+    if (GameSaveManager::Exists()) return GameSaveManager::Instance().gameSave->commonSettingData;
     static CommonSettingDataCollection unsaved;
     return unsaved;
 }

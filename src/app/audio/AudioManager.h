@@ -85,9 +85,8 @@ public:
     // Writes the mixer; 0 stops every effect.
     void SetSFXVolume(float value);
 
-    // Where the volumes are kept: the save record's settings
-    // (GameSaveManager::Instance().gameSave.commonSettingData); tests hand in a section of their own.
-    // Without a source the volumes live in settings that are not saved.
+    // Where the volumes are kept: by default the save record's settings
+    // (GameSaveManager::Instance().gameSave->commonSettingData); tests hand in a section of their own.
     static void SetSettingsSource(std::function<CommonSettingDataCollection*()> source);
 
     static float VolumePercentageTodB(float value);

@@ -1,5 +1,7 @@
 #include "data/localization/LocalizationManager.h"
 
+#include "data/GameSaveManager.h"
+
 #include "app/bundles/AssetBundleManager.h"
 #include "data/localization/LocalizationTypes.h"
 #include "engine/core/Exception.h"
@@ -287,8 +289,9 @@ void LocalizationManager::RaiseOnLocalize() {
 }
 
 const CommonSettingDataCollection& LocalizationManager::SavedSettings() {
-    // The settings of the save record, GameSaveManager::Instance().gameSave.commonSettingData.
-    // Until the save manager is part of the game, settings without a chosen language stand in.
+    // The save is loaded by start-up before the language is chosen; code that runs without a save
+    // (tools, tests) gets settings without a chosen language.
+    if (GameSaveManager::Exists()) return GameSaveManager::Instance().gameSave->commonSettingData;
     static const CommonSettingDataCollection unsaved;
     return unsaved;
 }
