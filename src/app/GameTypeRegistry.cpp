@@ -1,5 +1,6 @@
 #include "app/GameTypeRegistry.h"
 
+#include "app/AppComponentTypes.h"
 #include "app/AutoLoadCurrencyIcon.h"
 #include "app/AutoLoadIcon.h"
 #include "app/GameAssetSet.h"
@@ -26,6 +27,7 @@ void GameTypeRegistry::RegisterAll() {
         LocalizationTypes::RegisterComponentTypes();
         engine::ComponentTypes::Register<AutoLoadIcon>("plyfold.AutoLoadIcon");
         engine::ComponentTypes::Register<AutoLoadCurrencyIcon>("plyfold.AutoLoadCurrencyIcon");
+        AppComponentTypes::Register();
     });
 }
 

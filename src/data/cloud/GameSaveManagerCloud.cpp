@@ -2,6 +2,8 @@
 // applying a pulled record.
 #include "data/GameSaveManager.h"
 
+#include "app/SceneLoadingManager.h"
+
 #include "data/Extensions.h"
 #include "data/cloud/CloudSavePush.h"
 #include "engine/core/EnumInfo.h"
@@ -43,9 +45,11 @@ std::shared_ptr<GameSave> DecodeRemote(SaveFileHandler<GameSave>& handler, const
 // The scene switch after a pull: every manager is rebuilt from the new record by loading the main
 // scene again behind the loading scene.
 void ReloadMainScene() {
-    // The scene switcher cannot load scenes yet; until it can, the pulled record is current and
-    // saved, and takes over on the next start.
-    engine::Log::Warning("[CloudSave] MainScene reload requested; the scene switcher cannot load scenes yet.");
+    if (SceneLoadingManager* switcher = SceneLoadingManager::Instance()) {
+        switcher->LoadScene("MainScene");
+    } else {
+        engine::Log::Warning("[CloudSave] MainScene reload requested while the game is closing.");
+    }
 }
 
 }  // namespace

@@ -12,8 +12,9 @@ namespace engine {
 
 class Routine;
 
-// Wait instructions a step routine yields. Yielding anything else (nullptr included) waits for
-// the next frame.
+// Wait instructions a step routine yields. Yielding anything else (nullptr included) waits for the
+// next frame. The condition waits are named apart from the task scheduler's WaitUntil/WaitWhile
+// awaitables, which live in the same namespace.
 struct WaitForSeconds {
     double seconds;  // scaled time
 };
@@ -21,17 +22,17 @@ struct WaitForSecondsRealtime {
     double seconds;  // real time, also while the time scale is 0
 };
 struct WaitForEndOfFrame {};
-struct WaitUntil {
+struct WaitUntilTrue {
     std::function<bool()> condition;
 };
-struct WaitWhile {
+struct WaitWhileTrue {
     std::function<bool()> condition;
 };
 
 // What a step yielded: a wait instruction, a nested routine to run to its end first, or any
 // other value (kept for whoever inspects the routine; the runner treats it as "next frame").
 using YieldInstruction = std::variant<std::monostate, WaitForSeconds, WaitForSecondsRealtime, WaitForEndOfFrame,
-                                      WaitUntil, WaitWhile, std::shared_ptr<Routine>, std::any>;
+                                      WaitUntilTrue, WaitWhileTrue, std::shared_ptr<Routine>, std::any>;
 
 // A step routine: a coroutine that yields a wait instruction at each step and is resumed by
 // the engine's frame loop (Component::StartRoutine) or by hand (MoveNext).
@@ -56,8 +57,8 @@ public:
         std::suspend_always yield_value(T&& value) {
             using D = std::decay_t<T>;
             if constexpr (std::is_same_v<D, WaitForSeconds> || std::is_same_v<D, WaitForSecondsRealtime> ||
-                          std::is_same_v<D, WaitForEndOfFrame> || std::is_same_v<D, WaitUntil> ||
-                          std::is_same_v<D, WaitWhile> || std::is_same_v<D, std::monostate> ||
+                          std::is_same_v<D, WaitForEndOfFrame> || std::is_same_v<D, WaitUntilTrue> ||
+                          std::is_same_v<D, WaitWhileTrue> || std::is_same_v<D, std::monostate> ||
                           std::is_same_v<D, YieldInstruction>)
                 current = std::forward<T>(value);
             else

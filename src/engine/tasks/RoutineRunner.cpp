@@ -97,8 +97,8 @@ bool RoutineRunner::IsReady(const Entry& e, bool endOfFrame) const {
     if (auto* w = std::get_if<WaitForSeconds>(&e.wait)) return Time::time() >= e.waitStart + w->seconds;
     if (auto* w = std::get_if<WaitForSecondsRealtime>(&e.wait))
         return Time::realtimeSinceStartup() >= e.waitStart + w->seconds;
-    if (auto* w = std::get_if<WaitUntil>(&e.wait)) return !w->condition || w->condition();
-    if (auto* w = std::get_if<WaitWhile>(&e.wait)) return !w->condition || !w->condition();
+    if (auto* w = std::get_if<WaitUntilTrue>(&e.wait)) return !w->condition || w->condition();
+    if (auto* w = std::get_if<WaitWhileTrue>(&e.wait)) return !w->condition || !w->condition();
     return true;
 }
 

@@ -1,0 +1,45 @@
+#include "app/AppComponentTypes.h"
+
+#include "app/AppController.h"
+#include "app/AppInitialization.h"
+#include "app/GameInitialization.h"
+#include "app/LoadingScene.h"
+#include "app/TestGameController.h"
+#include "app/UILoadingBar.h"
+#include "engine/assets/ComponentTypes.h"
+#include "screens/BGView.h"
+#include "screens/GameView.h"
+#include "screens/MainView.h"
+#include "screens/MiniMapView.h"
+#include "screens/PopupView.h"
+#include "screens/VisualEffectView.h"
+#include "services/AppAnalyticsIntegration.h"
+#include "ui/GraphicSwitch.h"
+#include "ui/TitleView.h"
+#include "ui/ViewManager.h"
+#include "ui/ViewPanel.h"
+
+namespace plyfold {
+
+void AppComponentTypes::Register() {
+    using engine::ComponentTypes;
+    ComponentTypes::Register<AppInitialization>("plyfold.AppInitialization");
+    ComponentTypes::Register<AppController>("plyfold.AppController");
+    ComponentTypes::Register<GameInitialization>("plyfold.GameInitialization");
+    ComponentTypes::Register<TestGameController>("plyfold.TestGameController");
+    ComponentTypes::Register<LoadingScene>("plyfold.LoadingScene");
+    ComponentTypes::Register<UILoadingBar>("plyfold.UILoadingBar");
+    ComponentTypes::Register<AppAnalyticsIntegration>("plyfold.AppAnalyticsIntegration");
+    ComponentTypes::Register<ViewManager>("plyfold.ViewManager");
+    ComponentTypes::Register<ViewPanel>("plyfold.ViewPanel");
+    ComponentTypes::Register<GraphicSwitch>("plyfold.GraphicSwitch");
+    ComponentTypes::Register<TitleView>("plyfold.TitleView");
+    ComponentTypes::Register<PopupView>("plyfold.PopupView");
+    ComponentTypes::Register<MainView>("plyfold.MainView");
+    ComponentTypes::Register<GameView>("plyfold.GameView");
+    ComponentTypes::Register<MiniMapView>("plyfold.MiniMapView");
+    ComponentTypes::Register<BGView>("plyfold.BGView");
+    ComponentTypes::Register<VisualEffectView>("plyfold.VisualEffectView");
+}
+
+}  // namespace plyfold

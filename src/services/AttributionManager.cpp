@@ -1,0 +1,9 @@
+#include "services/AttributionManager.h"
+
+namespace plyfold {
+
+void AttributionManager::Initialize() {
+    // No attribution SDK on the desktop, and no milestone subscriptions yet.
+}
+
+}  // namespace plyfold

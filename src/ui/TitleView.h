@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/View.h"
+
+namespace plyfold {
+
+// The title layer of the first scene.
+class TitleView : public View {};
+
+}  // namespace plyfold

@@ -1,0 +1,219 @@
+#pragma once
+
+#include "app/AppController.h"
+#include "app/AppInitialization.h"
+#include "app/GameInitialization.h"
+#include "app/GameTypeRegistry.h"
+#include "app/SceneLoadingManager.h"
+#include "app/bundles/AssetBundleManager.h"
+#include "app/bundles/DesktopAssetPackDelivery.h"
+#include "data/GameSaveManager.h"
+#include "data/GameVersions.h"
+#include "data/config/GameConfigManager.h"
+#include "data/localization/LocalizationManager.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "screens/PopupViewController.h"
+#include "services/AppAnalyticsIntegration.h"
+#include "services/RemoteConfigService.h"
+#include "services/SorrelUtils.h"
+#include "support/EngineFixture.h"
+#include "support/TempDir.h"
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace startup_tests {
+
+namespace fs = std::filesystem;
+
+// An asset-pack delivery that answers each retrieval as scripted: with the build's own pack (at
+// once or after some seconds of real time), with an error code, or never.
+class ScriptedDelivery : public plyfold::IAssetPackDelivery {
+public:
+    struct Answer {
+        enum Kind { Deliver, Error, Never } kind = Deliver;
+        int errorCode = 0;
+        double delaySeconds = 0;
+    };
+    // One answer per retrieval in order; retrievals beyond the list deliver at once.
+    std::vector<Answer> script;
+    int retrieveCalls = 0;
+
+    ScriptedDelivery() : real_(fs::path(PLYFOLD_TEST_BINARY_DIR) / "AssetPacks") {}
+
+    engine::Task<plyfold::AssetPackRetrieval> RetrieveAssetBundleAsync(const std::string& name) override {
+        Answer answer = retrieveCalls < static_cast<int>(script.size())
+                            ? script[static_cast<size_t>(retrieveCalls)]
+                            : Answer{};
+        ++retrieveCalls;
+        if (answer.kind == Answer::Never) co_await never_.GetTask();
+        if (answer.delaySeconds > 0) co_await engine::Delay(answer.delaySeconds, engine::DelayType::Realtime);
+        if (answer.kind == Answer::Error) {
+            plyfold::AssetPackRetrieval failed;
+            failed.errorCode = answer.errorCode;
+            co_return failed;
+        }
+        co_return co_await real_.RetrieveAssetBundleAsync(name);
+    }
+    engine::Task<void> RemoveAssetPackAsync(const std::string& name) override {
+        return real_.RemoveAssetPackAsync(name);
+    }
+
+private:
+    plyfold::DesktopAssetPackDelivery real_;
+    engine::TaskCompletionSource<plyfold::AssetPackRetrieval> never_;
+};
+
+// Analytics events with the real time at which they were sent.
+class TimedEvents {
+public:
+    struct Entry {
+        std::string name;
+        std::optional<plyfold::AnalyticsParameters> parameters;
+        double time;
+    };
+    TimedEvents() {
+        token_ = plyfold::SorrelUtils::AddService([this](const plyfold::AnalyticsEvent& e) {
+            std::lock_guard lock(mutex_);
+            entries_.push_back({e.name, e.parameters, engine::Time::realtimeSinceStartup()});
+        });
+    }
+    ~TimedEvents() { plyfold::SorrelUtils::RemoveService(token_); }
+    TimedEvents(const TimedEvents&) = delete;
+    TimedEvents& operator=(const TimedEvents&) = delete;
+
+    std::vector<Entry> All() const {
+        std::lock_guard lock(mutex_);
+        return entries_;
+    }
+    std::vector<Entry> Named(const std::string& name) const {
+        std::vector<Entry> out;
+        for (auto& e : All())
+            if (e.name == name) out.push_back(e);
+        return out;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<Entry> entries_;
+    int token_ = 0;
+};
+
+// A cold start on the manual clock: a fresh data folder, fresh services and start-up state, the
+// game's scenes and the build's asset pack (through a scripted delivery). Prompts are answered
+// by the popup layer's fixed policy unless a test installs its own answerer.
+class StartupTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        previousData_ = engine::Platform::PersistentDataPath();
+        engine::Platform::SetPersistentDataPath(data_.path());
+        engine::Platform::SetContentPath(PLYFOLD_CONTENT_DIR);
+        engine::Platform::SetSystemMemorySizeOverrideMB(4096);
+        engine::Application::ResetQuitRequest();
+        engine::Application::SetOpenURLHandler([this](const std::string& url) {
+            openedUrls.push_back(url);
+            return true;
+        });
+        ResetState();
+        plyfold::GameTypeRegistry::RegisterAll();
+        plyfold::SceneLoadingManager::RegisterScenes();
+        delivery = std::make_shared<ScriptedDelivery>();
+        plyfold::AssetBundleManager::Instance().SetAssetPackDelivery(delivery);
+    }
+
+    void TearDown() override {
+        plyfold::PopupViewController::SetPromptAnswerer({});
+        plyfold::GameInitialization::SetStepObserverForTests({});
+        EngineTest::TearDown();
+        ResetState();
+        engine::Application::SetOpenURLHandler({});
+        engine::Application::ResetQuitRequest();
+        engine::Platform::SetSystemMemorySizeOverrideMB(0);
+        engine::Platform::SetPersistentDataPath(previousData_);
+        engine::PlayerPrefs::Reload();
+    }
+
+    // What a new process starts with.
+    static void ResetState() {
+        plyfold::AssetBundleManager::ResetInstanceForTests();
+        plyfold::GameSaveManager::ResetInstanceForTests();
+        plyfold::GameConfigManager::ResetInstanceForTests();
+        plyfold::LocalizationManager::ResetInstanceForTests();
+        plyfold::RemoteConfigService::ResetInstanceForTests();
+        engine::PlayerPrefs::Reload();
+        plyfold::AppInitialization::GameInitialized = false;
+        plyfold::AppInitialization::OnAppInitialized.Clear();
+        plyfold::SceneLoadingManager::sceneUnloading = false;
+        plyfold::SceneLoadingManager::sceneLoaded = true;
+        plyfold::SceneLoadingManager::initSceneUnloaded = false;
+        plyfold::SceneLoadingManager::SetInputModuleEnable(true);
+        plyfold::AppController::ApplicationQuiting = false;
+        plyfold::AppAnalyticsIntegration::ready = false;
+    }
+
+    // Loads the first scene as the executable does.
+    void StartGame() { engine::SceneManager::LoadScene("InitScene"); }
+
+    // Frames of `secondsPerFrame` until the condition holds or `maxSeconds` of game time passed.
+    // Work of worker threads comes back through posted work, so frames wait a little real time
+    // while the condition is false.
+    bool RunUntil(const std::function<bool()>& done, double maxSeconds = 120,
+                  double secondsPerFrame = 1.0 / 30) {
+        double until = engine::Time::realtimeSinceStartup() + maxSeconds;
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (;;) {
+            if (done()) return true;
+            if (engine::Time::realtimeSinceStartup() >= until || std::chrono::steady_clock::now() > deadline)
+                return false;
+            Frame(secondsPerFrame);
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        }
+    }
+
+    static plyfold::GameInitialization* MainInit() {
+        return plyfold::GameInitialization::Exists() ? plyfold::GameInitialization::Instance() : nullptr;
+    }
+    static bool Playable() {
+        auto* init = MainInit();
+        return init && init->progress.Value() >= 1 && plyfold::SceneLoadingManager::sceneLoaded;
+    }
+    static bool HasScene(const std::string& name) {
+        return engine::SceneManager::GetSceneByName(name) != nullptr;
+    }
+
+    // A save written as an earlier run would have left it, then forgotten, so the start loads it.
+    static void WriteSave(const std::function<void(plyfold::GameSave&)>& edit) {
+        auto& saves = plyfold::GameSaveManager::Instance();
+        edit(*saves.gameSave);
+        saves.Save();
+        plyfold::GameSaveManager::ResetInstanceForTests();
+    }
+    void WriteRemoteConfig(const std::string& json) const {
+        std::ofstream(data_.path() / plyfold::RemoteConfigService::DesktopConfigFileName) << json;
+    }
+    const fs::path& dataFolder() const { return data_.path(); }
+
+    std::shared_ptr<ScriptedDelivery> delivery;
+    plyfold::AnalyticsRecorder analytics;
+    std::vector<std::string> openedUrls;
+
+private:
+    testing_support::TempDir data_;
+    fs::path previousData_;
+};
+
+}  // namespace startup_tests
