@@ -2,6 +2,7 @@
 
 #include "app/AppController.h"
 #include "app/AppInitialization.h"
+#include "app/GameQualityLevelListener.h"
 #include "app/GameInitialization.h"
 #include "app/LoadingScene.h"
 #include "app/TestGameController.h"
@@ -24,6 +25,7 @@ namespace plyfold {
 void AppComponentTypes::Register() {
     using engine::ComponentTypes;
     ComponentTypes::Register<AppInitialization>("plyfold.AppInitialization");
+    ComponentTypes::Register<GameQualityLevelListener>("plyfold.GameQualityLevelListener");
     ComponentTypes::Register<AppController>("plyfold.AppController");
     ComponentTypes::Register<GameInitialization>("plyfold.GameInitialization");
     ComponentTypes::Register<TestGameController>("plyfold.TestGameController");

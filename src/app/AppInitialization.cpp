@@ -104,7 +104,7 @@ engine::Task<void> AppInitialization::InitializeGame() {
         if (auto* remote = RemoteConfigManager::Instance()) remote->FetchRemoteConfig(0);
         auto& versions = GameVersions::Instance();
         engine::Log::Info("Version :" + versions.AppVersion() + " Build Number: " + versions.BuildNumber());
-        // The render pipeline's settings object belongs here once the engine renders.
+        defaultRenderPipelineAsset = engine::GraphicsSettings::currentRenderPipeline();
         SorrelUtils::LogEvent("Game initialization started");
 
         auto& saves = GameSaveManager::Instance();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/RenderPipelineAsset.h"
+
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -42,6 +44,9 @@ public:
     static Resolution gameResolution;
     // Raised once per run, when the title view has been shown.
     static inline engine::Event<> OnAppInitialized;
+    // The render pipeline's settings in use at start-up, through which quality, camera and
+    // rendering code change depth texture, render scale and shadow distance.
+    static inline std::shared_ptr<engine::RenderPipelineAsset> defaultRenderPipelineAsset;
 
     // Set in the first scene; activated once the terms of service are settled.
     engine::Ref<engine::GameObject> toBeActivateAfterTos;

@@ -1,5 +1,7 @@
 #include "data/GameSaveManager.h"
 
+#include "engine/platform/AtomicFile.h"
+
 #include "data/FileIO.h"
 #include "data/config/GameConfigManager.h"
 #include "data/GameVersion.h"
@@ -132,6 +134,9 @@ void GameSaveManager::MoveAside(const std::string& saveFileName) {
 void GameSaveManager::Load() {
     const std::string mainName = GetSaveFileName();
     const std::string backupName = GetBackupSaveFileName();
+    // A write killed mid-way leaves its temporary file beside the save; nothing else removes it.
+    for (const std::string& name : {mainName, backupName})
+        engine::AtomicFile::RemoveStaleTemporaries(saveFileHandler.saveFilePath() + name);
     const bool mainExists = saveFileHandler.IsSaveFileExists(mainName);
     const bool backupExists = saveFileHandler.IsSaveFileExists(backupName);
 

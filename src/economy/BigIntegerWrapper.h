@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace plyfold {
@@ -22,6 +23,8 @@ public:
 
     const engine::BigInteger& Value() const;
     operator engine::BigInteger() const { return Value(); }  // NOLINT(implicit)
+    // The decimal text of the value.
+    std::string ToString() const { return Value().ToString(); }
 
     static std::vector<uint8_t> ToBytes(const engine::BigInteger& value);
     static engine::BigInteger FromBytes(const std::vector<uint8_t>& bytes);

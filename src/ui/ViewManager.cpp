@@ -34,4 +34,12 @@ void ViewManager::ShowMainUI(bool immediate) {
     if (auto* c = GetMiniMapViewController()) c->Show(true, immediate);
 }
 
+void ViewManager::AddFlowStep(const std::string& step, bool reset) {
+    if (reset) {
+        UITapFlow = step;
+        return;
+    }
+    if (!UITapFlow.ends_with(step)) UITapFlow += "/" + step;
+}
+
 }  // namespace plyfold

@@ -7,6 +7,7 @@
 #include "ui/ViewController.h"
 
 #include <map>
+#include <string>
 #include <typeindex>
 
 namespace plyfold {
@@ -42,6 +43,13 @@ public:
 
     // Shows the HUD, the world-anchored HUD and the minimap, in that order.
     void ShowMainUI(bool immediate);
+
+    // The breadcrumb of the player's taps on the way to an animal purchase, steps joined by "/";
+    // the purchase event sends it as its "uiPath".
+    std::string UITapFlow;
+    // With reset the breadcrumb becomes the step; otherwise the step is appended unless the
+    // breadcrumb already ends with it.
+    void AddFlowStep(const std::string& step, bool reset);
 
 private:
     std::map<std::type_index, engine::Ref<ViewController>> controllers_;

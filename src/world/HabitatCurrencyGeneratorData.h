@@ -8,7 +8,10 @@
 
 namespace plyfold {
 
-// The saved state of one owned habitat.
+struct HabitatConfig;
+
+// The saved state of one owned habitat. Both levels are observable: the habitat's generator binds
+// its level attributes to them.
 struct HabitatCurrencyGeneratorData {
     // Income (upgrade) level; 1 at unlock.
     PlyfoldReactiveProperty<int32_t> incomeLevel{0};
@@ -16,6 +19,10 @@ struct HabitatCurrencyGeneratorData {
     PlyfoldReactiveProperty<int32_t> incomeMultiplierLevel{0};
     // The habitat's configuration id, also its key in the section.
     std::string configId;
+
+    // The habitat's configuration record, looked up at every access (not saved); none for an
+    // unknown id.
+    const HabitatConfig* config() const;
 
     template <class V>
     void Fields(V& v) {

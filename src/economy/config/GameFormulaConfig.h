@@ -3,6 +3,7 @@
 #include "data/config/DataAsset.h"
 #include "data/config/StaticGameConfig.h"
 #include "economy/BigIntegerWrapper.h"
+#include "economy/config/PayoutIntervalCheck.h"
 
 #include <cstdint>
 #include <string>
@@ -29,6 +30,12 @@ struct GameFormulaConfig : public StaticGameConfig {
     int32_t baseMaterialBoxSize = 0;
     int32_t ratingPopupInterval = 0;       // seconds of device time
     int32_t explorationAdSpeedupTime = 0;  // seconds
+
+    // Refuses a heart interval that would stop the income statistics (see PayoutIntervalCheck).
+    void Initialize() override {
+        baseHeartIncomeInterval = PayoutIntervalCheck::Checked(
+            baseHeartIncomeInterval, PayoutIntervalCheck::DefaultInterval, "GameFormulaConfig.baseHeartIncomeInterval");
+    }
 
     template <class V>
     void Fields(V& v) {

@@ -3,10 +3,12 @@
 #include "engine/core/Exception.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cerrno>
 #include <cstring>
 #include <string>
@@ -77,6 +79,25 @@ void AtomicFile::Write(const std::filesystem::path& target, std::span<const uint
         throw;
     }
     SyncFolder(target);
+}
+
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& target) {
+    std::error_code ec;
+    std::filesystem::path folder = target.parent_path().empty() ? std::filesystem::path(".") : target.parent_path();
+    const std::string prefix = target.filename().string() + ".tmp-";
+    int removed = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        // "<target>.tmp-<pid>-<counter>": keep the files of processes that still run.
+        std::string rest = name.substr(prefix.size());
+        size_t dash = rest.find('-');
+        if (dash == std::string::npos || dash == 0) continue;
+        long pid = std::strtol(rest.substr(0, dash).c_str(), nullptr, 10);
+        if (pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)) continue;
+        if (std::filesystem::remove(entry.path(), ec)) ++removed;
+    }
+    return removed;
 }
 
 }  // namespace engine

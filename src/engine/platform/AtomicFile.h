@@ -15,6 +15,10 @@ public:
     // Throws engine::IOException (naming the path and the system's reason) when the content could
     // not be put in place; the target is then untouched and no temporary file is left behind.
     static void Write(const std::filesystem::path& target, std::span<const uint8_t> bytes);
+
+    // Removes the temporary files that writes of the target left behind when their process was
+    // killed mid-write (those of processes that no longer run); returns how many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& target);
 };
 
 }  // namespace engine

@@ -3,17 +3,22 @@
 #include "data/config/DataAsset.h"
 #include "data/config/StaticGameConfig.h"
 #include "economy/BigIntegerWrapper.h"
+#include "economy/config/PayoutIntervalCheck.h"
 
 #include <cstdint>
 #include <string>
 
 namespace plyfold {
 
+struct HabitatMultiplierConfig;
+struct HabitatVisualConfig;
+struct IslandConfig;
+
 // A habitat: its unlock order, income and the prices of its unlock, upgrades and evolutions.
 struct HabitatConfig : public StaticGameConfig {
     bool available = false;  // offered at all
     int32_t index = 0;       // 1-based unlock order
-    float interval = 0;      // seconds between two payouts
+    float interval = PayoutIntervalCheck::DefaultInterval;  // seconds between two payouts; below 0 never pays
     std::string incomeType;
     BigIntegerWrapper baseIncome;
     float incomeExponent = 0;
@@ -28,9 +33,32 @@ struct HabitatConfig : public StaticGameConfig {
     std::string unlockRewardId;  // VirtualItemConfig granted once at unlock; empty for none
     std::string visualId;        // the HabitatVisualConfig
 
-    // The asset id of the habitat's visual record (its asset set in the folder "Habitat"); empty when
-    // the visual record is missing.
+    // The records this one names, looked up at every access; none when the id is unknown (the table
+    // logs it).
+    const HabitatMultiplierConfig* multipliers() const;
+    const HabitatVisualConfig* visualConfig() const;
+    const IslandConfig* island() const;
+
+    // Fields of the visual record; empty (0 for the slot) when it is missing.
+    // The asset id is the habitat's asset set in the folder "Habitat".
     std::string assetId() const;
+    std::string islandId() const;
+    int32_t islandIndex() const;
+
+    // Habitats are named by their visual record: its id + "_name"; every habitat shares the
+    // description "habitat_desc". Empty when the visual record is missing.
+    std::string displayName() const override;
+    std::string desc() const override;
+    // The fixed texts of the habitat pages, the same for every habitat.
+    std::string upgradeName() const;
+    std::string upgradeDesc() const;
+    std::string evolutionName() const;
+    std::string evolutionDesc() const;
+    std::string evolutionLevel0Desc() const;
+    std::string evolutionLevel0CompletedDesc() const;
+
+    // Refuses an interval that would stop the income statistics (see PayoutIntervalCheck).
+    void Initialize() override;
 
     template <class V>
     void Fields(V& v) {

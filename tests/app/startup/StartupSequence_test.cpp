@@ -78,7 +78,8 @@ TEST_F(StartupTest, AColdStartReachesThePlayableMainSceneWithEveryStepInOrder) {
     EXPECT_FALSE(HasScene("InitScene")) << "the first scene is unloaded by the switch";
     EXPECT_FALSE(HasScene(plyfold::SceneLoadingManager::LoadingScenePath));
     EXPECT_TRUE(plyfold::SceneLoadingManager::IsInputModuleEnabled());
-    EXPECT_EQ(engine::Time::targetFrameRate(), 60);
+    // Start-up sets 60 frames a second; the saved level (Medium for 4096 MB) then applies its 30.
+    EXPECT_EQ(engine::Time::targetFrameRate(), 30);
     // The start-up object survives the switch and keeps the title view it showed.
     auto* init = engine::FindObjectOfType<AppInitialization>();
     ASSERT_NE(init, nullptr);

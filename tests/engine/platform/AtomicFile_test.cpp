@@ -130,3 +130,17 @@ TEST(AtomicFile, ConcurrentWritersEachLandWhole) {
     EXPECT_NE(std::find(contents.begin(), contents.end(), final), contents.end());
     EXPECT_EQ(EntriesIn(dir.path()), 1u);
 }
+
+TEST(AtomicFileTemporaries, OnlyThoseOfProcessesThatNoLongerRunAreRemoved) {
+    testing_support::TempDir dir;
+    auto target = dir.path() / "TestSave.sav";
+    auto touch = [](const std::filesystem::path& p) { std::ofstream(p) << "x"; };
+    // A pid far above the system's limit names no running process.
+    touch(dir.path() / "TestSave.sav.tmp-99999999-3");
+    touch(dir.path() / ("TestSave.sav.tmp-" + std::to_string(::getpid()) + "-0"));
+    touch(dir.path() / "Other.sav.tmp-99999999-1");
+    EXPECT_EQ(engine::AtomicFile::RemoveStaleTemporaries(target), 1);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "TestSave.sav.tmp-99999999-3"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / ("TestSave.sav.tmp-" + std::to_string(::getpid()) + "-0")));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "Other.sav.tmp-99999999-1"));
+}
