@@ -31,21 +31,34 @@ GachaOutcomeContent GachaManager::DummyOutcome() {
 
 std::vector<VirtualItem> GachaManager::OpenGachaAndSendItems(const GachaConfig* gacha, ProbabilityModifier modifier,
                                                              PullRecord* pullRecord) {
+    return OpenGacha(gacha, modifier, pullRecord).received;
+}
+
+GachaManager::Opening GachaManager::OpenGacha(const GachaConfig* gacha, const ProbabilityModifier& modifier,
+                                              PullRecord* pullRecord) {
     std::vector<VirtualItem> drawn = GachaPull(gacha, modifier, pullRecord);
-    // Each drawn item is granted on its own, in order, so that an animal the roster refuses is
-    // known and left out of what the reveal shows. The other kinds are shown as drawn: some of
-    // them (paint tools, passes) are granted without the grant reporting an item for them.
-    std::vector<VirtualItem> received;
+    // Each drawn item goes through the grant routine on its own, in order (the routine grants a
+    // list item by item, so this is the same grant), so that an animal the roster refuses is known
+    // and left out of what the reveal shows. An animal is a reward here: given, never bought. The
+    // other kinds are shown as drawn: some of them (paint tools, passes) are granted without the
+    // grant reporting an item for them.
+    Opening opening;
     VirtualItemManager* items = VirtualItemManager::Instance();
     for (const VirtualItem& item : drawn) {
         std::vector<VirtualItem> granted = items->UseVirtualItems({item});
-        if (item.type == VirtualItemType::Animal && granted.empty()) continue;
-        received.push_back(item);
+        if (item.type == VirtualItemType::Animal && granted.empty()) {
+            engine::Log::Warning("Gacha animal " + item.metadataString + " not granted: its kind is at its maximum");
+            opening.refused.push_back(item);
+        } else if (item.type == VirtualItemType::Gacha) {
+            opening.received.insert(opening.received.end(), granted.begin(), granted.end());
+        } else {
+            opening.received.push_back(item);
+        }
     }
     const std::string id = gacha ? gacha->id : std::string();
     onGachaPulled.OnNext(id);
     SorrelUtils::LogEvent("gacha_complete", AnalyticsParameters{{"id", id}});
-    return received;
+    return opening;
 }
 
 std::vector<VirtualItem> GachaManager::GachaPull(const GachaConfig* gacha, const ProbabilityModifier& modifier,

@@ -31,6 +31,14 @@ public:
     // An outcome with its share of the whole, for display.
     using Odds = std::vector<std::pair<GachaOutcomeContent, float>>;
 
+    // What one opening gave: the drawn items the player received, in draw order (a drawn gacha
+    // as what it gave in turn), and the drawn animals the roster refused (their kind at its
+    // maximum), which the reveal leaves out.
+    struct Opening {
+        std::vector<VirtualItem> received;
+        std::vector<VirtualItem> refused;
+    };
+
     // The id of the filler outcome of an absolute pull whose weights leave a remainder.
     static constexpr const char* DummyOutcomeId = "dummy";
 
@@ -43,6 +51,9 @@ public:
     // "gacha_complete" also when nothing was drawn.
     virtual std::vector<VirtualItem> OpenGachaAndSendItems(const GachaConfig* gacha, ProbabilityModifier modifier = {},
                                                            PullRecord* pullRecord = nullptr);
+    // The same opening, telling also what could not be granted.
+    Opening OpenGacha(const GachaConfig* gacha, const ProbabilityModifier& modifier = {},
+                      PullRecord* pullRecord = nullptr);
     // Draws every pull of the gacha its number of times, without granting.
     std::vector<VirtualItem> GachaPull(const GachaConfig* gacha, const ProbabilityModifier& modifier = {},
                                        PullRecord* pullRecord = nullptr);

@@ -70,7 +70,10 @@ void ShopManager::SingletonInitialize() {
     auto readyToSend = [self](const IAPManager::PurchaseResultArgs& args) {
         if (self) self->OnIAPPackageReadyToSent(args);
     };
-    subscriptions_.Add(IAPManager::Instance()->iapPackageReadyToSent.Subscribe(readyToSend));
+    IAPManager* store = IAPManager::Instance();
+    subscriptions_.Add(store->iapPackageReadyToSent.Subscribe(readyToSend));
+    // Purchases the store handed over before the shop existed are booked now.
+    for (const IAPManager::PurchaseResultArgs& paid : store->UnbookedPurchases()) OnIAPPackageReadyToSent(paid);
 }
 
 std::vector<const ShopPackageConfig*> ShopManager::GatAvailablePackages(bool includeHiddenItem) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/DictionaryStringInt.h"
 #include "foundation/Singleton.h"
 #include "world/MaterialBox.h"
 
@@ -16,6 +17,11 @@ public:
 
     // A start-up step of the main scene.
     void Initialize() {}
+
+    // Crafting: the box holds every listed quantity.
+    bool IsMaterialsEnough(const DictionaryStringInt& materials) const;
+    // Crafting: removes the listed quantities; an entry the box does not cover removes nothing.
+    void SpendMaterials(const DictionaryStringInt& materials);
 };
 
 }  // namespace plyfold

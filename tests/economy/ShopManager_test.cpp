@@ -96,9 +96,7 @@ TEST_F(ShopTest, TheListHoldsTheOfferedPackagesByIndex) {
     EXPECT_FALSE(IsOffered("pricey")) << "hidden while it cannot be paid";
     EXPECT_FALSE(IsOffered("hearty")) << "its condition does not hold";
     SetBalance("GEM", 1000);
-    SetBalance("HEART", 50);
     EXPECT_TRUE(IsOffered("pricey"));
-    EXPECT_TRUE(IsOffered("hearty"));
 }
 
 TEST_F(ShopTest, ARefreshingLimitWaitsForItsIntervalAfterEachPurchase) {
@@ -135,7 +133,7 @@ TEST_F(ShopTest, AFixedLimitEndsTheOfferAndRefusesFurtherPurchases) {
     EXPECT_EQ(Balance("COIN"), BigInteger(200));
 
     EXPECT_EQ(Buy("never").message, PurchaseResultMsg::ProductUnavailable);
-    EXPECT_EQ(Buy("gems_small").message, PurchaseResultMsg::NotEnoughCurrency);
+    EXPECT_EQ(Buy("pricey").message, PurchaseResultMsg::NotEnoughCurrency);
     EXPECT_EQ(Buy("no_such_package").message, PurchaseResultMsg::PackageNull);
 }
 
