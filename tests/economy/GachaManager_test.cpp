@@ -211,6 +211,14 @@ TEST_F(GachaTest, AnAnimalRewardIsGrantedWithoutAPriceAndARefusedOneIsNotReveale
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[1].type, VirtualItemType::Currency);
     EXPECT_GE(Balance("COIN") + Balance("GEM"), BigInteger(1)) << "nothing was charged for the crane";
+
+    GachaManager::Opening again = gacha().OpenGacha(Gacha("gacha_cranes"));
+    ASSERT_EQ(again.refused.size(), 2u) << "the kind is full: the opening says which rewards were not given";
+    EXPECT_EQ(again.refused[0].type, VirtualItemType::Animal);
+    EXPECT_EQ(again.refused[0].metadataString, "crane_koi");
+    ASSERT_EQ(again.received.size(), 1u);
+    EXPECT_EQ(again.received[0].type, VirtualItemType::Currency);
+    EXPECT_EQ(plyfold::PlyfoldAnimalManager::Instance()->GetAnimalCountById("crane_koi"), 1);
 }
 
 }  // namespace
