@@ -228,6 +228,14 @@ PurchaseProcessingResult IAPManager::ProcessPurchase(const StoreProduct& product
     // published without a request; the running one keeps waiting for its own.
     const uint64_t requestId = TakeRunningRequest(productId);
     SorrelUtils::LogAttributionRevenue("Revenue", product.metadata.localizedPrice, product.metadata.isoCurrencyCode);
+    // A purchase the store hands over again (its start was repeated) replaces the one kept, so it
+    // can be booked only once.
+    unbooked_.erase(std::remove_if(unbooked_.begin(), unbooked_.end(),
+                                   [&product](const StoreProduct& kept) {
+                                       return !product.transactionID.empty() &&
+                                              kept.transactionID == product.transactionID;
+                                   }),
+                    unbooked_.end());
 
     const StoreProduct* outer = processing_;
     const bool outerBooked = processingBooked_;

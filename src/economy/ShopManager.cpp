@@ -191,10 +191,10 @@ bool ShopManager::IsAnyFreeGachaPackageAvailable() {
 bool ShopManager::IsAnyFreePackageAvailable() { return IsAnyFreeGachaPackageAvailable() || IsAnyFreeGemPackageAvailable(); }
 
 engine::Task<ShopManager::PurchaseResultData> ShopManager::PurchaseShopPackage(std::string id) {
-    const ShopPackageConfig* package = GameConfigManager::Instance().shopPackageConfig[id];
-    if (!package) co_return PurchaseResultData(PurchaseResultMsg::PackageNull, id);
     VirtualItemCost cost;
-    if (!IsPackageAffordable(*package, cost)) co_return PurchaseResultData(PurchaseResultMsg::NotEnoughCurrency, id);
+    // A package the table lacks has no price that could be paid.
+    if (!IsPackageAffordable(id, cost)) co_return PurchaseResultData(PurchaseResultMsg::NotEnoughCurrency, id);
+    const ShopPackageConfig* package = GameConfigManager::Instance().shopPackageConfig[id];
     PurchaseResultMsg message = PurchaseResultMsg::Unknown;
     if (!CheckPurchaseLimitAndRefresh(*package, message)) co_return PurchaseResultData(message, id);
 

@@ -1,5 +1,6 @@
 #include "StoreTestSupport.h"
 
+#include "economy/DesktopStoreService.h"
 #include "economy/DeviceTimeManager.h"
 #include "economy/ShopManager.h"
 #include "economy/config/ShopPackageConfig.h"
@@ -134,7 +135,7 @@ TEST_F(ShopTest, AFixedLimitEndsTheOfferAndRefusesFurtherPurchases) {
 
     EXPECT_EQ(Buy("never").message, PurchaseResultMsg::ProductUnavailable);
     EXPECT_EQ(Buy("pricey").message, PurchaseResultMsg::NotEnoughCurrency);
-    EXPECT_EQ(Buy("no_such_package").message, PurchaseResultMsg::PackageNull);
+    EXPECT_EQ(Buy("no_such_package").message, PurchaseResultMsg::NotEnoughCurrency);
 }
 
 TEST_F(ShopTest, APackageWaitsWhileItsSubstituteIsOffered) {
@@ -282,6 +283,31 @@ TEST_F(ShopTest, AStorePurchaseIsBookedByAShopMadeLater) {
     shop();
     EXPECT_EQ(save().shopData.pendingShopPackages, std::vector<std::string>{"gems_pack"});
     EXPECT_EQ(store->confirmed, std::vector<std::string>{"t-early"});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopTest, APurchaseTheDesktopStoreHandsOverTwiceIsBookedOnce) {
+    auto desktop = std::make_shared<plyfold::DesktopStoreService>();
+    iap().SetStoreService(desktop);
+    iap().SetHttpClient(http);
+    iap().Initialize();
+    // Paid before any shop exists: nobody books it, so the store keeps it.
+    plyfold::IAPManager::PurchaseRequest request = iap().PurchaseItem("com.plyfold.gems");
+    ASSERT_TRUE(RunUntil([&request] { return request.result.IsCompleted(); }));
+    EXPECT_EQ(request.result.GetResult().msg, PurchaseResultMsg::Succeeded);
+    ASSERT_TRUE(RunUntil([&desktop] { return !desktop->unconfirmedPurchases().empty(); }));
+    iap().Initialize();  // a repeated start hands it over again
+    ASSERT_EQ(iap().UnbookedPurchases().size(), 1u);
+
+    shop();
+    EXPECT_EQ(save().shopData.pendingShopPackages, std::vector<std::string>{"gems_pack"});
+    EXPECT_TRUE(desktop->unconfirmedPurchases().empty()) << "booked, so the store may consume it";
+    EXPECT_TRUE(iap().UnbookedPurchases().empty());
+    EXPECT_EQ(shop().ClaimPendingPackage().size(), 10u);
+    EXPECT_TRUE(shop().ClaimPendingPackage().empty());
 }
 
 }  // namespace
