@@ -170,7 +170,16 @@ IAPManager::PurchaseRequest IAPManager::PurchaseItem(const std::string& productI
     return request;
 }
 
-void IAPManager::ForgetRequest(uint64_t requestId) { waiting_.erase(requestId); }
+void IAPManager::ForgetRequest(uint64_t requestId) {
+    waiting_.erase(requestId);
+    // A store that never answers must not block every later purchase. Should it answer after
+    // all, the result is published without a request, and a paid one is still booked.
+    if (purchasing && requestId == runningRequestId_) {
+        purchasing = false;
+        runningRequestId_ = 0;
+        runningProductId_.clear();
+    }
+}
 
 void IAPManager::StartPurchase(const std::string& productId, uint64_t requestId) {
     RaiseGuarded([&] { iapPackageWillPurchase.OnNext(productId); });

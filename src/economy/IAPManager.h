@@ -99,7 +99,8 @@ public:
 
     // Starts a purchase of the product. The request's result is also published on the events.
     PurchaseRequest PurchaseItem(const std::string& productId);
-    // The caller stopped waiting (it timed out): a late result of the request is only published.
+    // The caller stopped waiting (it timed out): a late result of the request is only published,
+    // and the store may be asked for the next purchase.
     void ForgetRequest(uint64_t requestId);
     // Books a paid purchase (a Succeeded result): the store may consume it now.
     void ConfirmPendingPurchase(const PurchaseResultArgs& args);

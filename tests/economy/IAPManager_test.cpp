@@ -287,3 +287,31 @@ TEST_F(IAPTest, TheDesktopStoreCompletesEveryCataloguePurchaseWithoutCharging) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IAPTest, AStoreThatNeverAnswersReleasesThePurchaseAndALateAnswerIsStillPublished) {
+    StartStore();
+    Watch();
+    plyfold::VirtualItemManager::Instance()->iapTimeout = 1000;
+    Payment stuck = Pay("com.plyfold.gems");
+    ASSERT_TRUE(WaitForStorePurchase());
+    Frames(90);
+    ASSERT_TRUE(stuck.task.IsCompleted()) << "the payment gave up waiting";
+    EXPECT_FALSE(stuck.task.GetResult());
+    EXPECT_FALSE(iap().purchasing) << "the next purchase may go to the store";
+
+    Payment next = Pay("com.plyfold.starter");
+    ASSERT_TRUE(WaitForStorePurchase(2));
+    store->Complete("com.plyfold.gems", "t-late");
+    EXPECT_FALSE(next.task.IsCompleted()) << "the late answer is not the running purchase's";
+    EXPECT_TRUE(iap().purchasing);
+    ASSERT_EQ(readyToSend.size(), 1u);
+    EXPECT_EQ(readyToSend[0].id, "com.plyfold.gems");
+    EXPECT_EQ(readyToSend[0].requestId, 0u);
+    store->Complete("com.plyfold.starter");
+    ASSERT_TRUE(next.task.IsCompleted());
+    EXPECT_TRUE(next.task.GetResult());
+}
+
+}  // namespace
