@@ -8,6 +8,7 @@
 #include "economy/AchievementManager.h"
 #include "economy/CraftingManager.h"
 #include "economy/EventMissionManager.h"
+#include "economy/PlyfoldWorld.h"
 #include "economy/OfflineRewardManager.h"
 #include "economy/QuestManager.h"
 #include "economy/ResearchManager.h"
@@ -29,6 +30,7 @@
 #include "world/PlyfoldCollectableManager.h"
 #include "world/PlyfoldHabitatController.h"
 #include "world/PlyfoldHabitatManager.h"
+#include "world/SimulationController.h"
 
 #include <cstdio>
 
@@ -75,8 +77,8 @@ std::vector<GameInitialization::Step> GameInitialization::Steps() {
         {"MaterialBoxManager.Initialize", On<MaterialBoxManager>([](auto& m) { m.Initialize(); }),
          std::nullopt},
         {"CraftingManager.Initialize", On<CraftingManager>([](auto& m) { m.Initialize(); }), 0.2f},
-        // SimulationController (the income tick) is the economy team's; wired when it lands.
-        {"SimulationController.Initialize", [] {}, std::nullopt},
+        {"SimulationController.Initialize", On<SimulationController>([](auto& m) { m.Initialize(); }),
+         std::nullopt},
         {"QuestManager.Initialize", On<QuestManager>([](auto& m) { m.Initialize(); }), std::nullopt},
         {"EventMissionManager.Initialize", On<EventMissionManager>([](auto& m) { m.Initialize(); }), 0.3f},
         {"AchievementManager.Initialize", On<AchievementManager>([](auto& m) { m.Initialize(); }),
@@ -101,9 +103,12 @@ std::vector<GameInitialization::Step> GameInitialization::Steps() {
         {"TutorialManager.Initialize", [] {}, std::nullopt},
         {"IAPManager.Initialize",
          [] {
-             // IAPManager and PlyfoldWorld (the store and the global buffs) are the economy team's;
-             // wired when they land. The desktop store reports ready at once.
-             StartStore([] {}, [] { return true; }, [] {}).Forget();
+             // The store itself is wired when it lands; the desktop store reports ready at once.
+             StartStore([] {}, [] { return true; },
+                        [] {
+                            if (auto* world = PlyfoldWorld::Instance()) world->Initialize();
+                        })
+                 .Forget();
          },
          0.9f},
     };

@@ -6,6 +6,7 @@
 #include "data/GameVersion.h"
 #include "data/GameVersions.h"
 #include "data/config/GameConfigManager.h"
+#include "economy/config/PayoutIntervalCheck.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/json/Json.h"
@@ -102,15 +103,25 @@ void RemoteConfigManager::OnFetchCompleted(const RemoteConfigService::ConfigResp
 void RemoteConfigManager::ApplyRemoteConfig() {
     auto& service = RemoteConfigService::Instance();
     if (!service.HasConfig()) return;
+    GameFormulaConfig* formula = nullptr;
+    float heartInterval = 0;
     try {
         GameSaveManager::Instance().gameSave->playerData.remoteConfigJson = service.configJson();
-        if (auto* formula = GameConfigManager::Instance().gameFormulaConfig())
+        formula = GameConfigManager::Instance().gameFormulaConfig();
+        if (formula) {
+            heartInterval = formula->baseHeartIncomeInterval;
             engine::json::Populate(service.configJson(), *formula,
                                    GameJsonSerializationSettings::GameConfigJsonSerializationSettings());
+        }
     } catch (...) {
         engine::LogCaughtException(std::current_exception(),
                                    "[RemoteConfigManager] Applying the remote configuration");
     }
+    // A zero heart interval would stop the income statistics; the value held before stays, also
+    // when the record was only partly populated.
+    if (formula)
+        formula->baseHeartIncomeInterval = PayoutIntervalCheck::Checked(
+            formula->baseHeartIncomeInterval, heartInterval, "Remote configuration baseHeartIncomeInterval");
 }
 
 bool RemoteConfigManager::CheckAppVersion() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
+#include "foundation/InvariantNumber.h"
 
 #include <atomic>
 
@@ -38,6 +39,14 @@ std::string Describe(const AnalyticsEvent& e) {
 }
 
 }  // namespace
+
+std::string SorrelUtils::SegmentValue(float value, const std::vector<float>& bounds) {
+    if (bounds.empty() || value <= bounds.front()) return "Invalid";
+    for (size_t i = 0; i + 1 < bounds.size(); ++i)
+        if (bounds[i] < value && value <= bounds[i + 1])
+            return InvariantNumber::ToText(bounds[i]) + " - " + InvariantNumber::ToText(bounds[i + 1]);
+    return InvariantNumber::ToText(bounds.back()) + "+";
+}
 
 void SorrelUtils::LogEvent(const std::string& eventName, const std::optional<AnalyticsParameters>& parameters) {
     if (eventName.empty()) return;

@@ -35,6 +35,11 @@ public:
     // An empty name sends nothing; more than 12 parameters log an error and are still sent.
     static void LogEvent(const std::string& eventName, const std::optional<AnalyticsParameters>& parameters = std::nullopt);
 
+    // The label of the value's segment over ascending bounds, for analytics parameters: "Invalid"
+    // at or below the first bound, "10 - 20" for a value above 10 and at most 20, "10000+" above
+    // the last bound.
+    static std::string SegmentValue(float value, const std::vector<float>& bounds);
+
     static int AddService(Service service);
     static void RemoveService(int token);
     // The desktop log service is on unless switched off (tests that count log lines).

@@ -40,6 +40,22 @@ TEST_F(RemoteConfig, AFetchedConfigurationIsKeptInTheSaveAndOverridesTheTuningRe
     EXPECT_TRUE(log.Contains("Config origin: Remote status:Success"));
 }
 
+TEST_F(RemoteConfig, AZeroHeartIntervalIsRefusedAndTheRestApplied) {
+    WriteRemoteConfig(R"({"baseHeartIncomeInterval": 0, "autoCollectTime": 2.5})");
+    auto* formula = plyfold::GameConfigManager::Instance().gameFormulaConfig();
+    const float before = formula->baseHeartIncomeInterval;
+    ASSERT_GT(before, 0.0f);
+    manager->FetchRemoteConfig(0);
+    ASSERT_TRUE(RunUntil([&] { return manager->RemoteConfigFetched(); }, 2));
+    EXPECT_EQ(formula->baseHeartIncomeInterval, before);
+    EXPECT_FLOAT_EQ(formula->autoCollectTime, 2.5f);
+    EXPECT_TRUE(log.Contains("Remote configuration baseHeartIncomeInterval: interval 0 refused"));
+
+    WriteRemoteConfig(R"({"baseHeartIncomeInterval": 4})");
+    manager->FetchRemoteConfig(0);
+    EXPECT_TRUE(RunUntil([&] { return formula->baseHeartIncomeInterval == 4.0f; }, 2));
+}
+
 TEST_F(RemoteConfig, AFetchWaitsItsDelayInRealTime) {
     WriteRemoteConfig(R"({"tosVersion": "1"})");
     engine::Time::set_timeScale(0);  // game time stands still; the delay runs on real time
