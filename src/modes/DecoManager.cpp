@@ -1,6 +1,7 @@
 #include "modes/DecoManager.h"
 
 #include "data/GameSaveManager.h"
+#include "data/config/GameConfigManager.h"
 
 #include <memory>
 
@@ -17,6 +18,13 @@ void DecoManager::AddNewDecoToInventory(const std::string& decoId) {
     auto data = std::make_shared<PlyfoldDecoData>();
     data->configId = decoId;
     decos.Set(decoId, data);
+}
+
+bool DecoManager::IsDecoLimitReached(const std::string& decoId) {
+    const std::shared_ptr<PlyfoldDecoData>* found = decoData().plyfoldDecos.Find(decoId);
+    if (!found || !*found) return false;
+    const DecoConfig* config = GameConfigManager::Instance().decoConfig[decoId];
+    return (*found)->count.Value() >= (config ? config->maxCount : 0);
 }
 
 }  // namespace plyfold

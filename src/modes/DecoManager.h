@@ -15,6 +15,8 @@ public:
     static DecoDataCollection& decoData();
     // One more copy of the decoration (a new record with count 1 the first time); does not save.
     void AddNewDecoToInventory(const std::string& decoId);
+    // The saved record of the decoration holds its configured maximum; no record: not reached.
+    bool IsDecoLimitReached(const std::string& decoId);
 };
 
 }  // namespace plyfold

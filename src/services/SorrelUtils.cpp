@@ -12,6 +12,7 @@ namespace {
 struct Registry {
     std::mutex mutex;
     std::vector<std::pair<int, SorrelUtils::Service>> services;
+    std::vector<std::pair<int, SorrelUtils::AttributionService>> attribution;
     int next = 1;
 };
 
@@ -80,6 +81,39 @@ void SorrelUtils::RemoveService(int token) {
 }
 
 void SorrelUtils::SetLogServiceEnabled(bool enabled) { g_logService = enabled; }
+
+void SorrelUtils::LogAttributionRevenue(const std::string& eventKey, double price, const std::string& currencyCode,
+                                        const std::optional<AnalyticsParameters>& parameters) {
+    if (eventKey.empty()) {
+        engine::Log::Error("[SorrelUtils] Attribution event without a key");
+        return;
+    }
+    AttributionRevenueEvent event{eventKey, price, currencyCode, parameters};
+    if (g_logService) engine::Log::Info("[Attribution] " + eventKey + " " + std::to_string(price) + " " + currencyCode);
+    std::vector<AttributionService> services;
+    {
+        std::lock_guard lock(R().mutex);
+        for (const auto& entry : R().attribution) services.push_back(entry.second);
+    }
+    for (auto& service : services) {
+        try {
+            service(event);
+        } catch (...) {
+            engine::LogCaughtException(std::current_exception(), "attribution service");
+        }
+    }
+}
+
+int SorrelUtils::AddAttributionService(AttributionService service) {
+    std::lock_guard lock(R().mutex);
+    R().attribution.emplace_back(R().next, std::move(service));
+    return R().next++;
+}
+
+void SorrelUtils::RemoveAttributionService(int token) {
+    std::lock_guard lock(R().mutex);
+    std::erase_if(R().attribution, [token](auto& p) { return p.first == token; });
+}
 
 AnalyticsRecorder::AnalyticsRecorder() {
     token_ = SorrelUtils::AddService([this](const AnalyticsEvent& e) {

@@ -17,6 +17,15 @@ struct AnalyticsEvent {
     std::optional<AnalyticsParameters> parameters;
 };
 
+// A purchase's revenue, for the attribution service.
+struct AttributionRevenueEvent {
+    std::string eventKey;
+    double price = 0;
+    // ISO 4217 ("USD").
+    std::string currencyCode;
+    std::optional<AnalyticsParameters> parameters;
+};
+
 // The game's one analytics call. Every event goes to each registered analytics service; on the
 // desktop the built-in service writes it to the log as "[Analytics] <name> {k=v, ...}".
 class SorrelUtils {
@@ -35,6 +44,16 @@ public:
     static void RemoveService(int token);
     // The desktop log service is on unless switched off (tests that count log lines).
     static void SetLogServiceEnabled(bool enabled);
+
+    // Sends a revenue event to the attribution services. An empty key logs an error and sends
+    // nothing. This version has no attribution token table: the key goes to the registered
+    // attribution services as it is (the full version looks it up in the token table, refusing
+    // unknown keys, and hands it to the attribution SDK).
+    using AttributionService = std::function<void(const AttributionRevenueEvent&)>;
+    static void LogAttributionRevenue(const std::string& eventKey, double price, const std::string& currencyCode,
+                                      const std::optional<AnalyticsParameters>& parameters = std::nullopt);
+    static int AddAttributionService(AttributionService service);
+    static void RemoveAttributionService(int token);
 };
 
 // Keeps every event sent while it lives; tests read what was sent through it.

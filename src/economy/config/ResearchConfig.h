@@ -8,6 +8,8 @@
 
 namespace plyfold {
 
+struct AttributeEffectConfig;
+
 // One research item: its effect and the flat price of a level.
 struct ResearchConfig : public StaticGameConfig {
     std::string effectId;  // an AttributeEffectConfig id
@@ -15,6 +17,9 @@ struct ResearchConfig : public StaticGameConfig {
     int32_t cost = 0;
     std::string costType;  // currency key of the price
     std::string iconId;
+
+    // The effect record, looked up at every call; none for an unknown id.
+    const AttributeEffectConfig* effectConfig() const;
 
     template <class V>
     void Fields(V& v) {

@@ -11,6 +11,9 @@
 
 namespace plyfold {
 
+struct ShopPackageVisualSetupConfig;
+struct UnlockConditionConfig;
+
 // A shop package: its price, availability rules, limits and content.
 struct ShopPackageConfig : public StaticGameConfig {
     VirtualItemCostType costType = VirtualItemCostType::Free;
@@ -31,6 +34,13 @@ struct ShopPackageConfig : public StaticGameConfig {
     int32_t index = 0;  // sort key of the shop list
     int32_t xValue = 0;
     DictionaryStringInt content;  // VirtualItemConfig id to count
+
+    // The currency key, advert placement or store product of the price.
+    const std::string& currencyType() const { return costMetadataId; }
+    // The records the ids name, looked up at every call; none for an empty or unknown id.
+    const UnlockConditionConfig* packageCondition() const;
+    const ShopPackageConfig* substitutePackage() const;
+    const ShopPackageVisualSetupConfig* visualconfig() const;
 
     template <class V>
     void Fields(V& v) {
