@@ -1,14 +1,19 @@
 // A first session of the idle game, headless on the manual clock with the shipped content: a new
 // save, the first habitat unlocked, its coins collected and spent on an income upgrade, hearts
-// spent on its first evolution, an hour of play and the material box's first level. Alongside the
-// game the test keeps its own ledger of the session, worked out from the content's values and the
-// rules of the economy (fixed-point growth, exact scaling, payouts on the fixed tick, the seeded
-// heart draws), and the game's balances must match it at every step.
+// spent on its first evolution, an hour of play, two hours away with the offline earnings claimed
+// on return, and the material box's first level. Alongside the game the test keeps its own ledger
+// of the session, worked out from the content's values and the rules of the economy (fixed-point
+// growth, exact scaling, payouts on the fixed tick, the seeded heart draws, the offline earnings at
+// the rates without effects up to the cap), and the game's balances must match it at every step.
+#include "app/AppController.h"
 #include "data/GameSave.h"
 #include "data/GameSaveManager.h"
 #include "data/config/GameConfigManager.h"
 #include "economy/CurrencyManager.h"
+#include "economy/GameTimeManager.h"
+#include "economy/OfflineRewardManager.h"
 #include "economy/PlyfoldWorld.h"
+#include "economy/PowerupRewardManager.h"
 #include "economy/StatisticsManager.h"
 #include "engine/core/BigInteger.h"
 #include "engine/platform/Platform.h"
@@ -25,6 +30,7 @@
 #include "world/PlyfoldHabitatManager.h"
 #include "world/SimulationController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -102,6 +108,11 @@ protected:
         return plyfold::CurrencyManager::Instance()->GetCurrency(key)->Value();
     }
     static plyfold::PlyfoldHabitatManager& habitats() { return *plyfold::PlyfoldHabitatManager::Instance(); }
+    static plyfold::OfflineRewardDataCollection& offlineData() { return save().offlineRewardData; }
+    static BigInteger Pending(const std::string& key) {
+        const BigInteger* amount = offlineData().rewards.find(key);
+        return amount ? *amount : BigInteger();
+    }
 
     // One frame of play: one tick of the game, then the player taps whatever waits; the ledger
     // does the same by the rules.
@@ -158,9 +169,18 @@ TEST_F(IdleSession, AFirstSessionEarnsWhatTheFormulasGive) {
     expectedCoins = tuning.startCoin.Value();
     ExpectLedger("start coins");
 
+    plyfold::AppController::Instance();
+    plyfold::GameTimeManager::Instance()->Initialize();
+    plyfold::OfflineRewardManager::Instance()->Initialize();
     habitats().Initialize();
     plyfold::MaterialBoxManager::Instance()->Initialize();
     plyfold::SimulationController::Instance()->Initialize();
+    // The cold start reports its absence; a new save was never away and has nothing waiting.
+    plyfold::PowerupRewardManager::Instance();
+    plyfold::GameTimeManager::Instance()->HandleOfflineTimeElapsed();
+    EXPECT_EQ(offlineData().offlineTime.Value(), 0);
+    EXPECT_EQ(Pending("COIN"), BigInteger());
+    EXPECT_EQ(Pending("HEART"), BigInteger());
     plyfold::PlyfoldHabitatController::Instance()->Initialize();
 
     // ---- The first habitat: the one with index 1.
@@ -242,6 +262,50 @@ TEST_F(IdleSession, AFirstSessionEarnsWhatTheFormulasGive) {
     EXPECT_EQ(statistics.coinPerSecond(), coinRate);
     EXPECT_EQ(statistics.coinPerSecondExcludingEffects(), coinRate);
     EXPECT_EQ(statistics.heartPerSecond(), heartRate);
+    EXPECT_EQ(statistics.heartPerSecondExcludingEffects(), heartRate);
+
+    // ---- Two hours away: the game is paused, the phone sleeps, the game resumes. The absence
+    // earns the rates without effects for its whole seconds, no more than the cap (no effect
+    // moves the cap in this session), times the offline factor, exactly scaled and truncated.
+    constexpr int64_t kAway = 2 * 3600;
+    const double cap = static_cast<double>(tuning.baseMaxOfflineRewardTime);
+    EXPECT_EQ(plyfold::OfflineRewardManager::Instance()->GetMaxOfflineRewardTime(), cap);
+    const int64_t accrued =
+        kAway >= tuning.minOfflineRewardTime ? static_cast<int64_t>(std::min(static_cast<double>(kAway), cap)) : 0;
+    const double offlineFactor = tuning.offlineRewardMultiplier * static_cast<double>(accrued);
+    const BigInteger offlineCoins = ExactScale(coinRate, offlineFactor);
+    const BigInteger offlineHearts = ExactScale(heartRate, offlineFactor);
+    ASSERT_GT(offlineCoins, BigInteger()) << "the shipped content pays for an absence of two hours";
+
+    std::vector<plyfold::FrameStats> absences;
+    auto reported = plyfold::GameTimeManager::Instance()->offlineTime.Subscribe(
+        [&](const plyfold::FrameStats& stats) { absences.push_back(stats); });
+    engine().SendApplicationPause(true);
+    clock().Advance(static_cast<double>(kAway));
+    engine().SendApplicationPause(false);
+    reported.Dispose();
+    ASSERT_EQ(absences.size(), 1u);
+    EXPECT_EQ(absences[0].FrameDelta, kAway * 1000) << "the absence in milliseconds";
+    EXPECT_EQ(offlineData().offlineTime.Value(), accrued);
+    EXPECT_EQ(Pending("COIN"), offlineCoins);
+    EXPECT_EQ(Pending("HEART"), offlineHearts);
+    ExpectLedger("back after two hours, nothing claimed yet");
+
+    // The claim goes through the "offline" power-up reward, which pays the earnings as they wait.
+    plyfold::PowerupRewardManager& powerups = *plyfold::PowerupRewardManager::Instance();
+    const std::string offlineId = plyfold::PowerupRewardManager::PowerupRewardKeys::offline;
+    const std::vector<plyfold::Currency> waiting{{"COIN", offlineCoins}, {"HEART", offlineHearts}};
+    EXPECT_EQ(powerups.GetPowerupRewardCurrencys(offlineId, false, 1.0f), waiting);
+    EXPECT_EQ(powerups.CollectPowerupReward(offlineId, false, 1.0f), waiting);
+    expectedCoins += offlineCoins;
+    expectedHearts += offlineHearts;
+    ExpectLedger("after the offline earnings are claimed");
+    EXPECT_EQ(offlineData().offlineTime.Value(), 0);
+    EXPECT_TRUE(offlineData().rewards.empty());
+    EXPECT_EQ(analytics.Count("offline_reward"), 1u);
+    // Claimed once: asking again pays nothing.
+    EXPECT_TRUE(powerups.CollectPowerupReward(offlineId, false, 1.0f).empty());
+    ExpectLedger("after a second claim");
 
     // ---- Coins spent on the material box's first level, which brings more slots.
     plyfold::MaterialBoxManager& box = *plyfold::MaterialBoxManager::Instance();
