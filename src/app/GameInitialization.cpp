@@ -8,8 +8,11 @@
 #include "economy/AchievementManager.h"
 #include "economy/CraftingManager.h"
 #include "economy/EventMissionManager.h"
+#include "economy/GameTimeManager.h"
+#include "economy/IAPManager.h"
 #include "economy/PlyfoldWorld.h"
 #include "economy/OfflineRewardManager.h"
+#include "economy/PowerupRewardManager.h"
 #include "economy/QuestManager.h"
 #include "economy/ResearchManager.h"
 #include "engine/core/Exception.h"
@@ -24,12 +27,14 @@
 #include "services/AttributionManager.h"
 #include "services/RewardedAdManager.h"
 #include "services/SorrelUtils.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/ViewManager.h"
 #include "world/MaterialBoxManager.h"
 #include "world/PlyfoldBoxManager.h"
 #include "world/PlyfoldCollectableManager.h"
 #include "world/PlyfoldHabitatController.h"
 #include "world/PlyfoldHabitatManager.h"
+#include "world/PlyfoldPowerupRewardVisualController.h"
 #include "world/SimulationController.h"
 
 #include <cstdio>
@@ -67,8 +72,7 @@ std::vector<GameInitialization::Step> GameInitialization::Steps() {
     return {
         {"GameSaveManager.InitializeSave", [] { GameSaveManager::Instance().InitializeSave(); },
          std::nullopt},
-        // GameTimeManager (device and game time) is the economy team's; wired when it lands.
-        {"GameTimeManager.Initialize", [] {}, std::nullopt},
+        {"GameTimeManager.Initialize", On<GameTimeManager>([](auto& m) { m.Initialize(); }), std::nullopt},
         {"OfflineRewardManager.Initialize", On<OfflineRewardManager>([](auto& m) { m.Initialize(); }), 0.1f},
         {"PlyfoldHabitatManager.Initialize", On<PlyfoldHabitatManager>([](auto& m) { m.Initialize(); }),
          std::nullopt},
@@ -86,28 +90,37 @@ std::vector<GameInitialization::Step> GameInitialization::Steps() {
         {"ResearchManager.Initialize", On<ResearchManager>([](auto& m) { m.Initialize(); }), std::nullopt},
         {"PlyfoldCollectableManager.Initialize",
          On<PlyfoldCollectableManager>([](auto& m) { m.Initialize(); }), std::nullopt},
-        // GameTimeManager.HandleOfflineTimeElapsed: see step 1.
-        {"GameTimeManager.HandleOfflineTimeElapsed", [] {}, 0.4f},
+        {"GameTimeManager.HandleOfflineTimeElapsed",
+         [] {
+             // The power-up timers must hear the cold start's absence whichever feature would
+             // otherwise have created their manager first.
+             PowerupRewardManager::Instance();
+             if (auto* time = GameTimeManager::Instance()) time->HandleOfflineTimeElapsed();
+         },
+         0.4f},
         {"PlyfoldBoxManager.Initialize", On<PlyfoldBoxManager>([](auto& m) { m.Initialize(); }),
          std::nullopt},
         {"PlyfoldHabitatController.Initialize", On<PlyfoldHabitatController>([](auto& m) { m.Initialize(); }),
          0.6f},
         {"PlyfoldAnimalController.Initialize", On<PlyfoldAnimalController>([](auto& m) { m.Initialize(); }),
          0.8f},
-        // PlyfoldPowerupRewardVisualController (the power-up pickups) is the economy team's; wired
-        // when it lands.
-        {"PlyfoldPowerupRewardVisualController.Initialize", [] {}, std::nullopt},
+        {"PlyfoldPowerupRewardVisualController.Initialize",
+         On<PlyfoldPowerupRewardVisualController>([](auto& m) { m.Initialize(); }), std::nullopt},
         {"DecorationController.Initialiaze", On<DecorationController>([](auto& m) { m.Initialiaze(); }),
          std::nullopt},
-        // TutorialManager is the economy team's; wired when it lands.
-        {"TutorialManager.Initialize", [] {}, std::nullopt},
+        {"TutorialManager.Initialize", On<TutorialManager>([](auto& m) { m.Initialize(); }), std::nullopt},
         {"IAPManager.Initialize",
          [] {
-             // The store itself is wired when it lands; the desktop store reports ready at once.
-             StartStore([] {}, [] { return true; },
-                        [] {
-                            if (auto* world = PlyfoldWorld::Instance()) world->Initialize();
-                        })
+             // The desktop store reports ready at once; a store that never does still gets the
+             // saved buffs applied after the bounded wait.
+             StartStore(
+                 [] {
+                     if (auto* store = IAPManager::Instance()) store->Initialize();
+                 },
+                 [] { return !IAPManager::Exists() || IAPManager::Instance()->IsInitialized(); },
+                 [] {
+                     if (auto* world = PlyfoldWorld::Instance()) world->Initialize();
+                 })
                  .Forget();
          },
          0.9f},

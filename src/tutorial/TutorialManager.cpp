@@ -1,6 +1,10 @@
 #include "tutorial/TutorialManager.h"
 
 #include "data/GameSaveManager.h"
+#include "engine/core/EnumInfo.h"
+#include "tutorial/TutorialCheckpoint.h"
+#include "world/HeartCurrencyGenerator.h"
+#include "world/SimulationController.h"
 
 namespace plyfold {
 
@@ -13,6 +17,30 @@ bool TutorialManager::IsTutorialCompletedOrPassed(const std::string& checkpointN
 engine::rx::Observable<std::string> TutorialManager::OnAddTutorialFinishedDataAsObservable() const {
     return tutorialData().finished.ObserveAdd().Select(
         [](const engine::rx::CollectionAddEvent<std::string>& added) { return added.value; });
+}
+
+void TutorialManager::Initialize() {
+    const std::string evolveFirst = engine::Enum::GetName(TutorialCheckpoint::EvolveHabitat01);
+    if (IsTutorialCompletedOrPassed(evolveFirst)) return;
+    PauseHearts(true);
+    auto& entities = SimulationController::Instance()->simulationEntities;
+    disposables_.Add(entities.ObserveAdd().Subscribe([this, evolveFirst](const auto& added) {
+        if (added.key == SimulationController::HeartId && !IsTutorialCompletedOrPassed(evolveFirst))
+            PauseHearts(true);
+    }));
+    disposables_.Add(OnAddTutorialFinishedDataAsObservable().Subscribe([this, evolveFirst](const std::string& name) {
+        if (name == evolveFirst) PauseHearts(false);
+    }));
+}
+
+void TutorialManager::PauseHearts(bool pause) {
+    for (const auto& heart : SimulationController::Instance()->GetSimulationEntites<HeartCurrencyGenerator>())
+        heart->PauseGenerating(pause);
+}
+
+void TutorialManager::Teardown() {
+    disposables_.Dispose();
+    Singleton<TutorialManager>::Teardown();
 }
 
 }  // namespace plyfold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/Observable.h"
 #include "foundation/Singleton.h"
 #include "tutorial/TutorialDataCollection.h"
@@ -13,6 +14,11 @@ namespace plyfold {
 // checkpoint that may be skipped and the completion subject.
 class TutorialManager : public Singleton<TutorialManager> {
 public:
+    // A start-up step: hearts wait until the player has evolved the first habitat, so that the
+    // tutorial can introduce them. Pauses the heart generator now, or as soon as it is made, and
+    // lets it run again once that checkpoint is finished.
+    void Initialize();
+
     // The save section, read through the save manager at every access.
     static TutorialDataCollection& tutorialData();
 
@@ -20,6 +26,14 @@ public:
     bool IsTutorialCompletedOrPassed(const std::string& checkpointName) const;
     // The checkpoint names as they are appended to the saved list of finished tutorials.
     engine::rx::Observable<std::string> OnAddTutorialFinishedDataAsObservable() const;
+
+protected:
+    void Teardown() override;
+
+private:
+    void PauseHearts(bool pause);
+
+    engine::rx::CompositeDisposable disposables_;
 };
 
 }  // namespace plyfold

@@ -6,9 +6,11 @@
 #include "economy/PlyfoldWorld.h"
 #include "economy/PowerupRewardManager.h"
 #include "economy/Timer.h"
+#include "world/PlyfoldPowerupRewardVisualController.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -315,3 +317,32 @@ TEST_F(PowerupRewardTest, RestartAndTheDeveloperCompletionDriveTheTimerDirectly)
 }
 
 }  // namespace
+
+TEST_F(PowerupRewardTest, EachReadyRewardAndWaitingOfflineEarningsGetOnePickup) {
+    auto& pickups = plyfold::PlyfoldPowerupRewardVisualController::Instance()->InGameItemVisualDatas;
+    auto count = [&](const std::string& id) {
+        return std::count_if(pickups.begin(), pickups.end(), [&](const auto& pickup) { return pickup->rewardId == id; });
+    };
+    powerups();
+    Play(300.25);
+    ASSERT_TRUE(powerups().IsPowerupRewardReady("woodenBox"));
+    plyfold::PlyfoldPowerupRewardVisualController::Instance()->Initialize();
+    EXPECT_EQ(count("woodenBox"), 1) << "ready before the start";
+    EXPECT_EQ(count("treasureShip"), 0) << "an untimed slot waits for its timer";
+    EXPECT_EQ(count("offline"), 0);
+
+    SetRates(10, 0, 10, 0);
+    plyfold::OfflineRewardManager::Instance()->Initialize();
+    ReportAbsence(120000);
+    ReportAbsence(120000);
+    EXPECT_EQ(count("offline"), 1);
+
+    powerups().CollectPowerupReward("woodenBox", false, 1);
+    for (size_t i = 0; i < pickups.Count(); ++i)
+        if (pickups[i]->rewardId == "woodenBox") pickups.RemoveAt(i);  // the pickup goes when collected
+    EXPECT_EQ(count("woodenBox"), 0);
+    Play(300.25);
+    EXPECT_EQ(count("woodenBox"), 1) << "a new pickup each time the slot is ready again";
+    Play(300.25);
+    EXPECT_EQ(count("woodenBox"), 1) << "never two for one reward";
+}

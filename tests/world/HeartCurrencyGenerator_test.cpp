@@ -3,6 +3,7 @@
 #include "world/HeartCollectVisualData.h"
 #include "world/HeartCurrencyGenerator.h"
 #include "world/SimulationController.h"
+#include "tutorial/TutorialManager.h"
 
 #include <memory>
 #include <utility>
@@ -147,3 +148,27 @@ TEST(HeartCollectVisualData, OnlyAReadyBubbleCountsAndItCollectsStrictlyPastItsT
 }
 
 }  // namespace
+
+TEST_F(HeartGeneratorTest, HeartsWaitForTheFirstEvolutionUntilItsTutorialStepIsFinished) {
+    auto& finished = plyfold::TutorialManager::tutorialData().finished;
+    // Made before the tutorial starts, and made after it: both wait.
+    for (bool generatorFirst : {true, false}) {
+        SCOPED_TRACE(generatorFirst ? "generator first" : "tutorial first");
+        if (generatorFirst) Heart();
+        plyfold::TutorialManager::Instance()->Initialize();
+        HeartCurrencyGenerator& heart = Heart();
+        EXPECT_TRUE(heart.pauseForTutorial);
+        finished.Add("EvolveHabitat01");
+        EXPECT_FALSE(heart.pauseForTutorial);
+        Ticks(heart, 5);
+        EXPECT_EQ(heart.CurrencyPendingCollectList.Count(), 1u);
+
+        finished.Clear();
+        plyfold::TutorialManager::Instance()->Destroy();
+        plyfold::SimulationController::Instance()->Destroy();
+    }
+
+    finished.Add("EvolveHabitat01");
+    plyfold::TutorialManager::Instance()->Initialize();
+    EXPECT_FALSE(Heart().pauseForTutorial) << "a player past the step is never paused";
+}
