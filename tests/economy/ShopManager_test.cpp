@@ -98,6 +98,8 @@ TEST_F(ShopTest, TheListHoldsTheOfferedPackagesByIndex) {
     EXPECT_FALSE(IsOffered("hearty")) << "its condition does not hold";
     SetBalance("GEM", 1000);
     EXPECT_TRUE(IsOffered("pricey"));
+    SetBalance("HEART", 50);
+    EXPECT_TRUE(IsOffered("hearty")) << "offered once its condition holds";
 }
 
 TEST_F(ShopTest, ARefreshingLimitWaitsForItsIntervalAfterEachPurchase) {
