@@ -47,7 +47,7 @@ void PlyfoldWorld::SetupGlobalAttributes() {
     globalAttributes.Set(Keys::AnimalPurchaseCostMultiplier, DoubleAttribute(1.0));
     auto unlimited = std::make_shared<AttrListString>();
     globalAttributes.Set(Keys::UnlimitedCurrency, unlimited);
-    CurrencyManager::Instance()->UnlimitedCurrencyAttributes = unlimited;
+    if (auto* wallet = CurrencyManager::Instance()) wallet->UnlimitedCurrencyAttributes = unlimited;
 }
 
 void PlyfoldWorld::Initialize() {
