@@ -4,6 +4,7 @@
 #include "data/FileIO.h"
 #include "data/GameJsonSerializationSettings.h"
 #include "engine/json/Json.h"
+#include "engine/platform/MemoryTuning.h"
 
 #include <cstdint>
 #include <future>
@@ -38,7 +39,7 @@ int64_t ModifiedUnixSeconds(const std::string& fullpath);
 template <class TSaveData>
 class SaveFileHandler {
 public:
-    SaveFileHandler() = default;
+    SaveFileHandler() { engine::KeepLargeBuffersInHeap(); }
     SaveFileHandler(const SaveFileHandler&) = delete;
     SaveFileHandler& operator=(const SaveFileHandler&) = delete;
     // A write still running in the background finishes first.
