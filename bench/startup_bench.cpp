@@ -4,16 +4,11 @@
 // main-scene step costs only that frame's work, and the loading scene's fades are set to 0. The
 // clock is the system clock, so the extraction's time-outs mean what they mean in the game.
 // Target: at most 150 ms.
-#include "app/AppController.h"
 #include "app/AppInitialization.h"
 #include "app/GameInitialization.h"
 #include "app/GameTypeRegistry.h"
 #include "app/LoadingScene.h"
 #include "app/SceneLoadingManager.h"
-#include "app/bundles/AssetBundleManager.h"
-#include "data/GameSaveManager.h"
-#include "data/config/GameConfigManager.h"
-#include "data/localization/LocalizationManager.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -21,8 +16,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
-#include "services/AppAnalyticsIntegration.h"
-#include "services/RemoteConfigService.h"
 #include "services/SorrelUtils.h"
 
 #include <benchmark/benchmark.h>
@@ -37,23 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What a new process starts with.
-void ResetProcessState() {
-    plyfold::AssetBundleManager::ResetInstanceForTests();
-    plyfold::GameSaveManager::ResetInstanceForTests();
-    plyfold::GameConfigManager::ResetInstanceForTests();
-    plyfold::LocalizationManager::ResetInstanceForTests();
-    plyfold::RemoteConfigService::ResetInstanceForTests();
-    engine::PlayerPrefs::Reload();
-    plyfold::AppInitialization::GameInitialized = false;
-    plyfold::AppInitialization::OnAppInitialized.Clear();
-    plyfold::SceneLoadingManager::sceneUnloading = false;
-    plyfold::SceneLoadingManager::sceneLoaded = true;
-    plyfold::SceneLoadingManager::initSceneUnloaded = false;
-    plyfold::SceneLoadingManager::SetInputModuleEnable(true);
-    plyfold::AppController::ApplicationQuiting = false;
-    plyfold::AppAnalyticsIntegration::ready = false;
-}
 
 bool Playable() {
     if (!plyfold::GameInitialization::Exists()) return false;
@@ -80,7 +56,7 @@ void BM_ColdStartToPlayableMainScene(benchmark::State& state) {
         state.PauseTiming();
         fs::path data = root / std::to_string(run++);
         engine::Platform::SetPersistentDataPath(data);
-        ResetProcessState();
+        plyfold::AppInitialization::ResetProcessStateForTests();
         {
             engine::EngineOptions options;
             options.manualClock = false;
@@ -111,7 +87,7 @@ void BM_ColdStartToPlayableMainScene(benchmark::State& state) {
     }
     state.counters["frames"] =
         benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
-    ResetProcessState();
+    plyfold::AppInitialization::ResetProcessStateForTests();
     engine::Platform::SetPersistentDataPath(previousData);
     engine::PlayerPrefs::Reload();
     plyfold::SorrelUtils::SetLogServiceEnabled(true);

@@ -1,4 +1,5 @@
 #include "app/AppInitialization.h"
+#include "app/AppController.h"
 
 #include "app/GameQuantityLevelAttribute.h"
 #include "app/SceneLoadingManager.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -21,6 +23,7 @@
 #include "services/AppAnalyticsIntegration.h"
 #include "services/NembusDispatcher.h"
 #include "services/RemoteConfigManager.h"
+#include "services/RemoteConfigService.h"
 #include "services/SorrelUtils.h"
 #include "services/VxQuestionnaireBridge.h"
 #include "ui/TitleViewController.h"
@@ -241,6 +244,23 @@ void AppInitialization::ReportFailure(const std::exception_ptr& error) {
     SorrelUtils::LogEvent("Game initialization error", AnalyticsParameters{{"msg", text.message}});
     if (auto* popup = Popups())
         popup->ShowMsgPopupAsync(PopupViewController::MsgPopupType::Caution, text.message, true).Forget();
+}
+
+void AppInitialization::ResetProcessStateForTests() {
+    AssetBundleManager::ResetInstanceForTests();
+    GameSaveManager::ResetInstanceForTests();
+    GameConfigManager::ResetInstanceForTests();
+    LocalizationManager::ResetInstanceForTests();
+    RemoteConfigService::ResetInstanceForTests();
+    engine::PlayerPrefs::Reload();
+    GameInitialized = false;
+    OnAppInitialized.Clear();
+    SceneLoadingManager::sceneUnloading = false;
+    SceneLoadingManager::sceneLoaded = true;
+    SceneLoadingManager::initSceneUnloaded = false;
+    SceneLoadingManager::SetInputModuleEnable(true);
+    AppController::ApplicationQuiting = false;
+    AppAnalyticsIntegration::ready = false;
 }
 
 }  // namespace plyfold

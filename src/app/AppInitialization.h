@@ -48,6 +48,10 @@ public:
     // rendering code change depth texture, render scale and shadow distance.
     static inline std::shared_ptr<engine::RenderPipelineAsset> defaultRenderPipelineAsset;
 
+    // Back to what a new process starts with: the start-up's services, flags and events. For
+    // tests and benchmarks that start the game several times in one process.
+    static void ResetProcessStateForTests();
+
     // Set in the first scene; activated once the terms of service are settled.
     engine::Ref<engine::GameObject> toBeActivateAfterTos;
     // Set when the title view is shown.

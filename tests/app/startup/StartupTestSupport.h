@@ -148,22 +148,7 @@ protected:
     }
 
     // What a new process starts with.
-    static void ResetState() {
-        plyfold::AssetBundleManager::ResetInstanceForTests();
-        plyfold::GameSaveManager::ResetInstanceForTests();
-        plyfold::GameConfigManager::ResetInstanceForTests();
-        plyfold::LocalizationManager::ResetInstanceForTests();
-        plyfold::RemoteConfigService::ResetInstanceForTests();
-        engine::PlayerPrefs::Reload();
-        plyfold::AppInitialization::GameInitialized = false;
-        plyfold::AppInitialization::OnAppInitialized.Clear();
-        plyfold::SceneLoadingManager::sceneUnloading = false;
-        plyfold::SceneLoadingManager::sceneLoaded = true;
-        plyfold::SceneLoadingManager::initSceneUnloaded = false;
-        plyfold::SceneLoadingManager::SetInputModuleEnable(true);
-        plyfold::AppController::ApplicationQuiting = false;
-        plyfold::AppAnalyticsIntegration::ready = false;
-    }
+    static void ResetState() { plyfold::AppInitialization::ResetProcessStateForTests(); }
 
     // Loads the first scene as the executable does.
     void StartGame() { engine::SceneManager::LoadScene("InitScene"); }
