@@ -10,6 +10,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri
   libgmp-dev rapidjson-dev libssl-dev openssl zlib1g-dev libzip-dev zip unzip python3
   librecast-dev libfreetype-dev libharfbuzz-dev libstb-dev libglm-dev
+  libbullet-dev libtinygltf-dev libtweeny-dev libegl-mesa0 ccache
   xvfb xauth
 )
 

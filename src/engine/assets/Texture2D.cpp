@@ -22,7 +22,7 @@
 namespace engine {
 
 Texture2D::Texture2D(std::string name, int width, int height, std::vector<uint8_t> rgba)
-    : Asset(std::move(name)), width_(width), height_(height), pixels_(std::move(rgba)) {
+    : Texture(std::move(name)), width_(width), height_(height), pixels_(std::move(rgba)) {
     if (width_ < 0 || height_ < 0 || pixels_.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4)
         throw ArgumentException("A texture needs width * height * 4 bytes of pixels.");
 }

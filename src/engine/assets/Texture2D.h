@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/Asset.h"
+#include "engine/render/Texture.h"
 
 #include <cstdint>
 #include <memory>
@@ -12,7 +12,7 @@ namespace engine {
 
 // A decoded image: width, height and RGBA pixels (8 bits per channel, rows from the top). The
 // headless game needs only names and sizes; the pixels are kept for the renderer and the painting.
-class Texture2D final : public Asset {
+class Texture2D final : public Texture {
 public:
     Texture2D(std::string name, int width, int height, std::vector<uint8_t> rgba);
 
@@ -20,8 +20,8 @@ public:
     static std::shared_ptr<Texture2D> Decode(std::string name, std::span<const uint8_t> encoded);
 
     std::string AssetTypeName() const override { return "Texture2D"; }
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
 protected:
