@@ -71,11 +71,11 @@ public:
     glm::vec2 GetTextureScale(std::string_view name) const;
     glm::vec2 GetTextureOffset(std::string_view name) const;
 
-    // The conventional main colour and texture ("_BaseColor", "_BaseMap").
-    Color color() const { return GetColor("_BaseColor"); }
-    void set_color(const Color& c) { SetColor("_BaseColor", c); }
-    std::shared_ptr<Texture> mainTexture() const { return GetTexture("_BaseMap"); }
-    void set_mainTexture(std::shared_ptr<Texture> t) { SetTexture("_BaseMap", std::move(t)); }
+    // The conventional main colour and texture ("_Color", "_MainTex").
+    Color color() const { return GetColor("_Color"); }
+    void set_color(const Color& c) { SetColor("_Color", c); }
+    std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
+    void set_mainTexture(std::shared_ptr<Texture> t) { SetTexture("_MainTex", std::move(t)); }
 
     // Every value this material set itself, by name.
     const std::map<std::string, MaterialValue, std::less<>>& values() const { return values_; }

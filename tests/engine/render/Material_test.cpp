@@ -15,7 +15,7 @@ namespace {
 
 std::shared_ptr<Shader> PaperShader() {
     auto s = std::make_shared<Shader>("Test/Paper");
-    s->AddProperty({"_BaseColor", engine::ShaderPropertyType::Color, {1, 0.5f, 0.25f, 1}});
+    s->AddProperty({"_Color", engine::ShaderPropertyType::Color, {1, 0.5f, 0.25f, 1}});
     s->AddProperty({"_Cutoff", engine::ShaderPropertyType::Float, {0.5f, 0, 0, 0}});
     s->SetTag("RenderType", "Opaque");
     s->AddPass({"Forward", "Forward"});
