@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/tween/TweenManager.h"
 
 #include <algorithm>
 
@@ -40,14 +41,17 @@ Engine::Engine(EngineOptions options) : options_(options) {
     world_ = std::make_unique<World>();
     scheduler_ = std::make_unique<TaskScheduler>();
     routines_ = std::make_unique<RoutineRunner>();
+    tweens_ = std::make_unique<TweenManager>();
     // Code that makes objects before any scene is loaded puts them in an untitled scene.
     Scene* untitled = world_->CreateScene("Untitled");
     world_->ActivateScene(untitled);
 }
 
 Engine::~Engine() {
-    // Tasks first, while everything they reference still lives; then the scenes.
+    // Tasks first, while everything they reference still lives; then the tweens (dropped without
+    // callbacks); then the scenes.
     scheduler_->Shutdown();
+    tweens_.reset();
     routines_.reset();
     world_.reset();
     scheduler_->Shutdown();
@@ -137,6 +141,10 @@ void Engine::RunFrame() {
         World::Guard("frame callback", nullptr, *fn);
     }
     std::erase_if(frameCallbacks_, [](const FrameCallback& f) { return f.removed; });
+
+    // Tweens after everything that moves things in Update, so that LateUpdate (a camera that
+    // follows) sees this frame's tweened values; tasks awaiting a tween resume in the same frame.
+    tweens_->Update(time_.deltaTime, time_.unscaledDeltaTime);
 
     scheduler_->RunPass(TaskScheduler::Timing::Update);
     routines_->RunUpdatePass();
