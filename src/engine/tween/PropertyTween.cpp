@@ -26,6 +26,7 @@ void PropertyTween<T>::FromEnd(bool relative) {
     start_ = relative ? TweenMath<T>::Add(current, end_) : end_;
     end_ = current;
     relative_ = false;
+    endResolved_ = true;
     startKnown_ = true;
     Write(start_);
 }

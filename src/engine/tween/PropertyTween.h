@@ -18,7 +18,10 @@ public:
 
     double CycleDuration() const override { return duration_; }
 
-    void SetRelative(bool relative) override { relative_ = relative; }
+    // Ignored once From made the end value the current one.
+    void SetRelative(bool relative) override {
+        if (!endResolved_) relative_ = relative;
+    }
     void SetSnapping(bool snapping) override { snapping_ = snapping; }
     // Runs from `end` (relative: the current value plus `end`) back to the current value; the
     // start is shown at once.
@@ -53,6 +56,7 @@ protected:
     bool relative_ = false;
     bool snapping_ = false;
     bool startKnown_ = false;
+    bool endResolved_ = false;
 };
 
 }  // namespace engine::detail

@@ -86,7 +86,7 @@ public:
     // ---- callbacks: one of each kind, a later one replacing the earlier ----
     // When it first begins after its delay (and again after a rewind or restart).
     Self& OnStart(std::function<void()> fn) { return Set(&detail::TweenCore::onStart, std::move(fn)); }
-    // After every step in which its values changed.
+    // After every frame step that moved it.
     Self& OnUpdate(std::function<void()> fn) { return Set(&detail::TweenCore::onUpdate, std::move(fn)); }
     // At the end of every loop cycle.
     Self& OnStepComplete(std::function<void()> fn) { return Set(&detail::TweenCore::onStepComplete, std::move(fn)); }

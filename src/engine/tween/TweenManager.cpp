@@ -34,7 +34,11 @@ void TweenManager::Update(double deltaTime, double unscaledDeltaTime) {
             continue;
         }
         if (t->createdFrame == frame || !t->playing()) continue;
-        t->Tick(t->unscaled ? unscaledDeltaTime : deltaTime);
+        double dt = t->unscaled ? unscaledDeltaTime : deltaTime;
+        // A stopped clock (time scale 0) leaves running tweens alone; a new one still begins, so
+        // that an empty sequence or a tween of no length completes.
+        if (dt <= 0 && t->touched()) continue;
+        t->Tick(dt);
     }
     std::erase_if(roots_, [](const std::shared_ptr<detail::TweenCore>& t) { return t->killed() || t->nested(); });
 }

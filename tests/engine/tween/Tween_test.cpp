@@ -77,7 +77,8 @@ TEST_F(TweenTest, DelayWaitsAndTheStartValueIsReadWhenTheTweenBegins) {
 
 TEST_F(TweenTest, TheTimeScaleSlowsScaledTweensOnly) {
     float unscaled = 0;
-    Value(10, 1.0);
+    int updates = 0;
+    Value(10, 1.0).OnUpdate([&] { ++updates; });
     Tweens::To<float>([&] { return unscaled; }, [&](float v) { unscaled = v; }, 10.0f, 1.0)
         .SetEase(Ease::Linear)
         .SetUnscaledTime();
@@ -86,9 +87,11 @@ TEST_F(TweenTest, TheTimeScaleSlowsScaledTweensOnly) {
     EXPECT_NEAR(value, 2.5f, 1e-4f);
     EXPECT_NEAR(unscaled, 5.0f, 1e-4f);
     Time::set_timeScale(0);
+    int updatesBefore = updates;
     Frame(0.25);
     EXPECT_NEAR(value, 2.5f, 1e-4f);
     EXPECT_NEAR(unscaled, 7.5f, 1e-4f);
+    EXPECT_EQ(updates, updatesBefore);  // a stopped clock moves nothing
 }
 
 TEST_F(TweenTest, RelativeAndFromForms) {
@@ -101,6 +104,8 @@ TEST_F(TweenTest, RelativeAndFromForms) {
         {"relative", [](Tween& t) { t.SetRelative(); }, 2, 3.5f, 5},
         {"from the end", [](Tween& t) { t.From(); }, 3, 2.5f, 2},
         {"from the end, relative", [](Tween& t) { t.From(true); }, 5, 3.5f, 2},
+        {"relative after from the end", [](Tween& t) { t.From().SetRelative(); }, 3, 2.5f, 2},
+        {"from a value to a relative end", [](Tween& t) { t.From(4.0f).SetRelative(); }, 4, 5.5f, 7},
         {"from a value", [](Tween& t) { t.From(6.0f); }, 6, 4.5f, 3},
         {"from a whole number", [](Tween& t) { t.From(6); }, 6, 4.5f, 3},
         {"from a value, relative", [](Tween& t) { t.From(2.0f, true); }, 4, 3.5f, 3},
