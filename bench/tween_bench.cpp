@@ -25,8 +25,12 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace {
 
@@ -77,10 +81,14 @@ void RunPass(benchmark::State& state, bool mixed) {
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-void BM_TweenPass_TransformMoves(benchmark::State& state) { RunPass(state, false); }
+void BM_TweenPass_TransformMoves(benchmark::State& state) {
+    RunPass(state, false);
+}
 BENCHMARK(BM_TweenPass_TransformMoves)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
-void BM_TweenPass_Mixed(benchmark::State& state) { RunPass(state, true); }
+void BM_TweenPass_Mixed(benchmark::State& state) {
+    RunPass(state, true);
+}
 BENCHMARK(BM_TweenPass_Mixed)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

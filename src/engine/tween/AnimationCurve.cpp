@@ -6,7 +6,8 @@
 namespace engine {
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
-    std::stable_sort(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+    std::stable_sort(keys_.begin(), keys_.end(),
+                     [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
 }
 
 AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
@@ -17,7 +18,8 @@ AnimationCurve AnimationCurve::Linear(float t0, float v0, float t1, float v1) {
 float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0.0f;
     // Content is read in place by the field visitor, so the keys may come unsorted from a file.
-    if (!std::is_sorted(keys_.begin(), keys_.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; }))
+    if (!std::is_sorted(keys_.begin(), keys_.end(),
+                        [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; }))
         return AnimationCurve(keys_).Evaluate(time);
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;

@@ -8,8 +8,8 @@ namespace engine::detail {
 // parabola per hop that peaks `power` above the straight line halfway through the hop.
 class JumpTween final : public PropertyTween<glm::vec3> {
 public:
-    JumpTween(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter, const glm::vec3& end,
-              float power, int jumps, double duration);
+    JumpTween(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
+              const glm::vec3& end, float power, int jumps, double duration);
 
 protected:
     glm::vec3 Sample(float eased, int cycle) const override;

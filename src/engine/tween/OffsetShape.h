@@ -18,7 +18,8 @@ class OffsetShape {
 public:
     static OffsetShape Punch(const glm::vec3& punch, double duration, int vibrato, float elasticity);
     // Draws its points from EngineRandom now, so a seeded generator gives the same shake.
-    static OffsetShape Shake(const glm::vec3& strength, double duration, int vibrato, float randomness, bool fadeOut);
+    static OffsetShape Shake(const glm::vec3& strength, double duration, int vibrato, float randomness,
+                             bool fadeOut);
 
     glm::vec3 At(float u) const;
 

@@ -5,8 +5,8 @@
 namespace engine::detail {
 
 template <class T>
-OffsetTween<T>::OffsetTween(std::function<T()> getter, std::function<void(const T&)> setter, OffsetShape shape,
-                            double duration)
+OffsetTween<T>::OffsetTween(std::function<T()> getter, std::function<void(const T&)> setter,
+                            OffsetShape shape, double duration)
     : PropertyTween<T>(std::move(getter), std::move(setter), T{}, duration), shape_(std::move(shape)) {
     this->ease = Ease::Linear;
 }

@@ -10,7 +10,8 @@ namespace engine::detail {
 template <class T>
 class OffsetTween final : public PropertyTween<T> {
 public:
-    OffsetTween(std::function<T()> getter, std::function<void(const T&)> setter, OffsetShape shape, double duration);
+    OffsetTween(std::function<T()> getter, std::function<void(const T&)> setter, OffsetShape shape,
+                double duration);
 
 protected:
     T Sample(float eased, int cycle) const override;

@@ -4,8 +4,8 @@ namespace engine::detail {
 
 PathTween::PathTween(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
                      std::vector<glm::vec3> points, PathType type, int resolution, double duration)
-    : PropertyTween<glm::vec3>(std::move(getter), std::move(setter), points.empty() ? glm::vec3(0.0f) : points.back(),
-                               duration),
+    : PropertyTween<glm::vec3>(std::move(getter), std::move(setter),
+                               points.empty() ? glm::vec3(0.0f) : points.back(), duration),
       waypoints_(std::move(points)),
       type_(type),
       resolution_(resolution) {}

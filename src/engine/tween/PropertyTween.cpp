@@ -46,7 +46,8 @@ void PropertyTween<T>::FromValue(const TweenValue& value, bool relative) {
         FromTyped(*v, relative);
         return;
     }
-    if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> || std::is_same_v<T, glm::vec4>) {
+    if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> ||
+                  std::is_same_v<T, glm::vec4>) {
         if (auto* f = std::get_if<float>(&value)) {
             FromTyped(T(*f), relative);
             return;

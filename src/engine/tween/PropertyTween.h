@@ -14,7 +14,8 @@ namespace engine::detail {
 template <class T>
 class PropertyTween : public TweenCore {
 public:
-    PropertyTween(std::function<T()> getter, std::function<void(const T&)> setter, const T& end, double duration);
+    PropertyTween(std::function<T()> getter, std::function<void(const T&)> setter, const T& end,
+                  double duration);
 
     double CycleDuration() const override { return duration_; }
 

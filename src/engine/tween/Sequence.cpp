@@ -6,7 +6,9 @@ namespace engine {
 
 Sequence::Sequence(std::shared_ptr<detail::SequenceCore> core) : TweenHandle(std::move(core)) {}
 
-detail::SequenceCore* Sequence::sequence() const { return static_cast<detail::SequenceCore*>(core_.get()); }
+detail::SequenceCore* Sequence::sequence() const {
+    return static_cast<detail::SequenceCore*>(core_.get());
+}
 
 Sequence& Sequence::Append(const Tween& tween) {
     if (core_ && tween.core()) sequence()->Append(tween.core());

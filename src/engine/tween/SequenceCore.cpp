@@ -9,12 +9,15 @@ namespace {
 constexpr double kEps = 1e-9;
 }
 
-SequenceCore::SequenceCore() { ease = Ease::Linear; }
+SequenceCore::SequenceCore() {
+    ease = Ease::Linear;
+}
 SequenceCore::~SequenceCore() = default;
 
 bool SequenceCore::CanChange(const char* what) const {
     if (startupDone() || touched() || killed()) {
-        Log::Warning(std::string("[Tween] ") + what + " ignored: the sequence has already started or was killed.");
+        Log::Warning(std::string("[Tween] ") + what +
+                     " ignored: the sequence has already started or was killed.");
         return false;
     }
     return true;
@@ -26,7 +29,8 @@ bool SequenceCore::CanNest(const TweenCore* tween) const {
     for (const TweenCore* p = this; p; p = p->parent())
         if (p == tween) ancestor = true;
     if (tween->killed() || tween->nested() || tween->touched() || ancestor) {
-        Log::Warning("[Tween] A tween that is killed, nested, already playing or holds this sequence cannot join it.");
+        Log::Warning(
+            "[Tween] A tween that is killed, nested, already playing or holds this sequence cannot join it.");
         return false;
     }
     return true;
@@ -52,10 +56,18 @@ bool SequenceCore::PlaceCallback(double at, std::function<void()> callback) {
     return true;
 }
 
-bool SequenceCore::Append(const std::shared_ptr<TweenCore>& tween) { return Place(duration_, tween); }
-bool SequenceCore::Join(const std::shared_ptr<TweenCore>& tween) { return Place(lastStart_, tween); }
-bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) { return Place(at, tween); }
-bool SequenceCore::AppendCallback(std::function<void()> callback) { return PlaceCallback(duration_, std::move(callback)); }
+bool SequenceCore::Append(const std::shared_ptr<TweenCore>& tween) {
+    return Place(duration_, tween);
+}
+bool SequenceCore::Join(const std::shared_ptr<TweenCore>& tween) {
+    return Place(lastStart_, tween);
+}
+bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) {
+    return Place(at, tween);
+}
+bool SequenceCore::AppendCallback(std::function<void()> callback) {
+    return PlaceCallback(duration_, std::move(callback));
+}
 bool SequenceCore::InsertCallback(double at, std::function<void()> callback) {
     return PlaceCallback(at, std::move(callback));
 }
@@ -73,7 +85,8 @@ void SequenceCore::Startup() {
         if (item.tween) item.span = item.tween->SpanDuration();
         duration_ = std::max(duration_, item.start + item.span);
     }
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.start < b.start; });
+    std::stable_sort(items_.begin(), items_.end(),
+                     [](const Item& a, const Item& b) { return a.start < b.start; });
 }
 
 double SequenceCore::Timeline(int cycle, double position) const {
@@ -104,7 +117,7 @@ void SequenceCore::Forward(double a, double b, bool inclusive, Mode mode) {
         if (item.tween) {
             TweenCore& t = *item.tween;
             if (t.killed()) continue;
-            if (!t.target.alive()) {
+            if (!t.Alive()) {
                 t.KillSilently();
                 continue;
             }
@@ -126,7 +139,7 @@ void SequenceCore::Backward(double a, double b, Mode mode) {
         if (item.tween) {
             TweenCore& t = *item.tween;
             if (t.killed()) continue;
-            if (!t.target.alive()) {
+            if (!t.Alive()) {
                 t.KillSilently();
                 continue;
             }
@@ -140,7 +153,9 @@ void SequenceCore::Backward(double a, double b, Mode mode) {
     }
 }
 
-void SequenceCore::RenderStart() { Backward(Timeline(cycle(), cyclePosition()), -1.0, Mode::Silent); }
+void SequenceCore::RenderStart() {
+    Backward(Timeline(cycle(), cyclePosition()), -1.0, Mode::Silent);
+}
 
 void SequenceCore::OnCycleWrap(bool forward) {
     // Back and forth continues from where the cycle ended; the other kinds begin each cycle anew.

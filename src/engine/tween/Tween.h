@@ -24,8 +24,7 @@ public:
     // Runs from `value` (relative: the current value plus it) to the end value; shown at once. A
     // number stands for every component of a vector; another kind of value is an error.
     template <class V>
-        requires(!std::same_as<V, bool>)
-    Tween& From(const V& value, bool relative = false) {
+    requires(!std::same_as<V, bool>) Tween& From(const V& value, bool relative = false) {
         if constexpr (std::is_arithmetic_v<V>)
             return FromValue(TweenValue(static_cast<float>(value)), relative);
         else

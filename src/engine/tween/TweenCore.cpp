@@ -34,12 +34,14 @@ double TweenCore::Position() const {
     return delay + cycle_ * CycleDuration() + pos_;
 }
 
-int TweenCore::completedLoops() const { return complete_ ? std::max(1, EffectiveLoops()) : cycle_; }
+int TweenCore::completedLoops() const {
+    return complete_ ? std::max(1, EffectiveLoops()) : cycle_;
+}
 
 bool TweenCore::Aborted(uint32_t version) const {
     if (version_ != version) return true;
     for (const TweenCore* p = this; p; p = p->parent_)
-        if (p->killed_ || !p->target.alive()) return true;
+        if (p->killed_ || !p->Alive()) return true;
     return false;
 }
 
@@ -261,7 +263,7 @@ void TweenCore::Kill(bool complete) {
     playing_ = false;
     ++version_;
     KillChildren(true);
-    if (target.alive()) Call(onKill);
+    if (Alive()) Call(onKill);
     NotifyListeners(false);
 }
 
@@ -278,7 +280,7 @@ void TweenCore::KillSilently(bool notify) {
 }
 
 bool TweenCore::Refresh() {
-    if (!killed_ && !target.alive()) KillSilently();
+    if (!killed_ && !Alive()) KillSilently();
     return !killed_;
 }
 
@@ -293,7 +295,8 @@ void TweenCore::RemoveListener(int token) {
 }
 
 bool TweenCore::HasListener(int token) const {
-    return std::any_of(listeners_.begin(), listeners_.end(), [token](const Listener& l) { return l.token == token; });
+    return std::any_of(listeners_.begin(), listeners_.end(),
+                       [token](const Listener& l) { return l.token == token; });
 }
 
 void TweenCore::NotifyListeners(bool completed) {

@@ -35,7 +35,12 @@ public:
 
     // ---- settings (taken into account when the tween starts) ----
     TweenId id;
+    // What the tween is grouped under and dies with; the caller may change it.
     TweenTarget target;
+    // What the tween's own getter and setter reach into (the transform's scene object, the
+    // material, the image): set once when it is made, so that changing the target can never
+    // leave the accessors unguarded.
+    TweenTarget guard;
     double delay = 0;
     int loops = 1;  // -1: without end
     LoopType loopType = LoopType::Restart;
@@ -54,6 +59,8 @@ public:
     bool nested() const { return parent_ != nullptr; }
     TweenCore* parent() const { return parent_; }
     bool touched() const { return touched_; }
+    // Its target and what its accessors reach are alive.
+    bool Alive() const { return guard.alive() && target.alive(); }
     int completedLoops() const;
     virtual double CycleDuration() const = 0;
     // Delay plus every loop (infinite without end; a nested tween plays its loops at most once
@@ -84,7 +91,7 @@ public:
     bool HasListener(int token) const;
 
     // ---- used by the manager and by sequences ----
-    void Tick(double deltaTime);              // a root's frame step in its play direction
+    void Tick(double deltaTime);  // a root's frame step in its play direction
     // A nested tween to a position of its timeline; below 0: before its start.
     void MoveTo(double position, Mode mode);
     void SetParent(TweenCore* parent) { parent_ = parent; }
@@ -115,7 +122,6 @@ public:
     }
 
 protected:
-
     int EffectiveLoops() const;
     // True once `version` is no longer current, the tween was killed or a target on its way up
     // (its own, or an enclosing sequence's) has gone.
@@ -153,7 +159,6 @@ private:
     };
     std::vector<Listener> listeners_;
     int nextListener_ = 1;
-
 };
 
 }  // namespace engine::detail

@@ -89,7 +89,9 @@ public:
     // After every frame step that moved it.
     Self& OnUpdate(std::function<void()> fn) { return Set(&detail::TweenCore::onUpdate, std::move(fn)); }
     // At the end of every loop cycle.
-    Self& OnStepComplete(std::function<void()> fn) { return Set(&detail::TweenCore::onStepComplete, std::move(fn)); }
+    Self& OnStepComplete(std::function<void()> fn) {
+        return Set(&detail::TweenCore::onStepComplete, std::move(fn));
+    }
     // When it reaches its end playing forwards.
     Self& OnComplete(std::function<void()> fn) { return Set(&detail::TweenCore::onComplete, std::move(fn)); }
     // When it is killed (also by auto-kill); not when its target was destroyed.
@@ -144,7 +146,9 @@ public:
     // ---- completion ----
     // Succeeds when the tween completes (at once when it has); canceled when it is killed first
     // or its target destroyed. Canceling the token kills the tween without completing it.
-    Task<void> AwaitCompletion(CancellationToken token = {}) const { return detail::CompletionTask(core_, token); }
+    Task<void> AwaitCompletion(CancellationToken token = {}) const {
+        return detail::CompletionTask(core_, token);
+    }
     // A cold stream: each subscription emits the tween once when it completes (at once when it
     // has), then completes; a tween killed first never emits. Ending a subscription before the
     // completion kills the tween without completing it.

@@ -15,14 +15,14 @@ class Object;
 class TweenId {
 public:
     TweenId() = default;
-    TweenId(int value) : value_(static_cast<int64_t>(value)) {}         // NOLINT(implicit)
-    TweenId(int64_t value) : value_(value) {}                           // NOLINT(implicit)
-    TweenId(std::string value) : value_(std::move(value)) {}            // NOLINT(implicit)
-    TweenId(std::string_view value) : value_(std::string(value)) {}     // NOLINT(implicit)
+    TweenId(int value) : value_(static_cast<int64_t>(value)) {}              // NOLINT(implicit)
+    TweenId(int64_t value) : value_(value) {}                                // NOLINT(implicit)
+    TweenId(std::string value) : value_(std::move(value)) {}                 // NOLINT(implicit)
+    TweenId(std::string_view value) : value_(std::string(value)) {}          // NOLINT(implicit)
     TweenId(const char* value) : value_(std::string(value ? value : "")) {}  // NOLINT(implicit)
     template <class T>
-        requires std::derived_from<T, Object>
-    TweenId(const T* object) : value_(static_cast<const void*>(static_cast<const Object*>(object))) {}  // NOLINT
+    requires std::derived_from<T, Object> TweenId(const T* object)
+        : value_(static_cast<const void*>(static_cast<const Object*>(object))) {}  // NOLINT
     // Any other object by its address.
     static TweenId Of(const void* identity) {
         TweenId id;

@@ -7,14 +7,18 @@
 
 namespace engine {
 
-TweenManager::TweenManager() { roots_.reserve(256); }
+TweenManager::TweenManager() {
+    roots_.reserve(256);
+}
 
 TweenManager::~TweenManager() {
     // The engine is going down: nothing may resume or call back any more.
     for (auto& t : roots_) t->KillSilently(false);
 }
 
-TweenManager& TweenManager::Current() { return Engine::Current().tweens(); }
+TweenManager& TweenManager::Current() {
+    return Engine::Current().tweens();
+}
 
 void TweenManager::Add(std::shared_ptr<detail::TweenCore> tween) {
     tween->createdFrame = Time::frameCount();
@@ -29,7 +33,7 @@ void TweenManager::Update(double deltaTime, double unscaledDeltaTime) {
     for (size_t i = 0; i < count; ++i) {
         detail::TweenCore* t = roots_[i].get();
         if (t->killed() || t->nested()) continue;
-        if (!t->target.alive()) {
+        if (!t->Alive()) {
             t->KillSilently();
             continue;
         }
@@ -40,7 +44,8 @@ void TweenManager::Update(double deltaTime, double unscaledDeltaTime) {
         if (dt <= 0 && t->touched()) continue;
         t->Tick(dt);
     }
-    std::erase_if(roots_, [](const std::shared_ptr<detail::TweenCore>& t) { return t->killed() || t->nested(); });
+    std::erase_if(roots_,
+                  [](const std::shared_ptr<detail::TweenCore>& t) { return t->killed() || t->nested(); });
 }
 
 template <class Match>
@@ -48,7 +53,8 @@ int TweenManager::KillWhere(const Match& match, bool complete) {
     int killed = 0;
     const size_t count = roots_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (roots_[i]->killed() || roots_[i]->nested() || !roots_[i]->Refresh() || !match(*roots_[i])) continue;
+        if (roots_[i]->killed() || roots_[i]->nested() || !roots_[i]->Refresh() || !match(*roots_[i]))
+            continue;
         auto keep = roots_[i];  // completing may add tweens and move the list
         keep->Kill(complete);
         if (keep->killed()) ++killed;
@@ -89,9 +95,8 @@ std::vector<Tween> TweenManager::WithId(const TweenId& id) const {
 }
 
 size_t TweenManager::ActiveCount() const {
-    return static_cast<size_t>(std::count_if(roots_.begin(), roots_.end(), [](const auto& t) {
-        return !t->nested() && t->Refresh();
-    }));
+    return static_cast<size_t>(std::count_if(roots_.begin(), roots_.end(),
+                                             [](const auto& t) { return !t->nested() && t->Refresh(); }));
 }
 
 }  // namespace engine

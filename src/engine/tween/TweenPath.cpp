@@ -49,7 +49,8 @@ glm::vec3 TweenPath::At(float fraction) const {
     float f = d1 > d0 ? (target - d0) / (d1 - d0) : 0.0f;
     size_t index = step - 1;  // the sub-step the target lies in
     size_t segment = index / static_cast<size_t>(resolution_);
-    float u = (static_cast<float>(index % static_cast<size_t>(resolution_)) + f) / static_cast<float>(resolution_);
+    float u =
+        (static_cast<float>(index % static_cast<size_t>(resolution_)) + f) / static_cast<float>(resolution_);
     return SegmentPoint(segment, u);
 }
 

@@ -18,8 +18,8 @@ class Transform;
 class TweenTarget {
 public:
     TweenTarget() = default;
-    TweenTarget(const Object* object);        // NOLINT(implicit)
-    TweenTarget(const Transform* transform);  // NOLINT(implicit)
+    TweenTarget(const Object* object);                                    // NOLINT(implicit)
+    TweenTarget(const Transform* transform);                              // NOLINT(implicit)
     TweenTarget(const Transform& transform) : TweenTarget(&transform) {}  // NOLINT(implicit)
     template <class T>
     TweenTarget(const std::shared_ptr<T>& shared)  // NOLINT(implicit)

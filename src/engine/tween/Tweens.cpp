@@ -18,6 +18,19 @@ Tween Register(std::shared_ptr<detail::TweenCore> core) {
     return Tween(std::move(core));
 }
 
+// The tween's accessors reach into `owner`: it guards them and is the tween's first target.
+Tween Guard(Tween tween, const TweenTarget& owner) {
+    tween.core()->guard = owner;
+    tween.core()->target = owner;
+    return tween;
+}
+
+template <class T>
+Tween Guarded(const TweenTarget& owner, std::function<T()> getter, std::function<void(const T&)> setter,
+              const T& end, double duration) {
+    return Guard(Tweens::To<T>(std::move(getter), std::move(setter), end, duration), owner);
+}
+
 // Getters and setters of transform properties. They hold the transform by address: the tween's
 // target is its scene object, and a tween never calls them once that is destroyed.
 struct TransformAccess {
@@ -55,31 +68,32 @@ Tween RotateTo(Transform& transform, const glm::vec3& euler, double duration, Ro
     if (mode == RotateMode::FastBeyond360) {
         // Through every degree: the Euler angles themselves are blended.
         Transform* t = &transform;
-        auto getter = local ? std::function<glm::vec3()>([t] { return EulerFromQuaternion(t->localRotation()); })
-                            : std::function<glm::vec3()>([t] { return EulerFromQuaternion(t->rotation()); });
+        auto getter =
+            local ? std::function<glm::vec3()>([t] { return EulerFromQuaternion(t->localRotation()); })
+                  : std::function<glm::vec3()>([t] { return EulerFromQuaternion(t->rotation()); });
         auto setter = local ? std::function<void(const glm::vec3&)>(
                                   [t](const glm::vec3& e) { t->set_localRotation(QuaternionFromEuler(e)); })
                             : std::function<void(const glm::vec3&)>(
                                   [t](const glm::vec3& e) { t->set_rotation(QuaternionFromEuler(e)); });
-        return Tweens::To<glm::vec3>(&transform, std::move(getter), std::move(setter), euler, duration);
+        return Guarded<glm::vec3>(&transform, std::move(getter), std::move(setter), euler, duration);
     }
-    return Tweens::To<glm::quat>(&transform, a.Rotation(local), a.SetRotation(local), QuaternionFromEuler(euler),
-                                 duration);
+    return Guarded<glm::quat>(&transform, a.Rotation(local), a.SetRotation(local), QuaternionFromEuler(euler),
+                              duration);
 }
 
 Tween Offset(Transform& transform, detail::OffsetShape shape, double duration, int kind) {
     TransformAccess a{&transform};
     std::shared_ptr<detail::TweenCore> core;
     if (kind == 1)
-        core = std::make_shared<detail::OffsetTween<glm::quat>>(a.Rotation(true), a.SetRotation(true), std::move(shape),
-                                                                duration);
+        core = std::make_shared<detail::OffsetTween<glm::quat>>(a.Rotation(true), a.SetRotation(true),
+                                                                std::move(shape), duration);
     else if (kind == 2)
-        core = std::make_shared<detail::OffsetTween<glm::vec3>>(a.LocalScale(), a.SetLocalScale(), std::move(shape),
-                                                                duration);
+        core = std::make_shared<detail::OffsetTween<glm::vec3>>(a.LocalScale(), a.SetLocalScale(),
+                                                                std::move(shape), duration);
     else
         core = std::make_shared<detail::OffsetTween<glm::vec3>>(a.LocalPosition(), a.SetLocalPosition(),
                                                                 std::move(shape), duration);
-    core->target = TweenTarget(&transform);
+    core->target = core->guard = TweenTarget(&transform);
     return Register(std::move(core));
 }
 constexpr int kOffsetPosition = 0;
@@ -91,26 +105,29 @@ constexpr int kOffsetScale = 2;
 template <TweenableValue T>
 Tween Tweens::To(std::type_identity_t<std::function<T()>> getter,
                  std::type_identity_t<std::function<void(const T&)>> setter, const T& end, double duration) {
-    return Register(std::make_shared<detail::PropertyTween<T>>(std::move(getter), std::move(setter), end, duration));
+    return Register(
+        std::make_shared<detail::PropertyTween<T>>(std::move(getter), std::move(setter), end, duration));
 }
 
-template Tween Tweens::To<float>(std::function<float()>, std::function<void(const float&)>, const float&, double);
+template Tween Tweens::To<float>(std::function<float()>, std::function<void(const float&)>, const float&,
+                                 double);
 template Tween Tweens::To<glm::vec2>(std::function<glm::vec2()>, std::function<void(const glm::vec2&)>,
                                      const glm::vec2&, double);
 template Tween Tweens::To<glm::vec3>(std::function<glm::vec3()>, std::function<void(const glm::vec3&)>,
                                      const glm::vec3&, double);
 template Tween Tweens::To<glm::vec4>(std::function<glm::vec4()>, std::function<void(const glm::vec4&)>,
                                      const glm::vec4&, double);
-template Tween Tweens::To<engine::Color>(std::function<engine::Color()>, std::function<void(const engine::Color&)>,
-                                         const engine::Color&, double);
+template Tween Tweens::To<engine::Color>(std::function<engine::Color()>,
+                                         std::function<void(const engine::Color&)>, const engine::Color&,
+                                         double);
 template Tween Tweens::To<glm::quat>(std::function<glm::quat()>, std::function<void(const glm::quat&)>,
                                      const glm::quat&, double);
 
 Tween Tweens::Punch(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
                     const glm::vec3& punch, double duration, int vibrato, float elasticity) {
     return Register(std::make_shared<detail::OffsetTween<glm::vec3>>(
-        std::move(getter), std::move(setter), detail::OffsetShape::Punch(punch, duration, vibrato, elasticity),
-        duration));
+        std::move(getter), std::move(setter),
+        detail::OffsetShape::Punch(punch, duration, vibrato, elasticity), duration));
 }
 
 Tween Tweens::Shake(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
@@ -122,30 +139,31 @@ Tween Tweens::Shake(std::function<glm::vec3()> getter, std::function<void(const 
 
 Tween Tweens::Jump(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
                    const glm::vec3& end, float jumpPower, int numJumps, double duration) {
-    return Register(
-        std::make_shared<detail::JumpTween>(std::move(getter), std::move(setter), end, jumpPower, numJumps, duration));
+    return Register(std::make_shared<detail::JumpTween>(std::move(getter), std::move(setter), end, jumpPower,
+                                                        numJumps, duration));
 }
 
 Tween Tweens::Path(std::function<glm::vec3()> getter, std::function<void(const glm::vec3&)> setter,
                    std::vector<glm::vec3> waypoints, double duration, PathType type, int resolution) {
-    return Register(std::make_shared<detail::PathTween>(std::move(getter), std::move(setter), std::move(waypoints),
-                                                        type, resolution, duration));
+    return Register(std::make_shared<detail::PathTween>(std::move(getter), std::move(setter),
+                                                        std::move(waypoints), type, resolution, duration));
 }
 
 Tween Tweens::Move(Transform& transform, const glm::vec3& end, double duration, bool snapping) {
     TransformAccess a{&transform};
-    return To<glm::vec3>(&transform, a.Position(), a.SetPosition(), end, duration).SetSnapping(snapping);
+    return Guarded<glm::vec3>(&transform, a.Position(), a.SetPosition(), end, duration).SetSnapping(snapping);
 }
 
 Tween Tweens::LocalMove(Transform& transform, const glm::vec3& end, double duration, bool snapping) {
     TransformAccess a{&transform};
-    return To<glm::vec3>(&transform, a.LocalPosition(), a.SetLocalPosition(), end, duration).SetSnapping(snapping);
+    return Guarded<glm::vec3>(&transform, a.LocalPosition(), a.SetLocalPosition(), end, duration)
+        .SetSnapping(snapping);
 }
 
 Tween Tweens::LocalMove(Transform& transform, Axis axis, float end, double duration, bool snapping) {
     Transform* t = &transform;
     int i = static_cast<int>(axis);
-    return To<float>(
+    return Guarded<float>(
                &transform, [t, i] { return t->localPosition()[i]; },
                [t, i](const float& v) {
                    glm::vec3 p = t->localPosition();
@@ -162,21 +180,22 @@ Tween Tweens::Rotate(Transform& transform, const glm::vec3& eulerDegrees, double
 
 Tween Tweens::Rotate(Transform& transform, const glm::quat& end, double duration) {
     TransformAccess a{&transform};
-    return To<glm::quat>(&transform, a.Rotation(false), a.SetRotation(false), end, duration);
+    return Guarded<glm::quat>(&transform, a.Rotation(false), a.SetRotation(false), end, duration);
 }
 
-Tween Tweens::LocalRotate(Transform& transform, const glm::vec3& eulerDegrees, double duration, RotateMode mode) {
+Tween Tweens::LocalRotate(Transform& transform, const glm::vec3& eulerDegrees, double duration,
+                          RotateMode mode) {
     return RotateTo(transform, eulerDegrees, duration, mode, true);
 }
 
 Tween Tweens::LocalRotate(Transform& transform, const glm::quat& end, double duration) {
     TransformAccess a{&transform};
-    return To<glm::quat>(&transform, a.Rotation(true), a.SetRotation(true), end, duration);
+    return Guarded<glm::quat>(&transform, a.Rotation(true), a.SetRotation(true), end, duration);
 }
 
 Tween Tweens::Scale(Transform& transform, const glm::vec3& end, double duration) {
     TransformAccess a{&transform};
-    return To<glm::vec3>(&transform, a.LocalScale(), a.SetLocalScale(), end, duration);
+    return Guarded<glm::vec3>(&transform, a.LocalScale(), a.SetLocalScale(), end, duration);
 }
 
 Tween Tweens::Scale(Transform& transform, float end, double duration) {
@@ -186,7 +205,7 @@ Tween Tweens::Scale(Transform& transform, float end, double duration) {
 Tween Tweens::Scale(Transform& transform, Axis axis, float end, double duration) {
     Transform* t = &transform;
     int i = static_cast<int>(axis);
-    return To<float>(
+    return Guarded<float>(
         &transform, [t, i] { return t->localScale()[i]; },
         [t, i](const float& v) {
             glm::vec3 s = t->localScale();
@@ -205,61 +224,64 @@ Tween Tweens::PunchPosition(Transform& transform, const glm::vec3& punch, double
 
 Tween Tweens::PunchRotation(Transform& transform, const glm::vec3& punchDegrees, double duration, int vibrato,
                             float elasticity) {
-    return Offset(transform, detail::OffsetShape::Punch(punchDegrees, duration, vibrato, elasticity), duration,
-                  kOffsetRotation);
+    return Offset(transform, detail::OffsetShape::Punch(punchDegrees, duration, vibrato, elasticity),
+                  duration, kOffsetRotation);
 }
 
 Tween Tweens::PunchScale(Transform& transform, const glm::vec3& punch, double duration, int vibrato,
                          float elasticity) {
-    return Offset(transform, detail::OffsetShape::Punch(punch, duration, vibrato, elasticity), duration, kOffsetScale);
+    return Offset(transform, detail::OffsetShape::Punch(punch, duration, vibrato, elasticity), duration,
+                  kOffsetScale);
 }
 
 Tween Tweens::ShakePosition(Transform& transform, const glm::vec3& strength, double duration, int vibrato,
                             float randomness, bool snapping, bool fadeOut) {
-    return Offset(transform, detail::OffsetShape::Shake(strength, duration, vibrato, randomness, fadeOut), duration,
-                  kOffsetPosition)
+    return Offset(transform, detail::OffsetShape::Shake(strength, duration, vibrato, randomness, fadeOut),
+                  duration, kOffsetPosition)
         .SetSnapping(snapping);
 }
 
-Tween Tweens::ShakeRotation(Transform& transform, const glm::vec3& strengthDegrees, double duration, int vibrato,
-                            float randomness, bool fadeOut) {
-    return Offset(transform, detail::OffsetShape::Shake(strengthDegrees, duration, vibrato, randomness, fadeOut),
+Tween Tweens::ShakeRotation(Transform& transform, const glm::vec3& strengthDegrees, double duration,
+                            int vibrato, float randomness, bool fadeOut) {
+    return Offset(transform,
+                  detail::OffsetShape::Shake(strengthDegrees, duration, vibrato, randomness, fadeOut),
                   duration, kOffsetRotation);
 }
 
 Tween Tweens::ShakeScale(Transform& transform, const glm::vec3& strength, double duration, int vibrato,
                          float randomness, bool fadeOut) {
-    return Offset(transform, detail::OffsetShape::Shake(strength, duration, vibrato, randomness, fadeOut), duration,
-                  kOffsetScale);
+    return Offset(transform, detail::OffsetShape::Shake(strength, duration, vibrato, randomness, fadeOut),
+                  duration, kOffsetScale);
 }
 
 Tween Tweens::Jump(Transform& transform, const glm::vec3& end, float jumpPower, int numJumps, double duration,
                    bool snapping) {
     TransformAccess a{&transform};
-    return Jump(a.Position(), a.SetPosition(), end, jumpPower, numJumps, duration)
-        .SetTarget(&transform)
+    return Guard(Jump(a.Position(), a.SetPosition(), end, jumpPower, numJumps, duration), &transform)
         .SetSnapping(snapping);
 }
 
-Tween Tweens::LocalJump(Transform& transform, const glm::vec3& end, float jumpPower, int numJumps, double duration,
-                        bool snapping) {
+Tween Tweens::LocalJump(Transform& transform, const glm::vec3& end, float jumpPower, int numJumps,
+                        double duration, bool snapping) {
     TransformAccess a{&transform};
-    return Jump(a.LocalPosition(), a.SetLocalPosition(), end, jumpPower, numJumps, duration)
-        .SetTarget(&transform)
+    return Guard(Jump(a.LocalPosition(), a.SetLocalPosition(), end, jumpPower, numJumps, duration),
+                 &transform)
         .SetSnapping(snapping);
 }
 
 Tween Tweens::Path(Transform& transform, std::vector<glm::vec3> waypoints, double duration, PathType type,
                    int resolution) {
     TransformAccess a{&transform};
-    return Path(a.Position(), a.SetPosition(), std::move(waypoints), duration, type, resolution).SetTarget(&transform);
+    return Guard(Path(a.Position(), a.SetPosition(), std::move(waypoints), duration, type, resolution),
+                 &transform);
 }
 
-Tween Tweens::LocalPath(Transform& transform, std::vector<glm::vec3> waypoints, double duration, PathType type,
-                        int resolution) {
+Tween Tweens::LocalPath(Transform& transform, std::vector<glm::vec3> waypoints, double duration,
+                        PathType type, int resolution) {
     TransformAccess a{&transform};
-    return Path(a.LocalPosition(), a.SetLocalPosition(), std::move(waypoints), duration, type, resolution)
-        .SetTarget(&transform);
+    return Guard(
+        Path(a.LocalPosition(), a.SetLocalPosition(), std::move(waypoints), duration, type, resolution),
+        &transform);
 }
 
 Tween Tweens::Color(const std::shared_ptr<Material>& material, const engine::Color& end, double duration,
@@ -267,7 +289,7 @@ Tween Tweens::Color(const std::shared_ptr<Material>& material, const engine::Col
     // The material is reached by address; the tween lives only while the material does.
     Material* m = material.get();
     auto name = std::make_shared<const std::string>(std::move(property));
-    return To<engine::Color>(
+    return Guarded<engine::Color>(
         material, [m, name] { return m ? m->GetColor(*name) : engine::Color{}; },
         [m, name](const engine::Color& c) {
             if (m) m->SetColor(*name, c);
@@ -275,10 +297,11 @@ Tween Tweens::Color(const std::shared_ptr<Material>& material, const engine::Col
         end, duration);
 }
 
-Tween Tweens::Fade(const std::shared_ptr<Material>& material, float alpha, double duration, std::string property) {
+Tween Tweens::Fade(const std::shared_ptr<Material>& material, float alpha, double duration,
+                   std::string property) {
     Material* m = material.get();
     auto name = std::make_shared<const std::string>(std::move(property));
-    return To<float>(
+    return Guarded<float>(
         material, [m, name] { return m ? m->GetColor(*name).a : 0.0f; },
         [m, name](const float& a) {
             if (!m) return;
@@ -291,13 +314,13 @@ Tween Tweens::Fade(const std::shared_ptr<Material>& material, float alpha, doubl
 
 Tween Tweens::Color(Image& image, const engine::Color& end, double duration) {
     Image* i = &image;
-    return To<engine::Color>(
+    return Guarded<engine::Color>(
         &image, [i] { return i->color(); }, [i](const engine::Color& c) { i->set_color(c); }, end, duration);
 }
 
 Tween Tweens::Fade(Image& image, float alpha, double duration) {
     Image* i = &image;
-    return To<float>(
+    return Guarded<float>(
         &image, [i] { return i->color().a; },
         [i](const float& a) {
             engine::Color c = i->color();
@@ -313,11 +336,21 @@ engine::Sequence Tweens::CreateSequence() {
     return engine::Sequence(std::move(core));
 }
 
-int Tweens::Kill(const TweenTarget& target, bool complete) { return TweenManager::Current().Kill(target, complete); }
-int Tweens::KillById(const TweenId& id, bool complete) { return TweenManager::Current().KillById(id, complete); }
-int Tweens::KillAll(bool complete) { return TweenManager::Current().KillAll(complete); }
-std::vector<Tween> Tweens::WithTarget(const TweenTarget& target) { return TweenManager::Current().WithTarget(target); }
-std::vector<Tween> Tweens::WithId(const TweenId& id) { return TweenManager::Current().WithId(id); }
+int Tweens::Kill(const TweenTarget& target, bool complete) {
+    return TweenManager::Current().Kill(target, complete);
+}
+int Tweens::KillById(const TweenId& id, bool complete) {
+    return TweenManager::Current().KillById(id, complete);
+}
+int Tweens::KillAll(bool complete) {
+    return TweenManager::Current().KillAll(complete);
+}
+std::vector<Tween> Tweens::WithTarget(const TweenTarget& target) {
+    return TweenManager::Current().WithTarget(target);
+}
+std::vector<Tween> Tweens::WithId(const TweenId& id) {
+    return TweenManager::Current().WithId(id);
+}
 bool Tweens::IsTweening(const TweenTarget& target) {
     for (const Tween& t : TweenManager::Current().WithTarget(target))
         if (t.IsPlaying()) return true;

@@ -19,7 +19,7 @@ class Transform;
 // The kinds of values tweens animate.
 template <class T>
 concept TweenableValue = std::same_as<T, float> || std::same_as<T, glm::vec2> || std::same_as<T, glm::vec3> ||
-                         std::same_as<T, glm::vec4> || std::same_as<T, Color> || std::same_as<T, glm::quat>;
+    std::same_as<T, glm::vec4> || std::same_as<T, Color> || std::same_as<T, glm::quat>;
 
 // Making tweens and sequences, and finding and killing them, on the running engine's manager.
 // Every tween starts playing on the next frame with the default ease (OutQuad), one loop and
@@ -35,11 +35,13 @@ public:
     // ---- any getter and setter ----
     template <TweenableValue T>
     static Tween To(std::type_identity_t<std::function<T()>> getter,
-                    std::type_identity_t<std::function<void(const T&)>> setter, const T& end, double duration);
+                    std::type_identity_t<std::function<void(const T&)>> setter, const T& end,
+                    double duration);
     // The same with its target set.
     template <TweenableValue T>
     static Tween To(TweenTarget target, std::type_identity_t<std::function<T()>> getter,
-                    std::type_identity_t<std::function<void(const T&)>> setter, const T& end, double duration) {
+                    std::type_identity_t<std::function<void(const T&)>> setter, const T& end,
+                    double duration) {
         return To<T>(std::move(getter), std::move(setter), end, duration).SetTarget(std::move(target));
     }
     // Punch and shake offsets (see the transform forms), a jump and a path over a 3-vector.
@@ -56,8 +58,10 @@ public:
 
     // ---- transforms ----
     static Tween Move(Transform& transform, const glm::vec3& end, double duration, bool snapping = false);
-    static Tween LocalMove(Transform& transform, const glm::vec3& end, double duration, bool snapping = false);
-    static Tween LocalMove(Transform& transform, Axis axis, float end, double duration, bool snapping = false);
+    static Tween LocalMove(Transform& transform, const glm::vec3& end, double duration,
+                           bool snapping = false);
+    static Tween LocalMove(Transform& transform, Axis axis, float end, double duration,
+                           bool snapping = false);
     // Euler angles in degrees: the short way (Fast) or through every degree (FastBeyond360).
     static Tween Rotate(Transform& transform, const glm::vec3& eulerDegrees, double duration,
                         RotateMode mode = RotateMode::Fast);
@@ -73,23 +77,24 @@ public:
     // degrees) and the local scale. `vibrato`: swings (punch) or shake points per second;
     // `elasticity` (0 to 1): how far a punch swings back past the start; `randomness` (0 to 180
     // degrees): how far each shake point turns from straight back.
-    static Tween PunchPosition(Transform& transform, const glm::vec3& punch, double duration, int vibrato = 10,
-                               float elasticity = 1, bool snapping = false);
-    static Tween PunchRotation(Transform& transform, const glm::vec3& punchDegrees, double duration, int vibrato = 10,
-                               float elasticity = 1);
+    static Tween PunchPosition(Transform& transform, const glm::vec3& punch, double duration,
+                               int vibrato = 10, float elasticity = 1, bool snapping = false);
+    static Tween PunchRotation(Transform& transform, const glm::vec3& punchDegrees, double duration,
+                               int vibrato = 10, float elasticity = 1);
     static Tween PunchScale(Transform& transform, const glm::vec3& punch, double duration, int vibrato = 10,
                             float elasticity = 1);
-    static Tween ShakePosition(Transform& transform, const glm::vec3& strength, double duration, int vibrato = 10,
-                               float randomness = 90, bool snapping = false, bool fadeOut = true);
+    static Tween ShakePosition(Transform& transform, const glm::vec3& strength, double duration,
+                               int vibrato = 10, float randomness = 90, bool snapping = false,
+                               bool fadeOut = true);
     static Tween ShakeRotation(Transform& transform, const glm::vec3& strengthDegrees, double duration,
                                int vibrato = 10, float randomness = 90, bool fadeOut = true);
-    static Tween ShakeScale(Transform& transform, const glm::vec3& strength, double duration, int vibrato = 10,
-                            float randomness = 90, bool fadeOut = true);
+    static Tween ShakeScale(Transform& transform, const glm::vec3& strength, double duration,
+                            int vibrato = 10, float randomness = 90, bool fadeOut = true);
     // To `end` (world or local position) in `numJumps` hops that rise `jumpPower` above the way.
-    static Tween Jump(Transform& transform, const glm::vec3& end, float jumpPower, int numJumps, double duration,
-                      bool snapping = false);
-    static Tween LocalJump(Transform& transform, const glm::vec3& end, float jumpPower, int numJumps, double duration,
-                           bool snapping = false);
+    static Tween Jump(Transform& transform, const glm::vec3& end, float jumpPower, int numJumps,
+                      double duration, bool snapping = false);
+    static Tween LocalJump(Transform& transform, const glm::vec3& end, float jumpPower, int numJumps,
+                           double duration, bool snapping = false);
     // From the position at the start through the waypoints (world or local), at constant speed.
     static Tween Path(Transform& transform, std::vector<glm::vec3> waypoints, double duration,
                       PathType type = PathType::Linear, int resolution = 10);

@@ -1,5 +1,5 @@
-#include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Ease.h"
+#include "engine/tween/AnimationCurve.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +49,8 @@ TEST(EaseTest, CurvesHaveTheirStandardValuesAtKnownPoints) {
         {Ease::Unset, 0.5f, 0.75f},  // the default ease, OutQuad
     };
     for (const auto& p : points)
-        EXPECT_NEAR(Easing::Evaluate(p.ease, p.t), p.expected, 1e-4f) << Enum::GetName(p.ease) << " at " << p.t;
+        EXPECT_NEAR(Easing::Evaluate(p.ease, p.t), p.expected, 1e-4f)
+            << Enum::GetName(p.ease) << " at " << p.t;
 }
 
 TEST(EaseTest, EveryEaseStartsAtZeroEndsAtOneAndClampsItsInput) {

@@ -9,19 +9,20 @@ class SequenceTest : public TweenTest {
 protected:
     float a = 0, b = 0, c = 0;
     Tween Of(float& v, float end, double duration) {
-        return Tweens::To<float>([&v] { return v; }, [&v](float x) { v = x; }, end, duration).SetEase(Ease::Linear);
+        return Tweens::To<float>([&v] { return v; }, [&v](float x) { v = x; }, end, duration)
+            .SetEase(Ease::Linear);
     }
 };
 }  // namespace
 
 TEST_F(SequenceTest, AppendJoinInsertIntervalsAndCallbacksMakeOneTimeline) {
     Sequence s = Tweens::CreateSequence();
-    s.Append(Of(a, 10, 1.0))                // 0 to 1
-        .Join(Of(b, 10, 0.5))               // 0 to 0.5, with a
-        .AppendInterval(0.5)                // 1 to 1.5
-        .AppendCallback(Mark("callback"))   // at 1.5
-        .Join(Of(c, 10, 0.5))               // 1.5 to 2, from the callback
-        .Insert(0.25, Of(value, 10, 0.5))   // 0.25 to 0.75
+    s.Append(Of(a, 10, 1.0))               // 0 to 1
+        .Join(Of(b, 10, 0.5))              // 0 to 0.5, with a
+        .AppendInterval(0.5)               // 1 to 1.5
+        .AppendCallback(Mark("callback"))  // at 1.5
+        .Join(Of(c, 10, 0.5))              // 1.5 to 2, from the callback
+        .Insert(0.25, Of(value, 10, 0.5))  // 0.25 to 0.75
         .InsertCallback(0.5, Mark("half"));
     s.OnComplete(Mark("complete"));
     EXPECT_DOUBLE_EQ(s.Duration(), 2.0);
@@ -31,14 +32,10 @@ TEST_F(SequenceTest, AppendJoinInsertIntervalsAndCallbacksMakeOneTimeline) {
         std::vector<std::string> events;
     };
     const Sample samples[] = {
-        {2.5f, 5, 0, 0, {}},
-        {5, 10, 0, 5, {"half"}},
-        {7.5f, 10, 0, 10, {}},
-        {10, 10, 0, 10, {}},
-        {10, 10, 0, 10, {}},
-        {10, 10, 0, 10, {"callback"}},
-        {10, 10, 5, 10, {}},
-        {10, 10, 10, 10, {"complete"}},
+        {2.5f, 5, 0, 0, {}},   {5, 10, 0, 5, {"half"}},
+        {7.5f, 10, 0, 10, {}}, {10, 10, 0, 10, {}},
+        {10, 10, 0, 10, {}},   {10, 10, 0, 10, {"callback"}},
+        {10, 10, 5, 10, {}},   {10, 10, 10, 10, {"complete"}},
     };
     for (size_t i = 0; i < std::size(samples); ++i) {
         SCOPED_TRACE("at " + std::to_string((i + 1) * 0.25));
@@ -169,8 +166,8 @@ TEST_F(SequenceTest, OnlyFreshTweensJoinASequenceThatHasNotStarted) {
     Tween playing = Of(a, 10, 1.0);
     Frame(0.25);
     Sequence s = Tweens::CreateSequence();
-    s.Append(playing);                       // already playing on its own
-    s.Append(s);                             // itself
+    s.Append(playing);  // already playing on its own
+    s.Append(s);        // itself
     EXPECT_DOUBLE_EQ(s.Duration(), 0.0);
     EXPECT_FALSE(playing.IsNested());
     EXPECT_TRUE(log.Contains("cannot join"));

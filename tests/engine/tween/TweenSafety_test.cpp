@@ -89,7 +89,8 @@ TEST_F(TweenSafetyTest, InsideASequenceADeadTargetIsSkippedAndTheSequenceGoesOn)
     float other = 0;
     Sequence s = Tweens::CreateSequence();
     s.Append(Counted(first))
-        .Join(Tweens::To<float>([&] { return other; }, [&](float v) { other = v; }, 10.0f, 1.0).SetEase(Ease::Linear))
+        .Join(Tweens::To<float>([&] { return other; }, [&](float v) { other = v; }, 10.0f, 1.0)
+                  .SetEase(Ease::Linear))
         .AppendCallback(Mark("after"))
         .SetTarget(owner);
     s.OnComplete(Mark("complete"));
@@ -163,4 +164,17 @@ TEST_F(TweenSafetyTest, TheEngineGoingDownDropsTweensWithoutCallbacks) {
     t.Complete();  // a handle outliving the engine stays harmless
     t.Kill(true);
     SetUp();
+}
+
+TEST_F(TweenSafetyTest, ATransformTweenRegroupedUnderAnotherTargetStillDiesWithItsTransform) {
+    GameObject* panel = GameObject::Create("panel");
+    GameObject* moved = GameObject::Create("moved");
+    Tween t = Tweens::Move(moved->transform(), {1, 0, 0}, 1.0).SetTarget(panel);
+    EXPECT_EQ(Tweens::WithTarget(panel).size(), 1u);
+    EXPECT_TRUE(Tweens::WithTarget(moved).empty());
+    Frame(0.25);
+    DestroyImmediate(moved);
+    EXPECT_FALSE(t.IsActive());
+    Frames(2, 0.25);  // ASan sees any write to the freed transform
+    EXPECT_TRUE(panel->transform().position() == glm::vec3(0.0f));
 }

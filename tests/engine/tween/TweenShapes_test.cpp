@@ -75,8 +75,8 @@ TEST_F(TweenShapesTest, APunchSwingsOutBackByItsElasticityAndSettles) {
         // Four swings in one second: out, back, out, back, fading linearly.
         Tweens::Punch(Get(), Set(), {2, 0, 0}, 1.0, 4, elasticity);
         auto s = Samples(8);
-        EXPECT_TRUE(Near(s[0], {1 + 2 * 0.875f, 1, 1}));                // first swing's peak
-        EXPECT_TRUE(Near(s[1], {1, 1, 1}));                             // through the start
+        EXPECT_TRUE(Near(s[0], {1 + 2 * 0.875f, 1, 1}));               // first swing's peak
+        EXPECT_TRUE(Near(s[1], {1, 1, 1}));                            // through the start
         EXPECT_TRUE(Near(s[2], {1 - 2 * 0.625f * elasticity, 1, 1}));  // swing back
         EXPECT_TRUE(Near(s[4], {1 + 2 * 0.375f, 1, 1}));
         EXPECT_EQ(s[7], glm::vec3(1, 1, 1));

@@ -21,7 +21,8 @@ protected:
 
     // A linear tween of `value` to `end`.
     engine::Tween Value(float end, double duration) {
-        return engine::Tweens::To<float>([this] { return value; }, [this](float v) { value = v; }, end, duration)
+        return engine::Tweens::To<float>([this] { return value; }, [this](float v) { value = v; }, end,
+                                         duration)
             .SetEase(engine::Ease::Linear);
     }
     // Logs every callback of `tween` under `name` ("a.start", "a.update", ...).

@@ -68,7 +68,7 @@ TEST_F(TweenTest, DelayWaitsAndTheStartValueIsReadWhenTheTweenBegins) {
     Frame(0.25);
     EXPECT_EQ(starts, 0);
     EXPECT_EQ(value, 0.0f);
-    value = 4;  // moved by something else during the delay
+    value = 4;     // moved by something else during the delay
     Advance(0.5);  // the delay ends 0.25 s into this frame
     EXPECT_EQ(starts, 1);
     EXPECT_EQ(startValue, 4.0f);
@@ -144,13 +144,19 @@ TEST_F(TweenTest, LoopsOfEveryKind) {
         LoopType type;
         Ease ease;
         std::vector<Sample> samples;
-        int steps;        // loop ends told by the time of the last sample
+        int steps;  // loop ends told by the time of the last sample
         bool completes;
     };
     const Case cases[] = {
         {"restart", 2, LoopType::Restart, Ease::Linear, {{0.5, 5}, {1.25, 2.5}, {2.0, 10}}, 2, true},
         {"yoyo", 2, LoopType::Yoyo, Ease::Linear, {{0.5, 5}, {1.25, 7.5}, {2.0, 0}}, 2, true},
-        {"yoyo mirrors its ease", 2, LoopType::Yoyo, Ease::OutQuad, {{0.5, 7.5}, {1.25, 9.375f}, {1.5, 7.5}}, 1, false},
+        {"yoyo mirrors its ease",
+         2,
+         LoopType::Yoyo,
+         Ease::OutQuad,
+         {{0.5, 7.5}, {1.25, 9.375f}, {1.5, 7.5}},
+         1,
+         false},
         {"incremental", 3, LoopType::Incremental, Ease::Linear, {{0.5, 5}, {1.5, 15}, {3.0, 30}}, 3, true},
         {"endless", -1, LoopType::Restart, Ease::Linear, {{0.75, 7.5}, {10.25, 2.5}}, 10, false},
     };
@@ -180,8 +186,8 @@ TEST_F(TweenTest, CallbacksComeInOrder) {
     Tween t = Value(10, 0.5).SetLoops(2);
     Record(t, "t");
     Frames(4, 0.25);
-    EXPECT_EQ(events, (std::vector<std::string>{"t.start", "t.update", "t.step", "t.update", "t.update", "t.update",
-                                                "t.step", "t.complete", "t.kill"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"t.start", "t.update", "t.step", "t.update", "t.update",
+                                                "t.update", "t.step", "t.complete", "t.kill"}));
 }
 
 TEST_F(TweenTest, ACallbackMayReplaceItselfAndAFailingOneIsLogged) {
@@ -278,9 +284,17 @@ TEST_F(TweenTest, KillByTargetOrIdWithOrWithoutCompleting) {
     float a = 0, b = 0, c = 0;
     const Case cases[] = {
         {"target", [&] { return Tweens::Kill(one); }, 2, {false, false, true}, {2.5f, 2.5f, 2.5f}},
-        {"target, completing", [&] { return Tweens::Kill(one, true); }, 2, {false, false, true}, {10, 10, 2.5f}},
+        {"target, completing",
+         [&] { return Tweens::Kill(one, true); },
+         2,
+         {false, false, true},
+         {10, 10, 2.5f}},
         {"text id", [&] { return Tweens::KillById("a"); }, 1, {false, true, true}, {2.5f, 2.5f, 2.5f}},
-        {"number id, completing", [&] { return Tweens::KillById(7, true); }, 1, {true, false, true}, {2.5f, 10, 2.5f}},
+        {"number id, completing",
+         [&] { return Tweens::KillById(7, true); },
+         1,
+         {true, false, true},
+         {2.5f, 10, 2.5f}},
         {"object id", [&] { return Tweens::KillById(one); }, 1, {true, true, false}, {2.5f, 2.5f, 2.5f}},
         {"unknown id", [&] { return Tweens::KillById("none"); }, 0, {true, true, true}, {2.5f, 2.5f, 2.5f}},
         {"all", [&] { return Tweens::KillAll(); }, 3, {false, false, false}, {2.5f, 2.5f, 2.5f}},
@@ -321,20 +335,46 @@ TEST_F(TweenTest, TransformProperties) {
     };
     auto near3 = [](glm::vec3 a, glm::vec3 b) { return glm::length(a - b) < 1e-3f; };
     const Case cases[] = {
-        {"world position", [&] { return Tweens::Move(t, {12, 4, 0}, 1.0); },
-         [&] { EXPECT_TRUE(near3(t.position(), {11, 2, 0})) << t.position().x; }},
-        {"local position", [&] { return Tweens::LocalMove(t, {2, 4, 0}, 1.0); },
-         [&] { EXPECT_TRUE(near3(t.localPosition(), {1, 2, 0})); }},
+        {"world position",
+         [&] {
+             return Tweens::Move(t, {12, 4, 0}, 1.0);
+         },
+         [&] {
+             EXPECT_TRUE(near3(t.position(), {11, 2, 0})) << t.position().x;
+         }},
+        {"local position",
+         [&] {
+             return Tweens::LocalMove(t, {2, 4, 0}, 1.0);
+         },
+         [&] {
+             EXPECT_TRUE(near3(t.localPosition(), {1, 2, 0}));
+         }},
         {"local y", [&] { return Tweens::LocalMove(t, Axis::Y, 6.0f, 1.0); },
-         [&] { EXPECT_TRUE(near3(t.localPosition(), {0, 3, 0})); }},
+         [&] {
+             EXPECT_TRUE(near3(t.localPosition(), {0, 3, 0}));
+         }},
         {"uniform scale", [&] { return Tweens::Scale(t, 3.0f, 1.0); },
-         [&] { EXPECT_TRUE(near3(t.localScale(), {2, 2, 2})); }},
+         [&] {
+             EXPECT_TRUE(near3(t.localScale(), {2, 2, 2}));
+         }},
         {"scale along x", [&] { return Tweens::Scale(t, Axis::X, 0.0f, 1.0); },
-         [&] { EXPECT_TRUE(near3(t.localScale(), {0.5f, 1, 1})); }},
+         [&] {
+             EXPECT_TRUE(near3(t.localScale(), {0.5f, 1, 1}));
+         }},
         {"rotation the short way",
          [&] { return Tweens::Rotate(t, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)), 1.0); },
          [&] { EXPECT_NEAR(glm::degrees(glm::angle(t.rotation())), 45.0f, 1e-2f); }},
-        {"local rotation past 360", [&] { return Tweens::LocalRotate(t, {0, 0, 720}, 1.0, RotateMode::FastBeyond360); },
+        {"relative rotation turns on from where it stands",
+         [&] {
+             t.set_localRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+             return Tweens::LocalRotate(t, glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)), 1.0)
+                 .SetRelative();
+         },
+         [&] { EXPECT_NEAR(glm::degrees(glm::angle(t.localRotation())), 135.0f, 1e-2f); }},
+        {"local rotation past 360",
+         [&] {
+             return Tweens::LocalRotate(t, {0, 0, 720}, 1.0, RotateMode::FastBeyond360);
+         },
          [&] { EXPECT_NEAR(std::abs(glm::dot(t.localRotation(), glm::quat(1, 0, 0, 0))), 1.0f, 1e-4f); }},
     };
     for (const auto& c : cases) {
@@ -352,8 +392,9 @@ TEST_F(TweenTest, TransformProperties) {
     t.set_localRotation(glm::quat(1, 0, 0, 0));
     Tweens::LocalRotate(t, {0, 0, 720}, 1.0, RotateMode::FastBeyond360).SetEase(Ease::Linear);
     Frame(0.25);
-    EXPECT_NEAR(std::abs(glm::dot(t.localRotation(), glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)))), 1.0f,
-                1e-4f);
+    EXPECT_NEAR(
+        std::abs(glm::dot(t.localRotation(), glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 0, 1)))), 1.0f,
+        1e-4f);
 }
 
 TEST_F(TweenTest, MaterialAndImageColours) {
