@@ -12,7 +12,11 @@ constexpr double kEps = 1e-9;
 SequenceCore::SequenceCore() {
     ease = Ease::Linear;
 }
-SequenceCore::~SequenceCore() = default;
+SequenceCore::~SequenceCore() {
+    // Handles may keep nested tweens beyond their sequence: they must not point at it.
+    for (Item& item : items_)
+        if (item.tween) item.tween->SetParent(nullptr);
+}
 
 bool SequenceCore::CanChange(const char* what) const {
     if (startupDone() || touched() || killed()) {

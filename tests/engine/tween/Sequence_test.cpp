@@ -176,3 +176,15 @@ TEST_F(SequenceTest, OnlyFreshTweensJoinASequenceThatHasNotStarted) {
     EXPECT_TRUE(log.Contains("already started"));
     EXPECT_NEAR(a, 5.0f, 1e-4f);
 }
+
+TEST_F(SequenceTest, AHandleToANestedTweenOutlivesItsSequence) {
+    Tween child = Of(a, 10, 0.5);
+    Tweens::CreateSequence().Append(child).AppendInterval(0.25);
+    Advance(1.0);  // the sequence completes, is killed with its tweens and freed
+    EXPECT_FALSE(child.IsActive());
+    EXPECT_FALSE(child.IsNested());
+    child.Restart();
+    child.Kill(true);
+    Frame(0.25);
+    EXPECT_EQ(a, 10.0f);
+}
