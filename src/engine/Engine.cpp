@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/BootClock.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -50,6 +51,8 @@ Engine::~Engine() {
     scheduler_->Shutdown();
     routines_.reset();
     world_.reset();
+    // After the scenes: their colliders leave the collision world as they go.
+    physics_.reset();
     scheduler_->Shutdown();
     scheduler_.reset();
     SceneManager::ResetRuntimeState();
@@ -69,6 +72,11 @@ Engine& Engine::Current() {
 }
 
 Engine* Engine::CurrentOrNull() { return g_engine; }
+
+PhysicsWorld& Engine::physics() {
+    if (!physics_) physics_ = std::make_unique<PhysicsWorld>();
+    return *physics_;
+}
 
 template <class Fn>
 void Engine::ForEachEnabledComponent(Fn&& fn) {

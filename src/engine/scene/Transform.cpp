@@ -145,6 +145,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         }
     }
     if (!owned) return;
+    ++changeCount_;
 
     Scene* targetScene = newParent ? newParent->owner_->scene_ : owner_->scene_;
     parent_ = newParent;
@@ -170,13 +171,17 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f);
+        ++changeCount_;
     }
     bool parentActive = parent_ ? parent_->owner_->activeInHierarchy() : World::Current().IsSceneLive(owner_->scene_);
     owner_->RefreshActive(parentActive);
 }
 
 glm::vec3 Transform::localEulerAngles() const { return EulerFromQuaternion(localRotation_); }
-void Transform::set_localEulerAngles(const glm::vec3& degrees) { localRotation_ = QuaternionFromEuler(degrees); }
+void Transform::set_localEulerAngles(const glm::vec3& degrees) {
+    localRotation_ = QuaternionFromEuler(degrees);
+    ++changeCount_;
+}
 
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
@@ -200,6 +205,7 @@ glm::vec3 Transform::position() const {
 
 void Transform::set_position(const glm::vec3& world) {
     localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 1.0f)) : world;
+    ++changeCount_;
 }
 
 glm::quat Transform::rotation() const {
@@ -210,6 +216,7 @@ glm::quat Transform::rotation() const {
 
 void Transform::set_rotation(const glm::quat& world) {
     localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+    ++changeCount_;
 }
 
 glm::vec3 Transform::eulerAngles() const { return EulerFromQuaternion(rotation()); }
@@ -251,6 +258,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace) {
         set_rotation(q * rotation());
     else
         localRotation_ = localRotation_ * q;
+    ++changeCount_;
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
