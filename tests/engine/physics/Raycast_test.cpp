@@ -230,6 +230,18 @@ TEST_F(Raycasts, CollidersFollowTheirObjectsWithinTheFrame) {
     EXPECT_EQ(physics().colliderCount(), 0u);
 }
 
+TEST_F(Raycasts, CollidersLeavingInAnyOrderLeaveTheOthersInPlace) {
+    std::vector<engine::BoxCollider*> boxes;
+    for (int i = 0; i < 6; ++i) boxes.push_back(Box({i * 3.0f, 0, 10}));
+    auto present = [&](int i) { return CastCollider({i * 3.0f, 0, 0}, {0, 0, 1}) == boxes[static_cast<size_t>(i)]; };
+    for (int gone : {2, 0, 5}) boxes[static_cast<size_t>(gone)]->set_enabled(false);
+    EXPECT_EQ(physics().colliderCount(), 3u);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(present(i), i == 1 || i == 3 || i == 4) << i;
+    boxes[0]->set_enabled(true);
+    engine::DestroyImmediate(boxes[3]);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(present(i), i == 0 || i == 1 || i == 4) << i;
+}
+
 TEST_F(Raycasts, AZeroScaleOrUnusableRayFindsNothing) {
     auto* box = Box({0, 0, 10});
     RaycastHit hit;
