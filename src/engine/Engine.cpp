@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/BootClock.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/Component.h"
@@ -51,6 +52,8 @@ Engine::~Engine() {
     scheduler_->Shutdown();
     routines_.reset();
     world_.reset();
+    // After the scenes: their colliders leave the collision world as they go.
+    physics_.reset();
     scheduler_->Shutdown();
     scheduler_.reset();
     SceneManager::ResetRuntimeState();
@@ -70,6 +73,11 @@ Engine& Engine::Current() {
 }
 
 Engine* Engine::CurrentOrNull() { return g_engine; }
+
+PhysicsWorld& Engine::physics() {
+    if (!physics_) physics_ = std::make_unique<PhysicsWorld>();
+    return *physics_;
+}
 
 template <class Fn>
 void Engine::ForEachEnabledComponent(Fn&& fn) {

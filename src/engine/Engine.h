@@ -12,6 +12,7 @@
 namespace engine {
 
 class World;
+class PhysicsWorld;
 class TaskScheduler;
 class RoutineRunner;
 
@@ -40,6 +41,8 @@ public:
     World& world() { return *world_; }
     TaskScheduler& scheduler() { return *scheduler_; }
     RoutineRunner& routines() { return *routines_; }
+    // The collision world, made at first use (most tests never need one).
+    PhysicsWorld& physics();
     TimeState& time() { return time_; }
     // The manual clock, or nullptr when running on the system clock.
     ManualClock* manualClock() { return manual_; }
@@ -88,6 +91,7 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<TaskScheduler> scheduler_;
     std::unique_ptr<RoutineRunner> routines_;
+    std::unique_ptr<PhysicsWorld> physics_;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
     struct FrameCallback {
