@@ -7,6 +7,7 @@
 #include "data/GameVersions.h"
 #include "data/localization/LocalizationTypes.h"
 #include "engine/assets/ComponentTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/assets/AssetObjectTypes.h"
@@ -24,6 +25,7 @@ void GameTypeRegistry::RegisterAll() {
         engine::SpriteAtlas::RegisterAssetType();
         LocalizationTypes::RegisterAssetTypes();
         engine::UiTypes::Register();
+        engine::InputTypes::Register();
         LocalizationTypes::RegisterComponentTypes();
         engine::ComponentTypes::Register<AutoLoadIcon>("plyfold.AutoLoadIcon");
         engine::ComponentTypes::Register<AutoLoadCurrencyIcon>("plyfold.AutoLoadCurrencyIcon");
