@@ -8,6 +8,7 @@
 #include "data/localization/LocalizationTypes.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/input/InputTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/assets/AssetObjectTypes.h"
@@ -26,6 +27,7 @@ void GameTypeRegistry::RegisterAll() {
         LocalizationTypes::RegisterAssetTypes();
         engine::UiTypes::Register();
         engine::InputTypes::Register();
+        engine::RenderTypes::Register();
         LocalizationTypes::RegisterComponentTypes();
         engine::ComponentTypes::Register<AutoLoadIcon>("plyfold.AutoLoadIcon");
         engine::ComponentTypes::Register<AutoLoadCurrencyIcon>("plyfold.AutoLoadCurrencyIcon");

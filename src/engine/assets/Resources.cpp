@@ -22,7 +22,7 @@ bool IsSafeRelative(std::string_view path) {
     return true;
 }
 
-constexpr const char* kExtensions[] = {".json", ".txt", ".bytes", ".png", ".wav", ".ogg", ".scene", ".template"};
+constexpr const char* kExtensions[] = {".json", ".txt", ".bytes", ".png", ".wav", ".ogg", ".scene", ".template", ".material", ".shader"};
 
 struct TypedCache {
     std::mutex mutex;
