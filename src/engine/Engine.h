@@ -15,6 +15,7 @@ class World;
 class PhysicsWorld;
 class TaskScheduler;
 class RoutineRunner;
+class InputManager;
 
 struct EngineOptions {
     // Tests step a manual clock; the game runs on the system clock.
@@ -27,9 +28,10 @@ struct EngineOptions {
 // step routines, the queue of work posted from other threads. One engine runs at a time; tests
 // make one per test.
 //
-// A frame: posted work; scene operations; fixed steps (accumulated scaled time); Start of new
-// components and Update; per-frame callbacks (reactive frame streams); task and routine update
-// passes; LateUpdate; rendering; OnEndOfFrame, end-of-frame waits, deferred destroys.
+// A frame: posted work; scene operations; fixed steps (accumulated scaled time); the input pass
+// (pointers, keys, gesture events); Start of new components and Update; per-frame callbacks
+// (reactive frame streams); task and routine update passes; LateUpdate; rendering; OnEndOfFrame,
+// end-of-frame waits, deferred destroys.
 class Engine final : public rx::FrameSource {
 public:
     explicit Engine(EngineOptions options = {});
@@ -43,6 +45,7 @@ public:
     RoutineRunner& routines() { return *routines_; }
     // The collision world, made at first use (most tests never need one).
     PhysicsWorld& physics();
+    InputManager& input() { return *input_; }
     TimeState& time() { return time_; }
     // The manual clock, or nullptr when running on the system clock.
     ManualClock* manualClock() { return manual_; }
@@ -92,6 +95,7 @@ private:
     std::unique_ptr<TaskScheduler> scheduler_;
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<InputManager> input_;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
     struct FrameCallback {
