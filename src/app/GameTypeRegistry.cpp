@@ -7,6 +7,7 @@
 #include "data/GameVersions.h"
 #include "data/localization/LocalizationTypes.h"
 #include "engine/assets/ComponentTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiTypes.h"
@@ -25,6 +26,7 @@ void GameTypeRegistry::RegisterAll() {
         engine::SpriteAtlas::RegisterAssetType();
         LocalizationTypes::RegisterAssetTypes();
         engine::UiTypes::Register();
+        engine::InputTypes::Register();
         engine::RenderTypes::Register();
         LocalizationTypes::RegisterComponentTypes();
         engine::ComponentTypes::Register<AutoLoadIcon>("plyfold.AutoLoadIcon");

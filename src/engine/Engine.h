@@ -12,8 +12,10 @@
 namespace engine {
 
 class World;
+class PhysicsWorld;
 class TaskScheduler;
 class RoutineRunner;
+class InputManager;
 class TweenManager;
 
 struct EngineOptions {
@@ -27,9 +29,10 @@ struct EngineOptions {
 // step routines, the queue of work posted from other threads. One engine runs at a time; tests
 // make one per test.
 //
-// A frame: posted work; scene operations; fixed steps (accumulated scaled time); Start of new
-// components and Update; per-frame callbacks (reactive frame streams); tweens; task and routine
-// update passes; LateUpdate; rendering; OnEndOfFrame, end-of-frame waits, deferred destroys.
+// A frame: posted work; scene operations; fixed steps (accumulated scaled time); the input pass
+// (pointers, keys, gesture events); Start of new components and Update; per-frame callbacks
+// (reactive frame streams); tweens; task and routine update passes; LateUpdate; rendering;
+// OnEndOfFrame, end-of-frame waits, deferred destroys.
 class Engine final : public rx::FrameSource {
 public:
     explicit Engine(EngineOptions options = {});
@@ -41,6 +44,9 @@ public:
     World& world() { return *world_; }
     TaskScheduler& scheduler() { return *scheduler_; }
     RoutineRunner& routines() { return *routines_; }
+    // The collision world, made at first use (most tests never need one).
+    PhysicsWorld& physics();
+    InputManager& input() { return *input_; }
     TweenManager& tweens() { return *tweens_; }
     TimeState& time() { return time_; }
     // The manual clock, or nullptr when running on the system clock.
@@ -90,6 +96,8 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<TaskScheduler> scheduler_;
     std::unique_ptr<RoutineRunner> routines_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<InputManager> input_;
     std::unique_ptr<TweenManager> tweens_;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
