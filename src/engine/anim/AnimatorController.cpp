@@ -42,9 +42,7 @@ int AnimatorController::FindState(std::string_view name) const {
 
 void AnimatorController::AddMissingClipStates() {
     for (const auto& clip : clips_) {
-        bool played = false;
-        for (const auto& s : states_) played = played || s.clip == clip->name();
-        if (played || FindState(clip->name()) >= 0) continue;
+        if (FindState(clip->name()) >= 0) continue;
         AnimatorState state;
         state.name = clip->name();
         state.clip = clip->name();

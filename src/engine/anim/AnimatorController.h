@@ -52,7 +52,7 @@ public:
     // Replaces a state of the same name. The first state added is the default until one is named.
     void AddState(AnimatorState state);
     int FindState(std::string_view name) const;
-    // Adds a state named like each clip that no state plays yet.
+    // Adds a state named like each clip that has none, so every clip plays by its name.
     void AddMissingClipStates();
 
     const std::vector<AnimatorTransition>& transitions() const { return transitions_; }
