@@ -6,6 +6,8 @@
 #include "app/GameAssetSet.h"
 #include "data/GameVersions.h"
 #include "data/localization/LocalizationTypes.h"
+#include "foundation/AnimationEventReceiver.h"
+#include "engine/anim/AnimationEventMethods.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiTypes.h"
@@ -28,6 +30,10 @@ void GameTypeRegistry::RegisterAll() {
         engine::ComponentTypes::Register<AutoLoadIcon>("plyfold.AutoLoadIcon");
         engine::ComponentTypes::Register<AutoLoadCurrencyIcon>("plyfold.AutoLoadCurrencyIcon");
         AppComponentTypes::Register();
+        // The methods the content's clip events name.
+        engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnEventTriggered", &AnimationEventReceiver::OnEventTriggered);
+        engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnAnimStarted", &AnimationEventReceiver::OnAnimStarted);
+        engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnAnimFinished", &AnimationEventReceiver::OnAnimFinished);
     });
 }
 
