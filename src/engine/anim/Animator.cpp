@@ -142,9 +142,11 @@ void Animator::Bind() {
     bindingDirty_ = false;
     bindings_.clear();
     clipBindings_.clear();
+    stateClips_.clear();
     renderers_.clear();
     rootBinding_ = -1;
     if (!gameObject() || !controller_) return;
+    for (const auto& s : controller_->states()) stateClips_.push_back(controller_->FindClipIndex(s.clip));
 
     Transform& root = transform();
     std::unordered_map<const Transform*, int> index;
@@ -222,6 +224,7 @@ void Animator::Bind() {
 
 int Animator::ClipIndexOf(int state) const {
     if (!controller_ || state < 0 || static_cast<size_t>(state) >= controller_->states().size()) return -1;
+    if (!bindingDirty_ && static_cast<size_t>(state) < stateClips_.size()) return stateClips_[static_cast<size_t>(state)];
     return controller_->FindClipIndex(controller_->states()[static_cast<size_t>(state)].clip);
 }
 
@@ -487,7 +490,8 @@ bool Animator::FireEvents(const Playback& pb) {
 void Animator::Sample(const Playback& pb, std::vector<LocalPose>& pose) const {
     for (size_t i = 0; i < bindings_.size(); ++i) pose[i] = bindings_[i].defaults;
     int c = ClipIndexOf(pb.state);
-    if (c < 0) return;
+    // A clip added to the controller since the binding moves nothing until the next Rebind.
+    if (c < 0 || static_cast<size_t>(c) >= clipBindings_.size()) return;
     const AnimationClip& clip = *controller_->clips()[static_cast<size_t>(c)];
     const ClipBinding& cb = clipBindings_[static_cast<size_t>(c)];
     float t = clip.ClipTime(pb.time);
@@ -574,7 +578,7 @@ void Animator::RootMotionOf(const Playback& pb, glm::vec3& move, float& turn) co
     move = glm::vec3(0.0f);
     turn = 0;
     int c = ClipIndexOf(pb.state);
-    if (c < 0 || pb.frozen) return;
+    if (c < 0 || pb.frozen || static_cast<size_t>(c) >= clipBindings_.size()) return;
     const AnimationClip& clip = *controller_->clips()[static_cast<size_t>(c)];
     const ClipBinding& cb = clipBindings_[static_cast<size_t>(c)];
     if (cb.rootTranslation < 0 && cb.rootRotation < 0) return;

@@ -202,6 +202,7 @@ private:
 
     std::vector<Binding> bindings_;
     std::vector<ClipBinding> clipBindings_;
+    std::vector<int> stateClips_;  // per state: its clip's index, -1 for none
     std::unordered_map<int, LocalPose> firstPoses_;  // by instance id: the pose of first binding
     std::vector<Ref<Renderer>> renderers_;
     int rootBinding_ = -1;
