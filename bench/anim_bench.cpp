@@ -3,6 +3,7 @@
 // skinning palettes built from the posed bones (the renderer's walk up each bone's chain, and
 // SkinningPalette's parent-first pass).
 #include "engine/Engine.h"
+#include "engine/anim/AnimationEventMethods.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/SkinningPalette.h"
 #include "engine/model/Model.h"
@@ -42,6 +43,13 @@ void BM_ReadSkinnedModel(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadSkinnedModel)->Arg(5000)->Unit(benchmark::kMillisecond);
 
+// Takes the walk's start and end reports, as the game's receiver does.
+class Receiver : public engine::Component {
+public:
+    int reports = 0;
+    void Report(const std::string&) { ++reports; }
+};
+
 // 200 copies of a model, each walking from its own point of the clip.
 struct Herd {
     engine::Engine engine;
@@ -51,10 +59,17 @@ struct Herd {
 
     explicit Herd(const std::vector<uint8_t>& bytes, int count = 200) {
         RegisterPaperShader();
+        static bool registered = [] {
+            engine::AnimationEventMethods::Register<Receiver>("OnAnimStarted", &Receiver::Report);
+            engine::AnimationEventMethods::Register<Receiver>("OnAnimFinished", &Receiver::Report);
+            return true;
+        }();
+        (void)registered;
         auto model = engine::Model::Read("herd", bytes);
         for (int i = 0; i < count; ++i) {
             engine::GameObject* copy = model->Instantiate();
             copy->transform().set_localPosition({static_cast<float>(i % 20), 0, static_cast<float>(i / 20)});
+            copy->AddComponent<Receiver>();
             auto* a = copy->GetComponent<engine::Animator>();
             a->Play("walk", static_cast<float>(i) / static_cast<float>(count));
             animators.push_back(a);
