@@ -252,7 +252,15 @@ bool Animator::AnyRendererVisible() const {
 }
 
 void Animator::Evaluate(float deltaTime) {
-    if (!controller_ || !gameObject()) return;
+    // A hook of this update asking for another would advance the states under its own feet.
+    if (!controller_ || !gameObject() || evaluating_) return;
+    struct Busy {
+        Ref<Animator> self;
+        ~Busy() {
+            if (Animator* a = self.get()) a->evaluating_ = false;
+        }
+    } busy{Ref<Animator>(this)};
+    evaluating_ = true;
     EnsureBound();
     deltaPosition_ = glm::vec3(0.0f);
     deltaRotation_ = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
@@ -260,7 +268,7 @@ void Animator::Evaluate(float deltaTime) {
     if (culled && cullingMode_ == AnimatorCullingMode::CullCompletely) return;
 
     const uint64_t generation = generation_;
-    Ref<Animator> self(this);
+    const Ref<Animator>& self = busy.self;
     if (!ApplyRequests()) return;
     if (current_.state >= 0 && !current_.entered && !Enter(current_)) return;
     if (current_.state < 0) return;

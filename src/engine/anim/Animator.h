@@ -93,7 +93,8 @@ public:
     // Finds the animated transforms and renderers again (after the hierarchy changed), starts over
     // from the default state and puts the bound transforms back in their first pose.
     void Rebind();
-    // One animation update of `deltaTime` seconds now (the engine runs one per frame).
+    // One animation update of `deltaTime` seconds now (the engine runs one per frame); asked for
+    // from a hook of an update that is running, it does nothing.
     void Evaluate(float deltaTime);
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layerIndex = 0) const;
@@ -199,6 +200,7 @@ private:
     bool hasAvatar_ = false;
     bool bindingDirty_ = true;
     bool everEnabled_ = false;
+    bool evaluating_ = false;
 
     std::vector<Binding> bindings_;
     std::vector<ClipBinding> clipBindings_;

@@ -25,8 +25,15 @@ public:
     std::vector<std::string> calls;
     void Mark(const std::string& text) { calls.push_back(text); }
     void Other(const std::string& text) { calls.push_back("other:" + text); }
+    // A receiver that asks for another update from inside one.
+    void Again(const std::string& text);
 };
 class Bystander : public Component {};
+
+void EventLog::Again(const std::string& text) {
+    calls.push_back("again:" + text);
+    GetComponent<Animator>()->Evaluate(5.0f);
+}
 
 AnimationChannel Track(std::string target, AnimationPath path, std::vector<float> times, std::vector<glm::vec4> values) {
     AnimationChannel c;
@@ -65,6 +72,7 @@ protected:
         static bool registered = [] {
             AnimationEventMethods::Register<EventLog>("Mark", &EventLog::Mark);
             AnimationEventMethods::Register<EventLog>("Other", &EventLog::Other);
+            AnimationEventMethods::Register<EventLog>("Again", &EventLog::Again);
             return true;
         }();
         (void)registered;
@@ -255,6 +263,14 @@ TEST_F(AnimatorTest, EventsCallTheReceiversOfTheirMethodByNameAndReplayUpToATime
     animator->Play("zero");
     Run(0.5);
     EXPECT_EQ(log.Count("no receiver for the clip event Missing"), 1u);
+
+    // An update asked for from inside one is ignored: the clip goes on at its own pace.
+    events->calls.clear();
+    clip->AddEvent(Call(0.4f, "Again", "w"));
+    animator->Play("zero");
+    Run(0.5);
+    EXPECT_EQ(events->calls, (std::vector<std::string>{"other:x", "other:z", "again:w"}));
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 1e-4f);
 
     events->calls.clear();
     EXPECT_EQ(animator->ReplayEvents("slide", 0.0f), 0);
