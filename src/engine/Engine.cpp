@@ -4,6 +4,7 @@
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/platform/BootClock.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -145,7 +146,9 @@ void Engine::RunFrame() {
         if (c->started_) World::Guard("LateUpdate", c, [c] { c->LateUpdate(); });
     });
 
-    // Rendering goes here once a renderer exists; the null backend draws nothing.
+    // Every camera, the overlay passes, the visibility notices (the null device draws nothing
+    // but counts the same).
+    RenderPipeline::Instance().RenderFrame();
 
     ForEachEnabledComponent([](Component* c) {
         if (c->started_) World::Guard("OnEndOfFrame", c, [c] { c->OnEndOfFrame(); });

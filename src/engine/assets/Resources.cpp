@@ -22,7 +22,8 @@ bool IsSafeRelative(std::string_view path) {
     return true;
 }
 
-constexpr const char* kExtensions[] = {".json", ".txt", ".bytes", ".png", ".wav", ".ogg", ".scene", ".template", ".glb", ".gltf"};
+constexpr const char* kExtensions[] = {".json", ".txt", ".bytes", ".png", ".wav", ".ogg", ".scene",
+                                       ".template", ".material", ".shader", ".glb", ".gltf"};
 
 struct TypedCache {
     std::mutex mutex;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/render/GpuResource.h"
 #include "engine/ui/Color.h"
 
 #include <glm/glm.hpp>
@@ -101,6 +102,8 @@ public:
     void CopyPropertiesFromMaterial(const Material& other);
 
     uint64_t version() const { return version_; }
+    // The device's copy of the values (the material block), made at first draw.
+    GpuResource& gpu() const { return gpu_; }
 
 private:
     void Set(std::string_view name, MaterialValue value);
@@ -114,6 +117,7 @@ private:
     std::set<std::string, std::less<>> disabledPasses_;
     int renderQueue_ = -1;
     uint64_t version_ = 1;
+    mutable GpuResource gpu_;
 };
 
 }  // namespace engine

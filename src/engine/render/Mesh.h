@@ -2,6 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/render/Bounds.h"
+#include "engine/render/GpuResource.h"
 
 #include <glm/glm.hpp>
 
@@ -114,6 +115,9 @@ public:
     // Rough memory the CPU streams use, in bytes.
     size_t CpuBytes() const;
 
+    // The device's copy of the streams, made at first draw and refreshed when version() changes.
+    GpuResource& gpu() const { return gpu_; }
+
 protected:
     void FreeData() override { ReleaseCpuData(); }
 
@@ -134,6 +138,7 @@ private:
     bool forced32_ = false;
     bool readable_ = true;
     uint64_t version_ = 1;
+    mutable GpuResource gpu_;
 };
 
 }  // namespace engine

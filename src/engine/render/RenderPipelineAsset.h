@@ -1,12 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 namespace engine {
 
 // The render pipeline's settings that game code changes at run time: the camera depth texture,
-// the render scale and the shadow distance. Rendering reads them each frame; headless runs keep
-// them so that the code that sets them can be tested.
+// the render scale (of the screen's cameras, 0.1 to 2) and the shadow distance (how far from
+// the camera shadows are drawn; 0 draws none). Rendering reads them each frame.
 class RenderPipelineAsset {
 public:
     bool supportsCameraDepthTexture = true;
@@ -21,13 +22,26 @@ public:
     static void SetCurrentRenderPipeline(std::shared_ptr<RenderPipelineAsset> asset);
 };
 
+// What a quality preset sets for rendering.
+struct QualityPreset {
+    float shadowDistance;  // written into the current pipeline when the preset is selected
+    int shadowResolution;  // size of the shadow map in texels
+};
+
 // The engine's quality presets, selected by index (the game's three levels are presets 0 to 2).
 class QualitySettings {
 public:
     static int GetQualityLevel();
-    // applyExpensiveChanges asks the renderer to rebuild what the preset changes at once.
+    // Selects the preset: its shadow distance goes into the current pipeline and the listeners
+    // hear of it. applyExpensiveChanges is accepted for the callers' sake; every change applies
+    // from the next frame.
     static void SetQualityLevel(int index, bool applyExpensiveChanges = true);
     static int presetCount() { return 3; }
+    static const QualityPreset& preset(int index);
+    static int shadowResolution() { return preset(GetQualityLevel()).shadowResolution; }
+    // Told the new level after each change; returns a token for removal.
+    static int AddLevelChangedListener(std::function<void(int level)> listener);
+    static void RemoveLevelChangedListener(int token);
 };
 
 }  // namespace engine

@@ -45,6 +45,7 @@ void Renderer::set_sharedMaterials(std::vector<std::shared_ptr<Material>> materi
 }
 
 void Renderer::set_sharedMaterial(std::shared_ptr<Material> material) {
+    ownCopy_.resize(materials_.size(), false);
     if (materials_.empty()) {
         materials_.push_back(std::move(material));
         ownCopy_.push_back(false);
@@ -55,6 +56,7 @@ void Renderer::set_sharedMaterial(std::shared_ptr<Material> material) {
 }
 
 std::shared_ptr<Material> Renderer::material() {
+    ownCopy_.resize(materials_.size(), false);
     if (materials_.empty()) return nullptr;
     if (!ownCopy_[0] && materials_[0]) {
         materials_[0] = std::make_shared<Material>(*materials_[0]);
@@ -65,6 +67,7 @@ std::shared_ptr<Material> Renderer::material() {
 }
 
 const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
+    ownCopy_.resize(materials_.size(), false);
     for (size_t i = 0; i < materials_.size(); ++i)
         if (!ownCopy_[i] && materials_[i]) {
             materials_[i] = std::make_shared<Material>(*materials_[i]);

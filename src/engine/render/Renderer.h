@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/EnumInfo.h"
 #include "engine/render/Bounds.h"
 #include "engine/scene/Component.h"
 
@@ -9,6 +10,7 @@
 
 namespace engine {
 
+class DrawList;
 class Material;
 
 enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
@@ -17,6 +19,10 @@ enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
 // copies), shadow settings, world bounds for culling, and whether any camera saw it last frame.
 // Every enabled renderer of an active object is listed in Renderer::All(), which the render
 // pipeline walks instead of searching the scenes.
+//
+// Drawing is open to renderers defined elsewhere (particles, canvases): the pipeline culls each
+// renderer by bounds() against the camera's layers and frustum, then asks CollectDraws to add
+// what it draws to the pass's DrawList (meshes, instanced meshes, vertices made this frame).
 class Renderer : public Component {
 public:
     ~Renderer() override;
@@ -46,6 +52,10 @@ public:
     virtual Bounds bounds() const = 0;
     virtual Bounds localBounds() const = 0;
 
+    // Adds this renderer's draws for the pass `list` is filling (list.view() tells which: a
+    // camera, the shadow map). Called only for renderers that passed culling.
+    virtual void CollectDraws(DrawList& list) = 0;
+
     // Seen by a camera in the last rendered frame.
     bool isVisible() const { return visible_; }
     // Told when isVisible changes (true: became visible). Returns a token for removal.
@@ -59,12 +69,25 @@ public:
 
 protected:
     Renderer() = default;
+    // The settings scene files store, for the Fields of derived renderers (which include
+    // engine/render/RenderAssetJson.h for the materials).
+    template <class V>
+    void RendererFields(V& v) {
+        v.Field("materials", materials_);
+        v.Field("shadowCastingMode", shadowCasting_);
+        v.Field("receiveShadows", receiveShadows_);
+        v.Field("sortingOrder", sortingOrder_);
+    }
     void OnEnabled() override;
     void OnDisabled() override;
 
 private:
+    friend class RenderPipeline;
+    int64_t seenInFrame_ = -1;  // the pipeline's frame in which a camera last saw it
+
     std::vector<std::shared_ptr<Material>> materials_;
-    std::vector<bool> ownCopy_;  // per slot: the material in it is this renderer's own copy
+    std::vector<bool> ownCopy_;  // per slot: the material in it is this renderer's own copy (may be
+                                 // shorter than materials_ after a scene file set them)
     ShadowCastingMode shadowCasting_ = ShadowCastingMode::On;
     bool receiveShadows_ = true;
     int sortingOrder_ = 0;
@@ -80,3 +103,5 @@ private:
 };
 
 }  // namespace engine
+
+ENGINE_DESCRIBE_ENUM(engine::ShadowCastingMode, Off, On, TwoSided, ShadowsOnly)

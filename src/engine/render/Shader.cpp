@@ -1,6 +1,9 @@
 #include "engine/render/Shader.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/ShaderFile.h"
 
 #include <mutex>
 #include <unordered_map>
@@ -10,8 +13,10 @@ namespace engine {
 namespace {
 
 struct ShaderRegistry {
-    std::mutex mutex;
+    std::recursive_mutex mutex;
     std::unordered_map<std::string, std::shared_ptr<Shader>> byName;
+    // Content shaders stay loaded once read: materials compare shaders by identity.
+    std::unordered_map<std::string, std::shared_ptr<Shader>> fromContent;
 };
 
 ShaderRegistry& Registry() {
@@ -19,13 +24,37 @@ ShaderRegistry& Registry() {
     return registry;
 }
 
+// Names become content paths: letters, digits, '_', '-', ' ' and single '/' between parts.
+bool IsSafeShaderName(const std::string& name) {
+    if (name.empty() || name.size() > 128 || name.front() == '/' || name.back() == '/') return false;
+    char previous = 0;
+    for (char c : name) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+                  c == ' ' || c == '/';
+        if (!ok || (c == '/' && previous == '/')) return false;
+        previous = c;
+    }
+    return name.find("..") == std::string::npos;
+}
+
 }  // namespace
+
+float RenderStateValue::Resolve(const Material* material) const {
+    if (!property.empty() && material && material->HasProperty(property)) return material->GetFloat(property);
+    return value;
+}
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
     auto& r = Registry();
-    {
-        std::lock_guard lock(r.mutex);
-        if (auto it = r.byName.find(name); it != r.byName.end()) return it->second;
+    std::lock_guard lock(r.mutex);
+    if (auto it = r.byName.find(name); it != r.byName.end()) return it->second;
+    if (auto it = r.fromContent.find(name); it != r.fromContent.end()) return it->second;
+    if (IsSafeShaderName(name)) {
+        if (auto text = Resources::LoadText("Shaders/" + name + ".shader")) {
+            auto shader = ShaderFile::Load(*text, name);
+            r.fromContent[name] = shader;
+            return shader;
+        }
     }
     Log::Warning("[Shader] No shader named " + name);
     return nullptr;
@@ -42,9 +71,16 @@ void Shader::UnregisterAll() {
     auto& r = Registry();
     std::lock_guard lock(r.mutex);
     r.byName.clear();
+    r.fromContent.clear();
+}
+
+std::shared_ptr<Shader> Shader::ErrorShader() {
+    static std::shared_ptr<Shader> shader = ShaderFile::MakeErrorShader("Engine/Error");
+    return shader;
 }
 
 void Shader::AddProperty(ShaderProperty property) {
+    ++version_;
     for (auto& p : properties_)
         if (p.name == property.name) {
             p = std::move(property);
@@ -68,6 +104,24 @@ int Shader::FindPass(std::string_view name) const {
     for (size_t i = 0; i < passes_.size(); ++i)
         if (passes_[i].name == name || passes_[i].lightMode == name) return static_cast<int>(i);
     return -1;
+}
+
+void Shader::AddKeyword(std::string keyword) {
+    for (const auto& k : keywords_)
+        if (k == keyword) return;
+    if (keywords_.size() >= kMaxKeywords) {
+        Log::Warning("[Shader] " + name() + ": more than 64 keywords; " + keyword + " is ignored");
+        return;
+    }
+    keywords_.push_back(std::move(keyword));
+    ++version_;
+}
+
+uint64_t Shader::KeywordMask(const Material& material) const {
+    uint64_t mask = 0;
+    for (size_t i = 0; i < keywords_.size(); ++i)
+        if (material.IsKeywordEnabled(keywords_[i])) mask |= uint64_t{1} << i;
+    return mask;
 }
 
 }  // namespace engine

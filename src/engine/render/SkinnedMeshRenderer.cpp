@@ -1,26 +1,81 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 
+#include "engine/render/DrawList.h"
 #include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace engine {
 
+const std::vector<Transform*>& SkinnedMeshRenderer::bones() const {
+    // Rebuilt from the live references each time, so a destroyed bone never dangles.
+    bones_.resize(boneObjects_.size());
+    for (size_t i = 0; i < boneObjects_.size(); ++i) {
+        GameObject* go = boneObjects_[i].get();
+        bones_[i] = go ? &go->transform() : nullptr;
+    }
+    return bones_;
+}
+
+void SkinnedMeshRenderer::set_bones(std::vector<Transform*> bones) {
+    boneObjects_.clear();
+    for (Transform* t : bones) boneObjects_.emplace_back(t ? t->gameObject() : nullptr);
+}
+
+Transform* SkinnedMeshRenderer::rootBone() const {
+    GameObject* go = rootObject_.get();
+    return go ? &go->transform() : nullptr;
+}
+
+void SkinnedMeshRenderer::set_rootBone(Transform* bone) { rootObject_ = Ref<GameObject>(bone ? bone->gameObject() : nullptr); }
+
+Bounds SkinnedMeshRenderer::localBounds() const {
+    if (localBounds_.size() != 6) return Bounds::Empty();
+    Bounds b;
+    b.center = {localBounds_[0], localBounds_[1], localBounds_[2]};
+    b.extents = {localBounds_[3], localBounds_[4], localBounds_[5]};
+    return b;
+}
+
+void SkinnedMeshRenderer::set_localBounds(const Bounds& b) {
+    if (b.IsEmpty()) {
+        localBounds_.clear();
+        return;
+    }
+    localBounds_ = {b.center.x, b.center.y, b.center.z, b.extents.x, b.extents.y, b.extents.z};
+}
+
 Bounds SkinnedMeshRenderer::bounds() const {
-    const Transform& at = rootBone_ ? *rootBone_ : transform();
-    Bounds local = localBounds_;
+    Transform* root = rootBone();
+    const Transform& at = root ? *root : transform();
+    Bounds local = localBounds();
     if (local.IsEmpty() && mesh_) local = mesh_->bounds();
     return local.Transformed(at.localToWorldMatrix());
+}
+
+void SkinnedMeshRenderer::CollectDraws(DrawList& list) {
+    if (!mesh_ || mesh_->subMeshCount() == 0) return;
+    const glm::mat4& model = transform().localToWorldMatrix();
+    const auto& slots = sharedMaterials();
+    bool skinned = mesh_->isSkinned() && !boneObjects_.empty();
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i]) continue;
+        int sub = std::min(static_cast<int>(i), mesh_->subMeshCount() - 1);
+        if (skinned)
+            list.AddSkinnedMesh(*this, *mesh_, sub, slots[i].get(), model);
+        else
+            list.AddMesh(*mesh_, sub, slots[i].get(), model);
+    }
 }
 
 void SkinnedMeshRenderer::ComputeSkinningMatrices(std::vector<glm::mat4>& out) const {
     size_t count = mesh_ ? mesh_->bindposes().size() : 0;
     out.assign(count, glm::mat4(1.0f));
     if (!count) return;
-    glm::mat4 toLocal = transform().worldToLocalMatrix();
+    const glm::mat4& toLocal = transform().worldToLocalMatrix();
     const auto& bind = mesh_->bindposes();
-    for (size_t i = 0; i < count && i < bones_.size(); ++i)
-        if (bones_[i]) out[i] = toLocal * bones_[i]->localToWorldMatrix() * bind[i];
+    for (size_t i = 0; i < count && i < boneObjects_.size(); ++i)
+        if (GameObject* bone = boneObjects_[i].get()) out[i] = toLocal * bone->transform().localToWorldMatrix() * bind[i];
 }
 
 void SkinnedMeshRenderer::BakeMesh(Mesh& out) const {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/render/RenderAssetJson.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 
 #include <glm/glm.hpp>
 
@@ -14,26 +17,29 @@ class Transform;
 
 // Draws a skinned mesh posed by its bones: the bone transforms (in the order of the mesh's bind
 // poses) live in the same hierarchy, usually under the model's root, and are moved by the
-// animator. Culling uses the local bounds set at import, placed at the root bone.
+// animator. The GPU skins with up to four influences per vertex from the palette of
+// ComputeSkinningMatrices. Culling uses the local bounds set at import, placed at the root bone.
 class SkinnedMeshRenderer final : public Renderer {
 public:
     const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
     void set_sharedMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
 
-    // Bone transforms, one per bind pose. They belong to the same model and are destroyed with it.
-    const std::vector<Transform*>& bones() const { return bones_; }
-    void set_bones(std::vector<Transform*> bones) { bones_ = std::move(bones); }
-    Transform* rootBone() const { return rootBone_; }
-    void set_rootBone(Transform* bone) { rootBone_ = bone; }
+    // Bone transforms, one per bind pose (a destroyed bone reads as nullptr and poses as the
+    // identity).
+    const std::vector<Transform*>& bones() const;
+    void set_bones(std::vector<Transform*> bones);
+    Transform* rootBone() const;
+    void set_rootBone(Transform* bone);
 
     // Keep skinning while no camera sees the renderer (off by default: off-screen models skip it).
     bool updateWhenOffscreen() const { return updateWhenOffscreen_; }
     void set_updateWhenOffscreen(bool v) { updateWhenOffscreen_ = v; }
 
-    Bounds localBounds() const override { return localBounds_; }
-    void set_localBounds(const Bounds& b) { localBounds_ = b; }
+    Bounds localBounds() const override;
+    void set_localBounds(const Bounds& b);
     // The local bounds placed at the root bone (or at this object without one).
     Bounds bounds() const override;
+    void CollectDraws(DrawList& list) override;
 
     // Skinning matrices in this renderer's space: inverse(renderer world) x bone world x bind
     // pose, one per bone. A missing bone gives the identity.
@@ -42,11 +48,22 @@ public:
     // the other streams and the runs copied).
     void BakeMesh(Mesh& out) const;
 
+    template <class V>
+    void Fields(V& v) {
+        RendererFields(v);
+        v.Field("mesh", mesh_);
+        v.Field("bones", boneObjects_);
+        v.Field("rootBone", rootObject_);
+        v.Field("localBounds", localBounds_);
+        v.Field("updateWhenOffscreen", updateWhenOffscreen_);
+    }
+
 private:
     std::shared_ptr<Mesh> mesh_;
-    std::vector<Transform*> bones_;
-    Transform* rootBone_ = nullptr;
-    Bounds localBounds_ = Bounds::Empty();
+    std::vector<Ref<GameObject>> boneObjects_;
+    Ref<GameObject> rootObject_;
+    mutable std::vector<Transform*> bones_;
+    std::vector<float> localBounds_;  // centre and extents; empty: none set
     bool updateWhenOffscreen_ = false;
 };
 

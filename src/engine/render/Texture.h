@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Asset.h"
+#include "engine/render/GpuResource.h"
 
 #include <cstdint>
 
@@ -11,7 +12,8 @@ enum class TextureWrapMode { Repeat, Clamp, Mirror };
 
 // Base of what materials and images sample: images decoded from content (Texture2D) and
 // targets the renderer draws into (render textures). Sampling settings live here; the renderer
-// keeps the GPU copy and refreshes it when version() changes.
+// keeps the GPU copy and refreshes it when version() changes. Texture coordinates have their
+// origin at the bottom left of the image.
 class Texture : public Asset {
 public:
     using Asset::Asset;
@@ -27,7 +29,13 @@ public:
     int anisoLevel() const { return anisoLevel_; }
     void set_anisoLevel(int level) { anisoLevel_ = level < 1 ? 1 : (level > 16 ? 16 : level); MarkChanged(); }
 
+    // A chain of smaller copies for sampling from afar (made on upload or when drawn into).
+    virtual bool mipmaps() const { return mipmaps_; }
+    void set_mipmaps(bool on) { mipmaps_ = on; MarkChanged(); }
+
     uint64_t version() const { return version_; }
+    // The device's copy, made at first use and refreshed when version() changes.
+    GpuResource& gpu() const { return gpu_; }
 
 protected:
     Texture(const Texture&) = default;
@@ -38,7 +46,9 @@ private:
     FilterMode filterMode_ = FilterMode::Bilinear;
     TextureWrapMode wrapMode_ = TextureWrapMode::Clamp;
     int anisoLevel_ = 1;
+    bool mipmaps_ = false;
     uint64_t version_ = 1;
+    mutable GpuResource gpu_;
 };
 
 }  // namespace engine

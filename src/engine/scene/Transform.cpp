@@ -148,6 +148,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     Scene* targetScene = newParent ? newParent->owner_->scene_ : owner_->scene_;
     parent_ = newParent;
+    MarkWorldStale();
     if (newParent) {
         newParent->children_.push_back(this);
         newParent->owner_->ownedChildren_.push_back(std::move(owned));
@@ -167,16 +168,16 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         set_position(worldPos);
         set_rotation(worldRot);
         glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1.0f);
-        localScale_ = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
-                                parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
-                                parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f);
+        set_localScale(glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0.0f,
+                                 parentScale.y != 0 ? worldScale.y / parentScale.y : 0.0f,
+                                 parentScale.z != 0 ? worldScale.z / parentScale.z : 0.0f));
     }
     bool parentActive = parent_ ? parent_->owner_->activeInHierarchy() : World::Current().IsSceneLive(owner_->scene_);
     owner_->RefreshActive(parentActive);
 }
 
 glm::vec3 Transform::localEulerAngles() const { return EulerFromQuaternion(localRotation_); }
-void Transform::set_localEulerAngles(const glm::vec3& degrees) { localRotation_ = QuaternionFromEuler(degrees); }
+void Transform::set_localEulerAngles(const glm::vec3& degrees) { set_localRotation(QuaternionFromEuler(degrees)); }
 
 glm::mat4 Transform::localMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_);
@@ -185,13 +186,30 @@ glm::mat4 Transform::localMatrix() const {
     return m;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 m = localMatrix();
-    for (const Transform* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
-    return m;
+void Transform::MarkWorldStale() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    inverseStale_ = true;
+    for (Transform* c : children_) c->MarkWorldStale();
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (worldStale_) {
+        world_ = parent_ ? parent_->localToWorldMatrix() * localMatrix() : localMatrix();
+        worldStale_ = false;
+        inverseStale_ = true;
+    }
+    return world_;
+}
+
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    const glm::mat4& world = localToWorldMatrix();
+    if (inverseStale_) {
+        worldInverse_ = glm::inverse(world);
+        inverseStale_ = false;
+    }
+    return worldInverse_;
+}
 
 glm::vec3 Transform::position() const {
     if (!parent_) return localPosition_;
@@ -199,7 +217,7 @@ glm::vec3 Transform::position() const {
 }
 
 void Transform::set_position(const glm::vec3& world) {
-    localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 1.0f)) : world;
+    set_localPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(world, 1.0f)) : world);
 }
 
 glm::quat Transform::rotation() const {
@@ -209,7 +227,7 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::set_rotation(const glm::quat& world) {
-    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * world : world;
+    set_localRotation(parent_ ? glm::inverse(parent_->rotation()) * world : world);
 }
 
 glm::vec3 Transform::eulerAngles() const { return EulerFromQuaternion(rotation()); }
@@ -250,7 +268,7 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace) {
     if (inWorldSpace)
         set_rotation(q * rotation());
     else
-        localRotation_ = localRotation_ * q;
+        set_localRotation(localRotation_ * q);
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {

@@ -11,8 +11,10 @@ namespace engine {
 class GameObject;
 
 // Position, rotation and scale of a scene object relative to its parent, and the hierarchy.
-// World space is y-up; rotations are quaternions, Euler angles in degrees. World values are
-// computed from the chain of parents on request.
+// World space is y-up; rotations are quaternions, Euler angles in degrees. The world matrix and
+// its inverse are cached: every change of local values or of the parent marks the subtree stale,
+// and the next request recomputes only the stale part of the chain (rendering reads thousands
+// of world matrices per frame).
 class Transform {
 public:
     GameObject* gameObject() const { return owner_; }
@@ -36,11 +38,20 @@ public:
 
     // Local values.
     const glm::vec3& localPosition() const { return localPosition_; }
-    void set_localPosition(const glm::vec3& p) { localPosition_ = p; }
+    void set_localPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        MarkWorldStale();
+    }
     const glm::quat& localRotation() const { return localRotation_; }
-    void set_localRotation(const glm::quat& q) { localRotation_ = q; }
+    void set_localRotation(const glm::quat& q) {
+        localRotation_ = q;
+        MarkWorldStale();
+    }
     const glm::vec3& localScale() const { return localScale_; }
-    void set_localScale(const glm::vec3& s) { localScale_ = s; }
+    void set_localScale(const glm::vec3& s) {
+        localScale_ = s;
+        MarkWorldStale();
+    }
     glm::vec3 localEulerAngles() const;
     void set_localEulerAngles(const glm::vec3& degrees);
 
@@ -55,8 +66,8 @@ public:
     void SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation);
 
     glm::mat4 localMatrix() const;
-    glm::mat4 localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const;
+    const glm::mat4& localToWorldMatrix() const;
+    const glm::mat4& worldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const;
@@ -74,6 +85,9 @@ private:
     friend class GameObject;
     friend class World;
     explicit Transform(GameObject* owner) : owner_(owner) {}
+    // Marks this subtree's cached world matrices stale. A stale transform's descendants are all
+    // stale (refreshing a child refreshes its parents first), so the walk stops at one.
+    void MarkWorldStale();
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -81,6 +95,10 @@ private:
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
+    mutable glm::mat4 world_{1.0f};
+    mutable glm::mat4 worldInverse_{1.0f};
+    mutable bool worldStale_ = true;
+    mutable bool inverseStale_ = true;
 };
 
 // Euler angles in degrees applied in the engine's order: z, then x, then y.
