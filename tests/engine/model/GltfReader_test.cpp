@@ -119,7 +119,6 @@ std::string ErrorOf(const std::function<void()>& read) {
 
 TEST(GltfReader, ReadsHierarchyNamesSubMeshesSkinMaterialsAndClips) {
     Tiny t;
-    LogCapture log;
     for (bool binary : {true, false}) {
         auto model = binary ? Read(t.b.Glb()) : Read(t.b.Gltf());
         ASSERT_TRUE(model);
@@ -164,6 +163,8 @@ TEST(GltfReader, ReadsHierarchyNamesSubMeshesSkinMaterialsAndClips) {
         ASSERT_EQ(slot.materials.size(), 2u);
         const Material& cutout = *slot.materials[0];
         EXPECT_EQ(cutout.name(), "Cutout");
+        ASSERT_TRUE(cutout.shader());
+        EXPECT_EQ(cutout.shader()->name(), "Plyfold/Paper");
         EXPECT_EQ(cutout.color(), (Color{1, 0, 0, 1}));
         EXPECT_TRUE(cutout.IsKeywordEnabled("_ALPHATEST_ON"));
         EXPECT_FLOAT_EQ(cutout.GetFloat("_Cutoff"), 0.3f);
@@ -202,8 +203,6 @@ TEST(GltfReader, ReadsHierarchyNamesSubMeshesSkinMaterialsAndClips) {
         EXPECT_EQ(controller.transitions()[0].trigger, "again");
         EXPECT_EQ(controller.rootMotionNode(), "Hips");
     }
-    // Without a registered paper shader the materials still load (a renderer draws them later).
-    EXPECT_TRUE(log.Contains("No shader named Plyfold/Paper"));
 }
 
 TEST(GltfReader, ReadsEveryInterpolationSparseDataPackedComponentsAndEmbeddedImages) {
