@@ -1,11 +1,9 @@
 // Models and animation: reading a 5,000-triangle skinned model (target at most 5 ms), and one
-// frame of 200 skinned, animated models on the null backend: the animators' update, then the
-// skinning palettes built from the posed bones (the renderer's walk up each bone's chain, and
-// SkinningPalette's parent-first pass).
+// frame of 200 skinned, animated models on the null backend: the whole frame (the animators'
+// update being nearly all of it), then the skinning palettes built from the posed bones.
 #include "engine/Engine.h"
 #include "engine/anim/AnimationEventMethods.h"
 #include "engine/anim/Animator.h"
-#include "engine/anim/SkinningPalette.h"
 #include "engine/model/Model.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Shader.h"
@@ -88,28 +86,20 @@ void BM_AnimateFrame(benchmark::State& state, std::vector<uint8_t> (*make)()) {
     state.counters["bones"] = herd.bones;
 }
 
+// The palettes of freshly posed bones (each frame's animation leaves the bones' world matrices
+// to be recomputed once).
 void BM_SkinningPalettes(benchmark::State& state, std::vector<uint8_t> (*make)()) {
     Herd herd(make());
     std::vector<glm::mat4> palette;
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto* a : herd.animators) a->Evaluate(1.0f / 60.0f);
+        state.ResumeTiming();
         for (auto* r : herd.renderers) {
             r->ComputeSkinningMatrices(palette);
             benchmark::DoNotOptimize(palette.data());
         }
-    state.counters["models"] = static_cast<double>(herd.renderers.size());
-    state.counters["bones"] = herd.bones;
-}
-
-// The same palettes, each bone's world matrix from its parent's (SkinningPalette).
-void BM_LinearPalettes(benchmark::State& state, std::vector<uint8_t> (*make)()) {
-    Herd herd(make());
-    std::vector<engine::SkinningPalette> palettes(herd.renderers.size());
-    std::vector<glm::mat4> palette;
-    for (auto _ : state)
-        for (size_t i = 0; i < herd.renderers.size(); ++i) {
-            palettes[i].Compute(*herd.renderers[i], palette);
-            benchmark::DoNotOptimize(palette.data());
-        }
+    }
     state.counters["models"] = static_cast<double>(herd.renderers.size());
     state.counters["bones"] = herd.bones;
 }
@@ -121,7 +111,5 @@ BENCHMARK_CAPTURE(BM_AnimateFrame, fox200, &Fox)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_AnimateFrame, serpent200, &Serpent)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SkinningPalettes, fox200, &Fox)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_SkinningPalettes, serpent200, &Serpent)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LinearPalettes, fox200, &Fox)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_LinearPalettes, serpent200, &Serpent)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
-#include "engine/anim/SkinningPalette.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Resources.h"
 #include "engine/model/Model.h"
@@ -131,35 +130,6 @@ TEST_F(ModelTest, AClipPosesTheBonesAndTheSkinningMatricesFollowByHand) {
         checked = true;
     }
     EXPECT_TRUE(checked);
-}
-
-TEST_F(ModelTest, TheLinearPaletteMatchesTheRenderersOwnAsBonesMoveAndChange) {
-    for (auto model : {fox, Model::Read("serpent", PaperModels::PaperSerpent(500))}) {
-        GameObject* copy = model->Instantiate();
-        copy->transform().set_localRotation(glm::angleAxis(0.7f, glm::vec3(0, 1, 0)));
-        auto* animator = copy->GetComponent<Animator>();
-        auto* smr = copy->GetComponentInChildren<SkinnedMeshRenderer>();
-        SkinningPalette fast;
-        std::vector<glm::mat4> expected, got;
-        animator->Play("walk");
-        for (int frame = 0; frame < 3; ++frame) {
-            animator->Evaluate(0.1f);
-            smr->ComputeSkinningMatrices(expected);
-            fast.Compute(*smr, got);
-            ASSERT_EQ(got.size(), expected.size());
-            for (size_t i = 0; i < got.size(); ++i) ExpectMatrixNear(got[i], expected[i], model->name().c_str());
-        }
-        // A bone moved under another parent, and a bone list that changed, are noticed.
-        Transform* moved = smr->bones().back();
-        moved->SetParent(&copy->transform(), true);
-        moved->set_localPosition({0, 2, 0});
-        auto bones = smr->bones();
-        std::swap(bones[1], bones[2]);
-        smr->set_bones(bones);
-        smr->ComputeSkinningMatrices(expected);
-        fast.Compute(*smr, got);
-        for (size_t i = 0; i < got.size(); ++i) ExpectMatrixNear(got[i], expected[i], "changed bones");
-    }
 }
 
 TEST_F(ModelTest, ModelsLoadFromBuiltInContentAndFromBundles) {
