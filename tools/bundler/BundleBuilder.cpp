@@ -206,12 +206,7 @@ BundleBuilder::Output BundleBuilder::Build(const fs::path& contentFolder) {
             auto packed = embedded.find(file);
             std::vector<uint8_t> bytes = packed != embedded.end() ? std::move(packed->second) : ReadFile(file);
             // Content that the game could not read fails the build, not the player's start-up.
-            engine::AssetSource check;
-            check.name = assetName;
-            check.typeName = type;
-            check.bytes = bytes;
-            check.bundleName = name;
-            if (engine::AssetTypes::IsRegistered(type) && !engine::AssetTypes::Load(std::move(check)))
+            if (engine::AssetTypes::IsRegistered(type) && !engine::AssetTypes::Load({assetName, type, bytes, name}))
                 throw std::runtime_error(file.string() + ": not a readable " + type);
             writer.Add(assetName, type, std::move(bytes));
         }

@@ -19,7 +19,7 @@ struct AssetSource {
     std::string bundleName;
     // Reads a file the asset names relative to itself (a model's external buffers), confined to
     // the asset's own folder; empty where there is none (bundles hold self-contained assets).
-    std::function<std::optional<std::vector<uint8_t>>(const std::string& relativePath)> readRelated;
+    std::function<std::optional<std::vector<uint8_t>>(const std::string& relativePath)> readRelated = {};
 };
 
 // The asset types content may store, by type name: each turns stored bytes into an asset. The
