@@ -9,6 +9,7 @@
 #include "foundation/AnimationEventReceiver.h"
 #include "engine/anim/AnimationEventMethods.h"
 #include "engine/assets/ComponentTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiTypes.h"
@@ -27,6 +28,7 @@ void GameTypeRegistry::RegisterAll() {
         engine::SpriteAtlas::RegisterAssetType();
         LocalizationTypes::RegisterAssetTypes();
         engine::UiTypes::Register();
+        engine::InputTypes::Register();
         engine::RenderTypes::Register();
         LocalizationTypes::RegisterComponentTypes();
         engine::ComponentTypes::Register<AutoLoadIcon>("plyfold.AutoLoadIcon");

@@ -4,6 +4,7 @@
 #include "app/LoadingScene.h"
 #include "engine/assets/SceneFiles.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputManager.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -79,8 +80,12 @@ void SceneLoadingManager::LoadScene(const std::string& sceneName,
 }
 
 void SceneLoadingManager::SetInputModuleEnable(bool enable) {
-    // The touch layers of the gesture input follow this switch.
-    inputModuleEnabled_ = enable;
+    // The engine's input switch: switched off, running gestures are cancelled and nothing fires.
+    engine::InputManager::SetEnabled(enable);
+}
+
+bool SceneLoadingManager::IsInputModuleEnabled() {
+    return engine::InputManager::enabled();
 }
 
 engine::Scene* SceneLoadingManager::FindLoadedScene(const std::string& lastPart) {

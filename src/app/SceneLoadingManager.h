@@ -66,9 +66,9 @@ public:
     // goes to the ISceneDataReceiver components of the target scene's root objects.
     void LoadScene(const std::string& sceneName,
                    std::optional<ISceneDataReceiver::SceneData> sceneData = std::nullopt);
-    // Turns the game's touch input on or off.
+    // Turns the game's input on or off (the engine's input switch).
     static void SetInputModuleEnable(bool enable);
-    static bool IsInputModuleEnabled() { return inputModuleEnabled_; }
+    static bool IsInputModuleEnabled();
 
     // The arrival of the target scene (none when it could not be found).
     void OnSceneLoaded(engine::Scene* scene);
@@ -86,7 +86,6 @@ private:
     // A loaded scene by its name, else by the last part of its name.
     static engine::Scene* FindLoadedScene(const std::string& lastPart);
 
-    static inline bool inputModuleEnabled_ = true;
     std::string sceneName_;
     std::optional<ISceneDataReceiver::SceneData> sceneData_;
     int currentSceneHandle_ = 0;

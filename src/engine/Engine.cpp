@@ -3,6 +3,8 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/input/InputManager.h"
 #include "engine/platform/BootClock.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/Component.h"
@@ -38,6 +40,7 @@ Engine::Engine(EngineOptions options) : options_(options) {
     time_.targetFrameRate = options_.targetFrameRate;
     Time::Install(&time_);
     rx::FrameSource::SetCurrent(this);
+    input_ = std::make_unique<InputManager>();
     world_ = std::make_unique<World>();
     scheduler_ = std::make_unique<TaskScheduler>();
     routines_ = std::make_unique<RoutineRunner>();
@@ -51,8 +54,11 @@ Engine::~Engine() {
     scheduler_->Shutdown();
     routines_.reset();
     world_.reset();
+    // After the scenes: their colliders leave the collision world as they go.
+    physics_.reset();
     scheduler_->Shutdown();
     scheduler_.reset();
+    input_.reset();  // after the scenes, whose layers and recognisers sign off from it
     SceneManager::ResetRuntimeState();
     frameCallbacks_.clear();
     if (rx::FrameSource::Current() == this) rx::FrameSource::SetCurrent(nullptr);
@@ -70,6 +76,11 @@ Engine& Engine::Current() {
 }
 
 Engine* Engine::CurrentOrNull() { return g_engine; }
+
+PhysicsWorld& Engine::physics() {
+    if (!physics_) physics_ = std::make_unique<PhysicsWorld>();
+    return *physics_;
+}
 
 template <class Fn>
 void Engine::ForEachEnabledComponent(Fn&& fn) {
@@ -118,6 +129,9 @@ void Engine::RunFrame() {
 
     SceneManager::ProcessPending();
     FixedSteps();
+    // Input after the scene operations, so that layers of a scene loaded this frame are asked, and
+    // before Update, so that every component reads this frame's pointers and gesture events.
+    input_->Update(time_.realtimeSinceStartup);
 
     // Start runs before a component's first Update.
     ForEachEnabledComponent([](Component* c) {

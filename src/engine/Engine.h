@@ -12,8 +12,10 @@
 namespace engine {
 
 class World;
+class PhysicsWorld;
 class TaskScheduler;
 class RoutineRunner;
+class InputManager;
 
 struct EngineOptions {
     // Tests step a manual clock; the game runs on the system clock.
@@ -26,9 +28,10 @@ struct EngineOptions {
 // step routines, the queue of work posted from other threads. One engine runs at a time; tests
 // make one per test.
 //
-// A frame: posted work; scene operations; fixed steps (accumulated scaled time); Start of new
-// components and Update; per-frame callbacks (reactive frame streams); task and routine update
-// passes; LateUpdate; rendering; OnEndOfFrame, end-of-frame waits, deferred destroys.
+// A frame: posted work; scene operations; fixed steps (accumulated scaled time); the input pass
+// (pointers, keys, gesture events); Start of new components and Update; per-frame callbacks
+// (reactive frame streams); task and routine update passes; LateUpdate; rendering; OnEndOfFrame,
+// end-of-frame waits, deferred destroys.
 class Engine final : public rx::FrameSource {
 public:
     explicit Engine(EngineOptions options = {});
@@ -40,6 +43,9 @@ public:
     World& world() { return *world_; }
     TaskScheduler& scheduler() { return *scheduler_; }
     RoutineRunner& routines() { return *routines_; }
+    // The collision world, made at first use (most tests never need one).
+    PhysicsWorld& physics();
+    InputManager& input() { return *input_; }
     TimeState& time() { return time_; }
     // The manual clock, or nullptr when running on the system clock.
     ManualClock* manualClock() { return manual_; }
@@ -88,6 +94,8 @@ private:
     std::unique_ptr<World> world_;
     std::unique_ptr<TaskScheduler> scheduler_;
     std::unique_ptr<RoutineRunner> routines_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<InputManager> input_;
     std::mutex postMutex_;
     std::vector<std::function<void()>> posted_;
     struct FrameCallback {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 
@@ -129,6 +130,7 @@ void AppHost::PumpEvents(Engine& engine) {
     if (!sdlVideo_) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
+        SdlInput::Feed(engine.input(), e);
         switch (e.type) {
             case SDL_QUIT:
             case SDL_APP_TERMINATING: Application::Quit(); break;

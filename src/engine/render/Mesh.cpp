@@ -123,6 +123,7 @@ void Mesh::SetIndices(std::span<const uint32_t> indices, MeshTopology topology, 
 
 std::vector<uint32_t> Mesh::GetIndices(int subMesh) const {
     const SubMesh& run = GetSubMesh(subMesh);
+    if (!readable_) return {};  // the runs outlive the released index list
     std::vector<uint32_t> out(indices_.begin() + run.indexStart, indices_.begin() + run.indexStart + run.indexCount);
     if (run.baseVertex)
         for (auto& i : out) i += run.baseVertex;

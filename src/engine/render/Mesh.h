@@ -83,7 +83,7 @@ public:
     void SetTriangles(std::span<const uint32_t> triangles, int subMesh = 0) {
         SetIndices(triangles, MeshTopology::Triangles, subMesh);
     }
-    // The run's indices with its base vertex added.
+    // The run's indices with its base vertex added (none once the CPU data was released).
     std::vector<uint32_t> GetIndices(int subMesh) const;
     // Every triangle run's indices, in run order, base vertices added.
     std::vector<uint32_t> triangles() const;

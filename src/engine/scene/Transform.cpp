@@ -145,6 +145,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         }
     }
     if (!owned) return;
+    ++changeCount_;
 
     Scene* targetScene = newParent ? newParent->owner_->scene_ : owner_->scene_;
     parent_ = newParent;

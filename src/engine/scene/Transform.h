@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -41,16 +42,19 @@ public:
     void set_localPosition(const glm::vec3& p) {
         localPosition_ = p;
         MarkWorldStale();
+        ++changeCount_;
     }
     const glm::quat& localRotation() const { return localRotation_; }
     void set_localRotation(const glm::quat& q) {
         localRotation_ = q;
         MarkWorldStale();
+        ++changeCount_;
     }
     const glm::vec3& localScale() const { return localScale_; }
     void set_localScale(const glm::vec3& s) {
         localScale_ = s;
         MarkWorldStale();
+        ++changeCount_;
     }
     glm::vec3 localEulerAngles() const;
     void set_localEulerAngles(const glm::vec3& degrees);
@@ -81,6 +85,10 @@ public:
     void Rotate(const glm::vec3& eulerDegrees, bool inWorldSpace = false);
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
+    // Counts every change of any transform's local values or parent, so that a copy of world
+    // poses (the collision world's) can tell cheaply whether anything moved since it was made.
+    static uint64_t changeCount() { return changeCount_; }
+
 private:
     friend class GameObject;
     friend class World;
@@ -99,6 +107,7 @@ private:
     mutable glm::mat4 worldInverse_{1.0f};
     mutable bool worldStale_ = true;
     mutable bool inverseStale_ = true;
+    static inline uint64_t changeCount_ = 0;
 };
 
 // Euler angles in degrees applied in the engine's order: z, then x, then y.

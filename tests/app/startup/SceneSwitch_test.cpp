@@ -5,6 +5,10 @@
 #include "app/ISceneDataReceiver.h"
 #include "app/LoadingScene.h"
 #include "app/UILoadingBar.h"
+#include "engine/input/InputManager.h"
+#include "engine/input/ReleaseGesture.h"
+#include "engine/input/ScreenLayer.h"
+#include "engine/input/TransformGesture.h"
 #include "engine/scene/GameObject.h"
 
 using namespace startup_tests;
@@ -113,6 +117,32 @@ TEST_F(SceneSwitch, UnloadsTheOldScenesLoadsTheTargetAndEndsOnceTheMainSceneIsIn
     auto* init = MainInit();
     ASSERT_NE(init, nullptr) << "a scene without the initialisation gets one through its accessor";
     EXPECT_EQ(init->progress.Value(), 1.0f);
+}
+
+TEST_F(SceneSwitch, ADragRunningWhenTheSwitchStartsIsCancelledAndFiresNoMore) {
+    auto* gestures = engine::GameObject::Create("Gestures");
+    gestures->AddComponent<engine::ScreenLayer>();
+    auto* pan = gestures->AddComponent<engine::TransformGesture>();
+    auto* release = gestures->AddComponent<engine::ReleaseGesture>();
+    int pans = 0, releases = 0;
+    pan->Transformed.Add([&](engine::TransformGesture&) { ++pans; });
+    release->Released.Add([&](engine::ReleaseGesture&) { ++releases; });
+    auto& input = engine().input();
+    input.TouchDown(1, {100, 100});
+    Frame();
+    input.TouchMove(1, {200, 100});
+    Frame();
+    ASSERT_EQ(pans, 1);
+
+    switcher->LoadScene("TargetScene");
+    EXPECT_EQ(pan->state(), engine::GestureState::Cancelled);
+    input.TouchMove(1, {300, 100});
+    Frame();
+    input.TouchUp(1, {300, 100});
+    Frame();
+    EXPECT_EQ(pans, 1);
+    EXPECT_EQ(releases, 0);
+    EXPECT_EQ(input.pointerCount(), 0);
 }
 
 TEST_F(SceneSwitch, InputIsOffFromTheRequestUntilTheLoadingSceneIsGone) {
