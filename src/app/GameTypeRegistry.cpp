@@ -6,6 +6,8 @@
 #include "app/GameAssetSet.h"
 #include "data/GameVersions.h"
 #include "data/localization/LocalizationTypes.h"
+#include "foundation/AnimationEventReceiver.h"
+#include "engine/anim/AnimationEventMethods.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -32,6 +34,10 @@ void GameTypeRegistry::RegisterAll() {
         engine::ComponentTypes::Register<AutoLoadIcon>("plyfold.AutoLoadIcon");
         engine::ComponentTypes::Register<AutoLoadCurrencyIcon>("plyfold.AutoLoadCurrencyIcon");
         AppComponentTypes::Register();
+        // The methods the content's clip events name.
+        engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnEventTriggered", &AnimationEventReceiver::OnEventTriggered);
+        engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnAnimStarted", &AnimationEventReceiver::OnAnimStarted);
+        engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnAnimFinished", &AnimationEventReceiver::OnAnimFinished);
     });
 }
 

@@ -6,8 +6,11 @@
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/ZipArchive.h"
+#include "engine/codec/Base64.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 #include <algorithm>
 #include <fstream>
@@ -35,9 +38,71 @@ std::string Lower(std::string s) {
 std::string TypeForExtension(const std::string& ext) {
     static const std::map<std::string, std::string> types{
         {".png", "Sprite"},       {".wav", "AudioClip"},        {".txt", "TextAsset"},    {".bytes", "TextAsset"},
-        {".json", "TextAsset"},   {".template", "ObjectTemplate"}, {".scene", "ObjectTemplate"}};
+        {".json", "TextAsset"},   {".template", "ObjectTemplate"}, {".scene", "ObjectTemplate"},
+        {".glb", "Model"},        {".gltf", "Model"}};
     auto it = types.find(Lower(ext));
     return it == types.end() ? std::string() : it->second;
+}
+
+// "%20" and the like in a URI, as written by tools that save models.
+std::string PercentDecode(const std::string& uri) {
+    std::string out;
+    for (size_t i = 0; i < uri.size(); ++i) {
+        if (uri[i] == '%' && i + 2 < uri.size() && std::isxdigit(static_cast<unsigned char>(uri[i + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(uri[i + 2]))) {
+            out += static_cast<char>(std::stoi(uri.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            out += uri[i];
+        }
+    }
+    return out;
+}
+
+// A .gltf model in a bundle must not need files beside it at run time: every buffer and image it
+// names is embedded as a data URI, and those files are not assets of their own. A name that
+// leaves the bundle's folder fails the build.
+std::vector<uint8_t> EmbedGltfFiles(const fs::path& file, std::set<fs::path>& consumed) {
+    auto bytes = ReadFile(file);
+    rapidjson::Document doc;
+    doc.Parse(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (doc.HasParseError() || !doc.IsObject()) throw std::runtime_error(file.string() + ": not a glTF JSON document");
+    bool changed = false;
+    for (const char* list : {"buffers", "images"}) {
+        auto member = doc.FindMember(list);
+        if (member == doc.MemberEnd() || !member->value.IsArray()) continue;
+        for (auto& entry : member->value.GetArray()) {
+            if (!entry.IsObject()) continue;
+            auto uri = entry.FindMember("uri");
+            if (uri == entry.MemberEnd() || !uri->value.IsString()) continue;
+            std::string name = uri->value.GetString();
+            if (name.rfind("data:", 0) == 0) continue;
+            name = PercentDecode(name);
+            fs::path rel(name);
+            bool safe = !name.empty() && name.front() != '/' && name.find('\\') == std::string::npos && name.find(':') == std::string::npos;
+            for (const auto& part : rel) safe = safe && part != "..";
+            fs::path beside = file.parent_path() / rel;
+            if (!safe || !fs::is_regular_file(beside)) throw std::runtime_error(file.string() + ": names " + name + ", which is not a file beside it");
+            std::string mime = "application/octet-stream";
+            if (std::string(list) == "images") {
+                auto declared = entry.FindMember("mimeType");
+                std::string ext = Lower(rel.extension().string());
+                mime = declared != entry.MemberEnd() && declared->value.IsString() ? declared->value.GetString()
+                       : ext == ".png"                                             ? "image/png"
+                                                                                   : "image/jpeg";
+            }
+            auto data = ReadFile(beside);
+            std::string encoded = "data:" + mime + ";base64," + engine::Base64::Encode(data);
+            uri->value.SetString(encoded.c_str(), static_cast<rapidjson::SizeType>(encoded.size()), doc.GetAllocator());
+            consumed.insert(fs::weakly_canonical(beside));
+            changed = true;
+        }
+    }
+    if (!changed) return bytes;
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    doc.Accept(writer);
+    return std::vector<uint8_t>(out.GetString(), out.GetString() + out.GetSize());
 }
 
 struct BundleSource {
@@ -126,14 +191,20 @@ BundleBuilder::Output BundleBuilder::Build(const fs::path& contentFolder) {
         for (const auto& entry : fs::directory_iterator(b.folder))
             if (entry.is_regular_file() && entry.path().filename() != "bundle.json") files.push_back(entry.path());
         std::sort(files.begin(), files.end());
+        std::set<fs::path> consumed;
+        std::map<fs::path, std::vector<uint8_t>> embedded;
+        for (const auto& file : files)
+            if (Lower(file.extension().string()) == ".gltf") embedded[file] = EmbedGltfFiles(file, consumed);
         std::set<std::string> assetNames;
         for (const auto& file : files) {
+            if (consumed.count(fs::weakly_canonical(file))) continue;
             std::string assetName = file.stem().string();
             if (!assetNames.insert(assetName).second) throw std::runtime_error(file.string() + ": a second asset named " + assetName);
             auto over = b.typeOverrides.find(assetName);
             std::string type = over != b.typeOverrides.end() ? over->second : TypeForExtension(file.extension().string());
             if (type.empty()) throw std::runtime_error(file.string() + ": no asset type for this extension (name one in bundle.json)");
-            std::vector<uint8_t> bytes = ReadFile(file);
+            auto packed = embedded.find(file);
+            std::vector<uint8_t> bytes = packed != embedded.end() ? std::move(packed->second) : ReadFile(file);
             // Content that the game could not read fails the build, not the player's start-up.
             if (engine::AssetTypes::IsRegistered(type) && !engine::AssetTypes::Load({assetName, type, bytes, name}))
                 throw std::runtime_error(file.string() + ": not a readable " + type);

@@ -17,7 +17,9 @@ namespace plyfold::tools {
 //                                                 without its extension; the type comes from the
 //                                                 extension (.png Sprite, .wav AudioClip,
 //                                                 .txt/.bytes/.json TextAsset, .template and
-//                                                 .scene ObjectTemplate) unless bundle.json says
+//                                                 .scene ObjectTemplate, .glb and .gltf Model)
+//                                                 unless bundle.json says; a .gltf's buffers and
+//                                                 images beside it are embedded into it
 //   <content>/AssetBundleMetadataCollections.json the tags; every bundle it names must exist
 //
 // Bundle names are the folder paths below Bundles, in lower case ("ui/icon"). Output: every

@@ -9,6 +9,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
+#include "engine/model/Model.h"
 
 #include <map>
 #include <mutex>
@@ -34,6 +35,7 @@ struct Registry {
         loaders["AssetBundleManifest"] = [](AssetSource s) -> AssetPtr {
             return AssetBundleManifest::Parse(std::move(s.name), s.bytes);
         };
+        loaders["Model"] = [](AssetSource s) -> AssetPtr { return Model::Read(std::move(s.name), s.bytes, s.readRelated); };
     }
 };
 

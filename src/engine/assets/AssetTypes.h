@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,11 +17,14 @@ struct AssetSource {
     std::string typeName;
     std::vector<uint8_t> bytes;
     std::string bundleName;
+    // Reads a file the asset names relative to itself (a model's external buffers), confined to
+    // the asset's own folder; empty where there is none (bundles hold self-contained assets).
+    std::function<std::optional<std::vector<uint8_t>>(const std::string& relativePath)> readRelated = {};
 };
 
 // The asset types content may store, by type name: each turns stored bytes into an asset. The
 // engine's own types are always there ("TextAsset", "Texture2D", "Sprite", "AudioClip",
-// "AssetBundleManifest", "ObjectTemplate"); the game adds its data-asset types with one line.
+// "AssetBundleManifest", "ObjectTemplate", "Model"); the game adds its data-asset types with one line.
 // Registration happens at start-up on the main thread; lookups may come from loader threads.
 class AssetTypes {
 public:

@@ -22,13 +22,15 @@ bool IsSafeRelative(std::string_view path) {
     return true;
 }
 
-constexpr const char* kExtensions[] = {".json", ".txt", ".bytes", ".png", ".wav", ".ogg", ".scene", ".template", ".material", ".shader"};
+constexpr const char* kExtensions[] = {".json", ".txt", ".bytes", ".png", ".wav", ".ogg", ".scene",
+                                       ".template", ".material", ".shader", ".glb", ".gltf"};
 
 struct TypedCache {
     std::mutex mutex;
     std::map<std::string, std::weak_ptr<Asset>, std::less<>> loaded;
     std::map<std::string, std::string, std::less<>> extensionTypes{
-        {".png", "Sprite"}, {".wav", "AudioClip"}, {".template", "ObjectTemplate"}, {".scene", "ObjectTemplate"}};
+        {".png", "Sprite"}, {".wav", "AudioClip"}, {".template", "ObjectTemplate"}, {".scene", "ObjectTemplate"},
+        {".glb", "Model"}, {".gltf", "Model"}};
 };
 
 TypedCache& Cache() {
@@ -111,6 +113,18 @@ AssetPtr Resources::Load(std::string_view path) {
     source.name = file->stem().string();
     source.typeName = type;
     source.bytes = std::move(*bytes);
+    // Files an asset names beside itself (a model's buffers) come from its own folder only.
+    source.readRelated = [folder = std::string(path).substr(0, std::string(path).rfind('/') + 1)](
+                             const std::string& relative) -> std::optional<std::vector<uint8_t>> {
+        std::string inside = folder + relative;
+        if (!IsSafeRelative(inside)) return std::nullopt;
+        std::error_code ec;
+        std::filesystem::path beside = Platform::ContentPath() / std::filesystem::path(inside);
+        if (!std::filesystem::is_regular_file(beside, ec)) return std::nullopt;
+        std::ifstream in(beside, std::ios::binary);
+        if (!in) return std::nullopt;
+        return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
     AssetPtr asset = AssetTypes::Load(std::move(source));
     if (asset) {
         std::lock_guard lock(cache.mutex);
