@@ -6,8 +6,11 @@ endif()
 if(PLYFOLD_FUZZ)
   # Coverage instrumentation is added per source file (see plyfold_fuzz_coverage): clang 14 cannot
   # assemble instrumented coroutines.
+  # The ignore list is named relative to the build folder (where the compiler runs), so the flags
+  # stay the same in every clone and ccache reuses the fuzz build's objects.
+  file(RELATIVE_PATH _ignorelist ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR}/cmake/sanitizer-ignorelist.txt)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined
-                      -fsanitize-ignorelist=${CMAKE_SOURCE_DIR}/cmake/sanitizer-ignorelist.txt)
+                      -fsanitize-ignorelist=${_ignorelist})
   add_link_options(-fsanitize=address,undefined)
 endif()
 

@@ -1,3 +1,4 @@
+#include "support/BuildPaths.h"
 #include "BundleTestSupport.h"
 
 #include "app/bundles/DesktopAssetPackDelivery.h"
@@ -183,11 +184,11 @@ TEST_F(ExtractionTest, MissingBundleFilesAreLoggedAndTheMarkerIsStillWritten) {
 
 // The pack the build makes from content/Bundles, delivered as the desktop game gets it.
 TEST_F(ExtractionTest, TheBuildsOwnPackDeliversTheSampleContent) {
-    fs::path packs = fs::path(PLYFOLD_TEST_BINARY_DIR) / "AssetPacks";
+    fs::path packs = fs::path(testing_support::BuildPaths::TestBinaryDir()) / "AssetPacks";
     ASSERT_TRUE(fs::exists(packs / "assetbundles")) << "the build makes the pack (target plyfold_asset_pack)";
     auto desktop = std::make_shared<plyfold::DesktopAssetPackDelivery>(packs);
     manager().SetAssetPackDelivery(desktop);
-    engine::Platform::SetContentPath(PLYFOLD_CONTENT_DIR);
+    engine::Platform::SetContentPath(testing_support::BuildPaths::ContentDir());
     EXPECT_EQ(Extract().errorCode, 0);
     Await(manager().Initialize());
     auto defaults = Await(manager().LoadAssetBundlesByTagAsync("default"));

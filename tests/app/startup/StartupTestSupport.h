@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/BuildPaths.h"
 #include "app/AppController.h"
 #include "app/AppInitialization.h"
 #include "app/GameInitialization.h"
@@ -52,7 +53,7 @@ public:
     std::vector<Answer> script;
     int retrieveCalls = 0;
 
-    ScriptedDelivery() : real_(fs::path(PLYFOLD_TEST_BINARY_DIR) / "AssetPacks") {}
+    ScriptedDelivery() : real_(fs::path(testing_support::BuildPaths::TestBinaryDir()) / "AssetPacks") {}
 
     engine::Task<plyfold::AssetPackRetrieval> RetrieveAssetBundleAsync(const std::string& name) override {
         Answer answer = retrieveCalls < static_cast<int>(script.size())
@@ -121,7 +122,7 @@ protected:
         EngineTest::SetUp();
         previousData_ = engine::Platform::PersistentDataPath();
         engine::Platform::SetPersistentDataPath(data_.path());
-        engine::Platform::SetContentPath(PLYFOLD_CONTENT_DIR);
+        engine::Platform::SetContentPath(testing_support::BuildPaths::ContentDir());
         engine::Platform::SetSystemMemorySizeOverrideMB(4096);
         engine::Application::ResetQuitRequest();
         engine::Application::SetOpenURLHandler([this](const std::string& url) {

@@ -1,3 +1,4 @@
+#include "support/BuildPaths.h"
 #include "LocalizationContent.h"
 
 #include "engine/assets/AssetBundle.h"
@@ -220,7 +221,7 @@ TEST(LocalizationSampleContent, HoldsTheTextsOfTheApplicationShellAndTheDataLaye
     ContentFolder folders;  // for an empty data folder
     DeviceLocale locale{std::nullopt};
     engine::LogCapture log;
-    engine::Platform::SetContentPath(PLYFOLD_CONTENT_DIR);
+    engine::Platform::SetContentPath(testing_support::BuildPaths::ContentDir());
     LocalizationManager& manager = LocalizationManager::Instance();
     ASSERT_TRUE(manager.languages().has_value());
     ASSERT_FALSE(manager.languages()->empty());

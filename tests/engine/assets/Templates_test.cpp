@@ -1,3 +1,4 @@
+#include "support/BuildPaths.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -76,7 +77,7 @@ protected:
         ComponentTypes::Register<Follower>("test.Follower");
         Spinner::created = 0;
         previousContent_ = Platform::ContentPath();
-        Platform::SetContentPath(PLYFOLD_CONTENT_DIR);
+        Platform::SetContentPath(testing_support::BuildPaths::ContentDir());
         SceneReferences::SetAssetResolver([](const std::string& path) -> AssetPtr {
             // The sample icon, as a bundle would give it.
             return path == "UI/Icon/COIN" ? Resources::Load("Bundles/ui/icon/COIN") : nullptr;

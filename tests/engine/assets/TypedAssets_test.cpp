@@ -1,3 +1,4 @@
+#include "support/BuildPaths.h"
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetBundle.h"
@@ -16,7 +17,7 @@ namespace {
 
 struct ContentFolder {
     std::filesystem::path previous = Platform::ContentPath();
-    ContentFolder() { Platform::SetContentPath(PLYFOLD_CONTENT_DIR); }
+    ContentFolder() { Platform::SetContentPath(testing_support::BuildPaths::ContentDir()); }
     ~ContentFolder() { Platform::SetContentPath(previous); }
 };
 
