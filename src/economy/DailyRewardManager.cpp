@@ -36,7 +36,7 @@ DailyRewardData& DailyRewardManager::GetData(const std::string& type) {
     return *data;
 }
 
-double DailyRewardManager::Now() { return DeviceTimeManager::Instance()->QueryDeviceTimeInSecond(); }
+double DailyRewardManager::Now() { return DeviceTimeManager::CurrentDeviceTimeInSecond(); }
 
 void DailyRewardManager::SingletonInitialize() {
     Singleton::SingletonInitialize();

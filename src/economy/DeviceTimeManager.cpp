@@ -27,7 +27,25 @@ double DeviceTimeManager::QueryDeviceTimeInSecond() {
 }
 
 void DeviceTimeManager::SyncDeviceTime() {
-    GameTimeDataCollection& data = gameTimeData();
+    SyncRecord(gameTimeData());
+    timeSinceDeviceTimeSync = 0;
+}
+
+double DeviceTimeManager::CurrentDeviceTimeInSecond() {
+    SyncSavedDeviceTime();
+    return gameTimeData().deviceTime;
+}
+
+void DeviceTimeManager::SyncSavedDeviceTime() {
+    // Instance never makes a manager while the application quits or a scene unloads; it then
+    // gives the stored one, or none.
+    if (DeviceTimeManager* manager = Instance())
+        manager->SyncDeviceTime();
+    else
+        SyncRecord(gameTimeData());
+}
+
+void DeviceTimeManager::SyncRecord(GameTimeDataCollection& data) {
     if (data.deviceTime <= 0) {
         // A new save: the wall clock is the only reference there is.
         data.deviceTime = s_now();
@@ -44,7 +62,6 @@ void DeviceTimeManager::SyncDeviceTime() {
             data.deviceTime += sinceBoot - boot;
         }
     }
-    timeSinceDeviceTimeSync = 0;
 }
 
 double DeviceTimeManager::GetTimeSinceBootInSeconds() {

@@ -33,6 +33,12 @@ public:
     double QueryDeviceTimeInSecond();
     void SyncDeviceTime();
 
+    // The same, for callers that may run while no manager can be made (a quit or a pause during
+    // start-up, before the main scene made it, or after its scene went): the running manager when
+    // there is one, else the saved clock advanced directly. Never makes or needs a manager.
+    static double CurrentDeviceTimeInSecond();
+    static void SyncSavedDeviceTime();
+
     // Whole seconds since the phone booted, deep sleep included; never runs backwards and starts
     // again from 0 when the phone restarts.
     static double GetTimeSinceBootInSeconds();
@@ -45,6 +51,7 @@ protected:
 
 private:
     static GameTimeDataCollection& gameTimeData();
+    static void SyncRecord(GameTimeDataCollection& data);
 
     // The one-minute resynchronisation; ends with the component.
     engine::rx::CompositeDisposable disposables_;

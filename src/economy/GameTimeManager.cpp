@@ -44,10 +44,12 @@ void GameTimeManager::Initialize() {
     accumulatedSessionTime = gameTimeData().accumulatedSessionTime;
 
     AppController* app = AppController::Instance();
+    if (!app) return;  // the application is quitting: there is no lifecycle left to follow
     lifecycle_.Add(app->ApplicationPause.Subscribe([this](bool paused) {
         if (paused) {
             WriteSave();
-        } else {
+        } else if (!singleton_detail::IsTearingDown()) {
+            // A resume while the scene goes away has no managers left to tell of the absence.
             HandleOfflineTimeElapsed();
         }
     }));
@@ -55,7 +57,7 @@ void GameTimeManager::Initialize() {
 }
 
 void GameTimeManager::HandleOfflineTimeElapsed() {
-    DeviceTimeManager::Instance()->SyncDeviceTime();
+    DeviceTimeManager::SyncSavedDeviceTime();
     const engine::DateTime now = Now();
     const int64_t packed = gameTimeData().lastOnlineDateTime;
     const engine::DateTime last = packed > 0 ? FromPackedUtc(packed) : now;
@@ -68,7 +70,9 @@ void GameTimeManager::HandleOfflineTimeElapsed() {
 }
 
 void GameTimeManager::WriteSave() {
-    DeviceTimeManager::Instance()->SyncDeviceTime();
+    // A quit or pause may come before the main scene made the device clock's manager, or after it
+    // went; the record is written all the same.
+    DeviceTimeManager::SyncSavedDeviceTime();
     GameTimeDataCollection& data = gameTimeData();
     data.lastOnlineDateTime = ToPackedUtc(Now());
     data.accumulatedSessionTime = accumulatedSessionTime;

@@ -58,7 +58,7 @@ ShopPackageData& ShopManager::GetPackageData(const std::string& id) {
     return *data;
 }
 
-double ShopManager::Now() { return DeviceTimeManager::Instance()->QueryDeviceTimeInSecond(); }
+double ShopManager::Now() { return DeviceTimeManager::CurrentDeviceTimeInSecond(); }
 
 void ShopManager::SingletonInitialize() {
     Singleton::SingletonInitialize();

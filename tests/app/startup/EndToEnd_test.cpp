@@ -1,6 +1,11 @@
 // The game executable from a cold start: headless with a fresh data folder until the main scene is
 // playable, stopped with SIGTERM, which writes the save; a second start loads that save.
+#include "support/BuildPaths.h"
+#include "data/GameJsonSerializationSettings.h"
+#include "data/GameSave.h"
 #include "data/GameSaveManager.h"
+#include "data/SaveFileHandler.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Platform.h"
 #include "support/TempDir.h"
 
@@ -15,6 +20,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -30,7 +36,7 @@ public:
             dup2(fds[1], STDERR_FILENO);
             close(fds[0]);
             close(fds[1]);
-            execl(PLYFOLD_GAME_EXE, PLYFOLD_GAME_EXE, "--headless", "--data-dir", dataDir.c_str(), nullptr);
+            execl(testing_support::BuildPaths::GameExe(), testing_support::BuildPaths::GameExe(), "--headless", "--data-dir", dataDir.c_str(), nullptr);
             _exit(127);
         }
         close(fds[1]);
@@ -56,12 +62,24 @@ public:
         return true;
     }
     // SIGTERM, then the exit status once the game has ended (-1 when it did not exit normally).
-    int Terminate() {
-        kill(pid_, SIGTERM);
-        while (ReadSome(10000)) {
+    int Terminate() { return Interrupt(SIGTERM); }
+    // The signal, then the exit status once the game has ended: -1 when it did not exit
+    // normally, -2 when it was still running a minute later (it is then killed).
+    int Interrupt(int signal) {
+        kill(pid_, signal);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline && ReadSome(1000)) {
         }
         int status = 0;
-        waitpid(pid_, &status, 0);
+        while (waitpid(pid_, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                kill(pid_, SIGKILL);
+                waitpid(pid_, nullptr, 0);
+                exited_ = true;
+                return -2;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         exited_ = true;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -116,3 +134,76 @@ TEST(EndToEnd, AHeadlessColdStartBecomesPlayableQuitsOnSigtermWithTheSaveAndTheN
         EXPECT_EQ(game.Terminate(), 0);
     }
 }
+
+namespace {
+
+struct SignalMoment {
+    int signal;
+    int afterMs;  // after the host said it runs
+};
+
+// From the first scene through the scene switch and the main scene's steps into play.
+const SignalMoment kMoments[] = {{SIGTERM, 0},   {SIGINT, 40},    {SIGTERM, 120},  {SIGINT, 250},
+                                 {SIGTERM, 400}, {SIGINT, 600},   {SIGTERM, 800},  {SIGINT, 1100},
+                                 {SIGTERM, 1500}, {SIGINT, 2200}, {SIGTERM, 3500}, {SIGINT, 6000}};
+
+std::string RecordText(const plyfold::GameSave& record) {
+    return engine::json::Serialize(record, plyfold::GameJsonSerializationSettings::SaveFileJsonSerializationSettings());
+}
+
+}  // namespace
+
+class QuitSignal : public testing::TestWithParam<SignalMoment> {};
+
+// A real signal at a spread moment of a cold start ends the game normally, and what it leaves
+// loads: the save and its backup read back to one and the same record, and the next start keeps it.
+TEST_P(QuitSignal, EndsNormallyAndLeavesASaveThatLoads) {
+    const SignalMoment moment = GetParam();
+    testing_support::TempDir data;
+    {
+        GameProcess game(data.path().string());
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(game.WaitFor("[AppHost] Running")) << game.output();
+        std::this_thread::sleep_for(std::chrono::milliseconds(moment.afterMs));
+        EXPECT_EQ(game.Interrupt(moment.signal), 0) << game.output();
+    }
+    plyfold::SaveFileHandler<plyfold::GameSave> handler;
+    handler.set_saveFilePath(data.path().string() + "/");
+    if (!handler.IsSaveFileExists(plyfold::GameSaveManager::GetSaveFileName())) {
+        // Only a quit before the game held any record may leave none.
+        EXPECT_LT(moment.afterMs, 1500) << "no save after a quit well into the start";
+        return;
+    }
+    std::shared_ptr<plyfold::GameSave> saved;
+    ASSERT_NO_THROW(saved = handler.ReadSaveFile(plyfold::GameSaveManager::GetSaveFileName()));
+    std::shared_ptr<plyfold::GameSave> backup;
+    ASSERT_NO_THROW(backup = handler.ReadSaveFile(plyfold::GameSaveManager::GetBackupSaveFileName()));
+    EXPECT_EQ(RecordText(*saved), RecordText(*backup));
+
+    // The next start loads that record rather than a new one: its time record only moves on.
+    {
+        GameProcess game(data.path().string());
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(game.WaitFor("[AppHost] Running")) << game.output();
+        EXPECT_EQ(game.Interrupt(SIGTERM), 0) << game.output();
+    }
+    std::shared_ptr<plyfold::GameSave> next;
+    ASSERT_NO_THROW(next = handler.ReadSaveFile(plyfold::GameSaveManager::GetSaveFileName()));
+    EXPECT_GE(next->gameTimeData.accumulatedSessionTime, saved->gameTimeData.accumulatedSessionTime);
+    EXPECT_GE(next->gameTimeData.deviceTime, saved->gameTimeData.deviceTime);
+    if (!saved->isNewSave) {
+        // The same player: past the new-save step, and no coins lost (nobody spends them here).
+        EXPECT_FALSE(next->isNewSave);
+        if (const auto* coin = saved->currency.find("COIN"); coin && *coin) {
+            const auto* again = next->currency.find("COIN");
+            ASSERT_TRUE(again && *again);
+            EXPECT_GE((*again)->Value(), (*coin)->Value());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SpreadMoments, QuitSignal, testing::ValuesIn(kMoments),
+                         [](const testing::TestParamInfo<SignalMoment>& info) {
+                             return std::string(info.param.signal == SIGTERM ? "Sigterm" : "Sigint") + "After" +
+                                    std::to_string(info.param.afterMs) + "ms";
+                         });
