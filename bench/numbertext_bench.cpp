@@ -52,3 +52,14 @@ void BM_ScaleByPowOf1024(benchmark::State& state) {
 BENCHMARK(BM_ScaleByPowOf1024)->Arg(1)->Arg(10)->Arg(100);
 
 }  // namespace
+
+// The idle loop's most frequent pair: an amount grows by 7 % and its label is redrawn. Measured
+// together, since the scaled amount is what the text then reads. The amount is 10^k.
+void BM_ScaleThenFriendlyString(benchmark::State& state) {
+    const BigInteger amount = BigInteger::Pow(10, static_cast<unsigned long>(state.range(0)));
+    for (auto _ : state) {
+        BigInteger grown = NumberUtil::Scale(amount, 1.07);
+        benchmark::DoNotOptimize(NumberUtil::ToFriendlyString(grown));
+    }
+}
+BENCHMARK(BM_ScaleThenFriendlyString)->ArgName("pow10")->Arg(3)->Arg(300)->Arg(2000);

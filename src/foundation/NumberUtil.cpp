@@ -31,14 +31,34 @@ BigInteger NumberUtil::Scale(const BigInteger& a, double d) {
     exponent += zeros;
 
     static_assert(sizeof(unsigned long) >= sizeof(uint64_t), "the mantissa goes to GMP as one unsigned long");
+    static_assert(GMP_NUMB_BITS == 64 && sizeof(mp_limb_t) == sizeof(uint64_t), "the mantissa is one limb");
+    mpz_srcptr src = a.mpz().get_mpz_t();
+    const mp_size_t n = static_cast<mp_size_t>(mpz_size(src));
     BigInteger p;
+    if (n == 0) return p;
     mpz_ptr z = p.mpz().get_mpz_t();
-    mpz_mul_ui(z, a.mpz().get_mpz_t(), static_cast<unsigned long>(mantissa));
-    if (d < 0) mpz_neg(z, z);
-    if (exponent < 0)
-        mpz_tdiv_q_2exp(z, z, static_cast<mp_bitcnt_t>(-exponent));
-    else
+    const bool negative = (mpz_sgn(src) < 0) != (d < 0);
+    if (exponent >= 0) {
+        mpz_mul_ui(z, src, static_cast<unsigned long>(mantissa));
         mpz_mul_2exp(z, z, static_cast<mp_bitcnt_t>(exponent));
+        if (mpz_sgn(z) != 0 && (mpz_sgn(z) < 0) != negative) mpz_neg(z, z);
+        return p;
+    }
+    // The common case (factors such as 1.07): the magnitude times the mantissa, shifted right, in
+    // one buffer of the final size; a right shift of the magnitude truncates toward zero.
+    const auto shift = static_cast<uint64_t>(-exponent);
+    const auto dropLimbs = static_cast<mp_size_t>(shift / 64);
+    const auto dropBits = static_cast<unsigned>(shift % 64);
+    if (dropLimbs > n) return p;
+    mp_limb_t* r = mpz_limbs_write(z, n + 1);
+    r[n] = mpn_mul_1(r, mpz_limbs_read(src), n, static_cast<mp_limb_t>(mantissa));
+    mp_size_t size = n + 1 - dropLimbs;
+    if (dropBits != 0)
+        mpn_rshift(r, r + dropLimbs, size, dropBits);
+    else if (dropLimbs != 0)
+        mpn_copyi(r, r + dropLimbs, size);
+    while (size > 0 && r[size - 1] == 0) --size;
+    mpz_limbs_finish(z, negative ? -size : size);
     return p;
 }
 
@@ -61,18 +81,27 @@ float NumberUtil::ToMultiplierValue(const BigInteger& a) {
 
 namespace {
 
-// The suffix of the b-th power of ten's group of three (b = digits - 1, at least 3).
-void AppendSuffix(std::string& out, size_t b) {
+// Writes the suffix of the b-th power of ten's group of three (b = digits - 1, at least 3) at
+// `out`; returns the end.
+char* WriteSuffix(char* out, size_t b) {
     const size_t group = b / 3 - 1;
     if (b <= 80) {
-        out += static_cast<char>('a' + group);
+        *out++ = static_cast<char>('a' + group);
     } else if (b <= 2108) {
-        out += static_cast<char>(96 + group / 26);
-        out += static_cast<char>('a' + group % 26);
+        *out++ = static_cast<char>(96 + group / 26);
+        *out++ = static_cast<char>('a' + group % 26);
     } else {
-        out += '+';
-        out += std::to_string(group);
+        *out++ = '+';
+        char digits[24];
+        char* d = digits + sizeof digits;
+        size_t g = group;
+        do {
+            *--d = static_cast<char>('0' + g % 10);
+            g /= 10;
+        } while (g != 0);
+        while (d != digits + sizeof digits) *out++ = *d++;
     }
+    return out;
 }
 
 }  // namespace
@@ -86,27 +115,30 @@ std::string NumberUtil::ToFriendlyString(const BigInteger& a, std::string_view f
 
     const size_t b = lead.digitCount - 1;
     const size_t wholeDigits = b % 3 + 1;  // 1.23, 12.3 or 123
-    std::string out;
     if (format.empty()) {
         // What the general format prints for lead / 10^(3 - wholeDigits): the whole digits, then
-        // the remaining ones without trailing zeros. Built directly, as it runs for every amount
-        // on screen every frame.
+        // the remaining ones without trailing zeros. Built in one buffer and copied once, as it
+        // runs for every amount on screen every frame.
         const char digits[3] = {static_cast<char>('0' + lead.digits / 100),
                                 static_cast<char>('0' + lead.digits / 10 % 10),
                                 static_cast<char>('0' + lead.digits % 10)};
         size_t end = 3;
         while (end > wholeDigits && digits[end - 1] == '0') --end;
-        out.append(digits, wholeDigits);
+        char text[40];
+        char* out = text;
+        for (size_t i = 0; i < wholeDigits; ++i) *out++ = digits[i];
         if (end > wholeDigits) {
-            out += '.';
-            out.append(digits + wholeDigits, end - wholeDigits);
+            *out++ = '.';
+            for (size_t i = wholeDigits; i < end; ++i) *out++ = digits[i];
         }
-    } else {
-        constexpr double kDivisors[3] = {100.0, 10.0, 1.0};
-        const double shown = static_cast<double>(lead.digits) / kDivisors[wholeDigits - 1];
-        out = engine::NumberFormat::Format(shown, format);
+        out = WriteSuffix(out, b);
+        return std::string(text, static_cast<size_t>(out - text));
     }
-    AppendSuffix(out, b);
+    constexpr double kDivisors[3] = {100.0, 10.0, 1.0};
+    const double shown = static_cast<double>(lead.digits) / kDivisors[wholeDigits - 1];
+    std::string out = engine::NumberFormat::Format(shown, format);
+    char suffix[32];
+    out.append(suffix, static_cast<size_t>(WriteSuffix(suffix, b) - suffix));
     return out;
 }
 

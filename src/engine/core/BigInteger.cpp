@@ -147,9 +147,11 @@ constexpr double kLog10Of2 = 0.30102999566398119521;
 
 // 10^k = mantissa * 2^exponent for k below kTablePowers. The mantissas come from a chain of 128-bit
 // products (truncation error below 2^-115 after the whole chain), rounded once to 53 bits.
+// `top` is the same mantissa's top 64 bits, truncated: 10^k lies in [top, top + 2) * 2^(exponent - 64).
 struct BinaryPower {
     double mantissa;
     int exponent;
+    uint64_t top;
 };
 constexpr size_t kTablePowers = 4100;
 
@@ -160,7 +162,7 @@ const BinaryPower* BinaryPowers() {
         uint64_t hi = uint64_t{1} << 63, lo = 0;  // 10^k = (hi:lo / 2^128) * 2^exponent, top bit set
         int exponent = 1;
         for (size_t k = 0; k < kTablePowers; ++k) {
-            t[k] = {std::ldexp(static_cast<double>(hi), -64), exponent};
+            t[k] = {std::ldexp(static_cast<double>(hi), -64), exponent, hi};
             const U128 low = static_cast<U128>(lo) * 10;
             const U128 high = static_cast<U128>(hi) * 10 + static_cast<uint64_t>(low >> 64);
             const auto carry = static_cast<uint64_t>(high >> 64);  // 5 to 9: three or four bits
@@ -215,6 +217,43 @@ LeadingEstimate EstimateLeading(mpz_srcptr z, unsigned count) {
     return {static_cast<size_t>(whole) + 1, lead, 4e-15 * (l + 4.0), false, mantissa, bits};
 }
 
+// The leading `count` digits of a number of at least two limbs, settled with integers alone from
+// its top 64 bits and the tabled top 64 bits of the power of ten: |z| / 10^k lies strictly between
+// the two quotients below, so when both give the same whole number it is the answer. False when
+// they differ (a number within about 2^-62 of a digit boundary, such as an exact power of ten) or
+// beyond the table. Amounts scaled by decimal factors (1.07 * 10^k) sit that close to their
+// three-digit boundary in floating point, but far from it here.
+bool LeadingFromTopBits(mpz_srcptr z, unsigned count, BigInteger::LeadingDigits& out) {
+    __extension__ typedef unsigned __int128 U128;
+    const size_t n = mpz_size(z);
+    const mp_limb_t* limbs = mpz_limbs_read(z);
+    const uint64_t high = limbs[n - 1];
+    const int lz = std::countl_zero(high);
+    const uint64_t zt = lz == 0 ? high : (high << lz) | (limbs[n - 2] >> (64 - lz));
+    const auto bits = static_cast<long>(64 * n) - lz;  // |z| in [zt, zt + 1) * 2^(bits - 64)
+    const uint64_t bottom = kPow10[count - 1], top = kPow10[count];
+    auto k = static_cast<long>(static_cast<double>(bits - 1) * kLog10Of2) + 1 - static_cast<long>(count);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (k < 0 || k >= static_cast<long>(kTablePowers)) return false;
+        const BinaryPower& p = BinaryPowers()[k];
+        const long shift = bits - p.exponent;
+        if (shift < 0 || shift > 63) return false;
+        const U128 lo = (static_cast<U128>(zt) << shift) / (static_cast<U128>(p.top) + 2);
+        const U128 hi = (((static_cast<U128>(zt) + 1) << shift) - 1) / p.top;
+        if (lo >= top) {
+            ++k;
+        } else if (hi < bottom) {
+            --k;
+        } else if (lo == hi && lo >= bottom && hi < top) {
+            out = {static_cast<uint64_t>(lo), static_cast<size_t>(k) + count};
+            return true;
+        } else {
+            return false;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 size_t BigInteger::DecimalDigitCount() const {
@@ -234,6 +273,7 @@ BigInteger::LeadingDigits BigInteger::LeadingDecimalDigits(unsigned count) const
         return {n <= count ? u : u / kPow10[n - count], n};
     }
     // At least 2^64, so more than 19 digits: always more than `count`.
+    if (LeadingDigits exact{}; LeadingFromTopBits(z, count, exact)) return exact;
     const double bottom = static_cast<double>(kPow10[count - 1]), top = static_cast<double>(kPow10[count]);
     const LeadingEstimate est = EstimateLeading(z, count);
     double lo = est.lead * (1 - est.tolerance), hi = est.lead * (1 + est.tolerance);
