@@ -17,6 +17,11 @@ if [ ${#targets[@]} -eq 0 ]; then
   exit 0
 fi
 mkdir -p build/fuzz/logs
+# The bundle target starts from the build's own bundles (the small ones, so each run stays quick).
+if [ -d build/fuzz/AssetPacks/AssetBundles ]; then
+  mkdir -p build/fuzz/corpus/asset_bundle_fuzz
+  find build/fuzz/AssetPacks/AssetBundles -type f -size -64k -exec cp {} build/fuzz/corpus/asset_bundle_fuzz/ \;
+fi
 pids=()
 for t in "${targets[@]}"; do
   name=$(basename "$t")

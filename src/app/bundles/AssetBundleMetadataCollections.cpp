@@ -6,7 +6,8 @@ namespace plyfold {
 
 std::optional<AssetBundleMetadataCollections> AssetBundleMetadataCollections::Parse(std::string_view json) {
     rapidjson::Document doc;
-    doc.Parse(json.data(), json.size());
+    // Iterative: the file can be replaced by anyone, and deep nesting must not exhaust the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
     if (doc.HasParseError() || !doc.IsObject()) return std::nullopt;
     AssetBundleMetadataCollections out;
     auto meta = doc.FindMember("metaData");

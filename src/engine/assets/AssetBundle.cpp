@@ -53,7 +53,8 @@ std::shared_ptr<AssetBundle> AssetBundle::Open(std::unique_ptr<ZipArchive> archi
         return nullptr;
     }
     rapidjson::Document doc;
-    doc.Parse(reinterpret_cast<const char*>(text.data()), text.size());
+    // Iterative: the file can be replaced by anyone, and deep nesting must not exhaust the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(reinterpret_cast<const char*>(text.data()), text.size());
     if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("name") || !doc["name"].IsString() ||
         !doc.HasMember("assets") || !doc["assets"].IsArray()) {
         Log::Warning("[AssetBundle] Bad index in " + what);

@@ -20,7 +20,8 @@ AssetBundleManifest::AssetBundleManifest(std::string name, std::vector<Entry> en
 
 std::shared_ptr<AssetBundleManifest> AssetBundleManifest::Parse(std::string name, std::span<const uint8_t> json) {
     rapidjson::Document doc;
-    doc.Parse(reinterpret_cast<const char*>(json.data()), json.size());
+    // Iterative: the file can be replaced by anyone, and deep nesting must not exhaust the stack.
+    doc.Parse<rapidjson::kParseIterativeFlag>(reinterpret_cast<const char*>(json.data()), json.size());
     if (doc.HasParseError() || !doc.IsObject() || !doc.HasMember("bundles") || !doc["bundles"].IsArray()) return nullptr;
     std::vector<Entry> entries;
     for (const auto& b : doc["bundles"].GetArray()) {
