@@ -100,6 +100,9 @@ AppHost::AppHost(HostOptions options) : options_(std::move(options)) {
     if (!options_.dataDir.empty()) Platform::SetPersistentDataPath(options_.dataDir);
     if (!options_.contentDir.empty()) Platform::SetContentPath(options_.contentDir);
     Platform::SetHeadless(options_.headless);
+    // Cleared before the handlers are in place, never after: a signal that comes while the host
+    // starts up must still end the run.
+    Application::ResetQuitRequest();
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 }
@@ -148,7 +151,6 @@ int AppHost::Run(const Callbacks& callbacks) {
         Platform::SetHeadless(true);
     }
     Log::Info(std::string("[AppHost] Running ") + (options_.headless ? "headless" : "in a window"));
-    Application::ResetQuitRequest();
     EngineOptions eo;
     eo.manualClock = false;
     Engine engine(eo);
