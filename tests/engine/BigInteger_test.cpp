@@ -55,6 +55,27 @@ TEST(BigInteger, LeadingDigitsAreExactNearEveryPowerOfTen) {
     }
 }
 
+// Amounts grown by decimal factors sit within 1e-16 of a three-digit boundary (1.07 as a double
+// is 1.0700000000000000621...), closer than any double estimate can tell: their leading digits
+// come from the integer check, which must agree with the written number everywhere.
+TEST(BigInteger, LeadingDigitsOfAmountsScaledByDecimalFactorsMatchTheirText) {
+    const BigInteger factors[] = {BigInteger::Parse("10700000000000000621"), BigInteger::Parse("9299999999999999822"),
+                                  BigInteger::Parse("10699999999999999999"), BigInteger::Parse("12345678901234567890"),
+                                  BigInteger::Parse("99999999999999999999")};
+    for (unsigned long k = 1; k <= 2200; k += (k < 300 ? 1 : 7)) {
+        const BigInteger p = BigInteger::Pow(10, k);
+        for (const BigInteger& f : factors) {
+            const BigInteger v = p * f / BigInteger::Pow(10, 19);
+            const std::string s = v.ToString();
+            for (unsigned count : {1u, 3u, 15u, 18u}) {
+                const BigInteger::LeadingDigits lead = v.LeadingDecimalDigits(count);
+                ASSERT_EQ(lead.digitCount, s.size()) << s;
+                ASSERT_EQ(std::to_string(lead.digits), s.substr(0, count)) << "k=" << k << " count=" << count;
+            }
+        }
+    }
+}
+
 TEST(BigInteger, LeadingDigitsOfSmallValuesAndBadCounts) {
     EXPECT_EQ(BigInteger(0).LeadingDecimalDigits(3).digits, 0u);
     EXPECT_EQ(BigInteger(0).LeadingDecimalDigits(3).digitCount, 1u);

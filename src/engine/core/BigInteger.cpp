@@ -238,17 +238,20 @@ bool LeadingFromTopBits(mpz_srcptr z, unsigned count, BigInteger::LeadingDigits&
         const BinaryPower& p = BinaryPowers()[k];
         const long shift = bits - p.exponent;
         if (shift < 0 || shift > 63) return false;
-        const U128 lo = (static_cast<U128>(zt) << shift) / (static_cast<U128>(p.top) + 2);
-        const U128 hi = (((static_cast<U128>(zt) + 1) << shift) - 1) / p.top;
-        if (lo >= top) {
+        // One division: with X = zt * 2^shift / top = q + r / top, the quotient lies above
+        // X * top / (top + 2) > X - 2X / top and below X + 2^shift / top, so it is q whenever
+        // r > 2(q + 1) and r + 2^shift <= top.
+        const U128 scaled = static_cast<U128>(zt) << shift;
+        const auto q = static_cast<uint64_t>(scaled / p.top);
+        const auto r = static_cast<uint64_t>(scaled - static_cast<U128>(q) * p.top);
+        if (r <= 2 * (q + 1) || r > p.top - (uint64_t{1} << shift)) return false;
+        if (q >= top) {
             ++k;
-        } else if (hi < bottom) {
+        } else if (q < bottom) {
             --k;
-        } else if (lo == hi && lo >= bottom && hi < top) {
-            out = {static_cast<uint64_t>(lo), static_cast<size_t>(k) + count};
-            return true;
         } else {
-            return false;
+            out = {q, static_cast<size_t>(k) + count};
+            return true;
         }
     }
     return false;
