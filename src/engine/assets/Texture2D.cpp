@@ -30,6 +30,12 @@ Texture2D::Texture2D(std::string name, int width, int height, std::vector<uint8_
 std::shared_ptr<Texture2D> Texture2D::Decode(std::string name, std::span<const uint8_t> encoded) {
     if (encoded.empty() || encoded.size() > static_cast<size_t>(INT_MAX)) return nullptr;
     int w = 0, h = 0, channels = 0;
+    // The header's size is checked before anything is decoded: a few bytes claiming a huge image
+    // from a bundle must not allocate gigabytes.
+    if (!stbi_info_from_memory(encoded.data(), static_cast<int>(encoded.size()), &w, &h, &channels)) return nullptr;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide ||
+        static_cast<int64_t>(w) * static_cast<int64_t>(h) > kMaxPixels)
+        return nullptr;
     stbi_uc* data = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()), &w, &h, &channels, 4);
     if (!data) return nullptr;
     std::vector<uint8_t> rgba(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
