@@ -30,9 +30,34 @@ std::pair<int, std::string> RunGame(const std::string& args) {
 TEST(Executable, HelpListsTheOptionsAndBadOptionsFail) {
     auto [rc, out] = RunGame("--help");
     EXPECT_EQ(rc, 0);
-    for (const char* opt : {"--headless", "--run-for", "--frames", "--data-dir"}) EXPECT_NE(out.find(opt), std::string::npos);
-    EXPECT_EQ(RunGame("--frames").first, 2);
-    EXPECT_EQ(RunGame("--bogus").first, 2);
+    for (const char* opt : {"--headless", "--run-for", "--frames", "--data-dir", "--size", "--screenshot", "--scene"})
+        EXPECT_NE(out.find(opt), std::string::npos);
+    for (const char* bad : {"--frames", "--bogus", "--size 0x10", "--size 640", "--size 640x480x2", "--size 9000x10",
+                            "--screenshot /tmp/never.png"})
+        EXPECT_EQ(RunGame(bad).first, 2) << bad;
+}
+
+TEST(Executable, WritesTheLastFrameOfANamedSceneAsAPng) {
+    testing_support::TempDir dir;
+    std::string shot = (dir.path() / "shot.png").string();
+    auto [rc, out] = RunGame("--headless --size 96x64 --scene RenderShowcase --frames 3 --screenshot " + shot +
+                             " --data-dir " + dir.path().string());
+    ASSERT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("Screenshot " + shot + " (96 x 64)"), std::string::npos) << out;
+    FILE* f = std::fopen(shot.c_str(), "rb");
+    ASSERT_TRUE(f);
+    unsigned char header[24] = {};
+    size_t n = std::fread(header, 1, sizeof header, f);
+    std::fclose(f);
+    ASSERT_EQ(n, sizeof header);
+    EXPECT_EQ(header[1], 'P');
+    EXPECT_EQ(header[19], 96);  // width and height from the PNG header
+    EXPECT_EQ(header[23], 64);
+
+    // A scene that does not exist is an error, not a silent start of another one.
+    auto [bad, badOut] = RunGame("--headless --scene NoSuchScene --frames 1 --data-dir " + dir.path().string());
+    EXPECT_EQ(bad, 2) << badOut;
+    EXPECT_NE(badOut.find("No scene named NoSuchScene"), std::string::npos) << badOut;
 }
 
 TEST(Executable, RunsHeadlessForTheGivenFramesAndEndsOnSigterm) {
