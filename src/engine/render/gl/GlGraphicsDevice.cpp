@@ -242,6 +242,7 @@ GlRenderTarget* GlGraphicsDevice::Target(RenderTexture& texture) {
     auto target = std::make_unique<GlRenderTarget>();
     if (!target->Create(texture.descriptor(), halfFloatTargets_)) {
         glBindFramebuffer(GL_FRAMEBUFFER, currentFramebuffer_);
+        if (!failedTargets_.insert(&texture).second) return nullptr;  // said once
         Log::Error("[Graphics] Cannot make render texture " + texture.name() + " (" + std::to_string(texture.width()) +
                    " x " + std::to_string(texture.height()) + "): its framebuffer is incomplete");
         return nullptr;
@@ -262,12 +263,15 @@ bool GlGraphicsDevice::CreateRenderTexture(RenderTexture& texture) { return Targ
 void GlGraphicsDevice::SetRenderTarget(RenderTexture* target, const RectInt& viewport) {
     GLuint fbo = 0;
     currentTarget_ = nullptr;
+    targetUnusable_ = false;
     if (target) {
         if (GlRenderTarget* t = Target(*target)) {
             fbo = t->framebuffer();
             currentTarget_ = target;
-        } else if (screen_) {
-            fbo = screen_->framebuffer();
+        } else {
+            // What was meant for a texture the device cannot make must not land on the screen.
+            targetUnusable_ = true;
+            return;
         }
     } else if (screen_) {
         fbo = screen_->framebuffer();
@@ -279,6 +283,7 @@ void GlGraphicsDevice::SetRenderTarget(RenderTexture* target, const RectInt& vie
 }
 
 void GlGraphicsDevice::Clear(bool color, bool depth, const Color& c) {
+    if (targetUnusable_) return;
     GLbitfield bits = 0;
     if (color) {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -504,6 +509,7 @@ void GlGraphicsDevice::ApplyState(const Shader& shader, int pass, const Material
 }
 
 bool GlGraphicsDevice::DoDraw(const DrawCommand& command) {
+    if (targetUnusable_) return false;
     const Material& material = *command.material;
     const Shader* shader = material.shader().get();
     if (!shader || command.pass < 0 || command.pass >= shader->passCount()) return false;

@@ -109,9 +109,10 @@ private:
 
     RenderTexture* currentTarget_ = nullptr;
     GLuint currentFramebuffer_ = 0;
+    bool targetUnusable_ = false;  // the current target could not be made: draws are dropped
     std::vector<GLuint> textureNames_;
     GLuint shadowMapTexture_ = 0;
-    std::set<const Shader*> failedShaders_;
+    std::set<const RenderTexture*> failedTargets_;
     float maxAniso_ = 1.0f;
     bool halfFloatTargets_ = false;
     std::vector<uint8_t> scratch_;

@@ -12,6 +12,9 @@ GlRenderTarget::~GlRenderTarget() {
 bool GlRenderTarget::Create(const RenderTextureDescriptor& d, bool halfFloatTargets) {
     width_ = d.width;
     height_ = d.height;
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    if (d.width < 1 || d.height < 1 || d.width > maxSize || d.height > maxSize) return false;
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     if (d.colorFormat == RenderTextureFormat::Depth) {

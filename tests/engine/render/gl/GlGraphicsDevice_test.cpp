@@ -2,6 +2,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/render/AsyncReadbackRequest.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/RenderTexture.h"
@@ -9,6 +10,8 @@
 #include "engine/scene/World.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <span>
 
 using namespace engine;
 using render_test::GlRenderTest;
@@ -30,6 +33,19 @@ Light* MakeSun(const glm::vec3& direction, float intensity = 1.0f) {
     light->set_shadowStrength(1.0f);
     return light;
 }
+
+// Vertices made each frame, as particles and canvases draw: a quad in two colours.
+class TwoColourQuad final : public Renderer {
+public:
+    Bounds bounds() const override { return localBounds().Transformed(transform().localToWorldMatrix()); }
+    Bounds localBounds() const override { return Bounds({0, 0, 0}, {2, 2, 0.1f}); }
+    void CollectDraws(DrawList& list) override {
+        const uint32_t red = 0xFF0000FFu, green = 0xFF00FF00u;
+        DynamicVertex v[4] = {{{-1, -1, 0}, red}, {{-1, 1, 0}, green}, {{1, 1, 0}, green}, {{1, -1, 0}, red}};
+        uint32_t indices[6] = {0, 1, 2, 0, 2, 3};
+        list.AddVertices(v, indices, sharedMaterial().get(), transform().localToWorldMatrix());
+    }
+};
 
 }  // namespace
 
@@ -208,4 +224,60 @@ End
     auto px = Screen();
     EXPECT_TRUE(Near(ScreenAt(px, cam->WorldToScreenPoint({0, 0, 0})), {255, 0, 255, 255}, 2));
     EXPECT_TRUE(log.Contains("Test/Broken"));
+}
+
+TEST_F(GlDeviceTest, EachWayOfDrawingPlacesItsGeometryWhereTheCameraSeesIt) {
+    Camera* cam = MakeCamera({0, 0, -10}, {0, 0, 0});
+    auto white = MakeMaterial("Engine/Unlit");
+    // Three cubes of one mesh and material: one instanced draw.
+    auto cube = Primitives::Cube();
+    for (float x : {-3.0f, 0.0f, 3.0f}) MakeObject(cube, {x, 2.5f, 0}, white);
+    // An image on a quad: its first row (red) is the top of the picture.
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) {
+            uint8_t px[4] = {static_cast<uint8_t>(y == 0 ? 255 : 0), 0, static_cast<uint8_t>(y == 1 ? 255 : 0), 255};
+            rgba.insert(rgba.end(), px, px + 4);
+        }
+    auto image = std::make_shared<Texture2D>("TopRed", 2, 2, rgba);
+    image->set_filterMode(FilterMode::Point);
+    auto textured = MakeMaterial("Engine/Unlit");
+    textured->set_mainTexture(image);
+    MakeObject(Primitives::Quad(2.0f), {-2.5f, -2.0f, 0}, textured);
+    // Vertices made this frame.
+    auto* go = GameObject::Create("Dynamic");
+    go->transform().set_position({2.5f, -2.0f, 0});
+    go->AddComponent<TwoColourQuad>()->set_sharedMaterial(MakeMaterial("Engine/Sprite"));
+    Frame();
+    auto px = Screen();
+    EXPECT_GE(device().lastFrameStats().instancedDrawCalls, 1);
+    struct Case {
+        glm::vec3 world;
+        glm::ivec4 want;
+        const char* what;
+    };
+    const Case cases[] = {{{-3, 2.5f, 0}, {255, 255, 255, 255}, "first instance"},
+                          {{3, 2.5f, 0}, {255, 255, 255, 255}, "last instance"},
+                          {{-1.5f, 2.5f, 0}, {0, 0, 0, 255}, "between instances"},
+                          {{-2.5f, -1.5f, 0}, {255, 0, 0, 255}, "image top"},
+                          {{-2.5f, -2.5f, 0}, {0, 0, 255, 255}, "image bottom"},
+                          {{2.5f, -1.2f, 0}, {0, 255, 0, 255}, "vertex colour top"},
+                          {{2.5f, -2.8f, 0}, {255, 0, 0, 255}, "vertex colour bottom"}};
+    for (const Case& c : cases) {
+        glm::ivec4 got = ScreenAt(px, cam->WorldToScreenPoint(c.world));
+        EXPECT_TRUE(Near(got, c.want, 40)) << c.what << " " << ToString(got);
+    }
+
+    // At half the render scale the cameras draw into a smaller target copied to the screen:
+    // the same picture, coarser (the colour gradient is left out: it shifts by half a texel).
+    auto pipeline = std::make_shared<RenderPipelineAsset>();
+    pipeline->renderScale = 0.5f;
+    GraphicsSettings::SetCurrentRenderPipeline(pipeline);
+    Frame();
+    px = Screen();
+    for (const Case& c : std::span(cases).first(5)) {
+        glm::ivec4 got = ScreenAt(px, cam->WorldToScreenPoint(c.world));
+        EXPECT_TRUE(Near(got, c.want, 60)) << "scaled: " << c.what << " " << ToString(got);
+    }
+    GraphicsSettings::SetCurrentRenderPipeline(nullptr);
 }
