@@ -182,6 +182,9 @@ void AppHost::PumpEvents(Engine& engine) {
 }
 
 int AppHost::Run(const Callbacks& callbacks) {
+    // Cleared first: a signal that arrives while the window and the GL context are made (which
+    // takes a while on a software renderer) still ends the run.
+    Application::ResetQuitRequest();
     if (!options_.headless && !OpenWindow()) {
         options_.headless = true;
         Platform::SetHeadless(true);
@@ -193,7 +196,6 @@ int AppHost::Run(const Callbacks& callbacks) {
         glm::ivec2 drawable = GraphicsDevice::Current().drawableSize();
         Screen::SetSize(drawable.x, drawable.y);
     }
-    Application::ResetQuitRequest();
     EngineOptions eo;
     eo.manualClock = false;
     Engine engine(eo);
