@@ -15,8 +15,8 @@
 namespace {
 
 // Runs the game executable with the arguments and returns its exit status and output.
-std::pair<int, std::string> RunGame(const std::string& args) {
-    std::string cmd = std::string(PLYFOLD_GAME_EXE) + " " + args + " 2>&1";
+std::pair<int, std::string> RunGame(const std::string& args, const std::string& environment = {}) {
+    std::string cmd = environment + " " + std::string(PLYFOLD_GAME_EXE) + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 512> buf{};
@@ -53,6 +53,13 @@ TEST(Executable, WritesTheLastFrameOfANamedSceneAsAPng) {
     EXPECT_EQ(header[1], 'P');
     EXPECT_EQ(header[19], 96);  // width and height from the PNG header
     EXPECT_EQ(header[23], 64);
+
+    // Without any GL (no EGL vendor at all) the run still completes on the null device and says so.
+    auto [nullRc, nullOut] = RunGame("--headless --size 32x32 --frames 2 --screenshot " + shot + " --data-dir " +
+                                     dir.path().string(), "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json");
+    EXPECT_EQ(nullRc, 0) << nullOut;
+    EXPECT_NE(nullOut.find("drawing with the null device"), std::string::npos) << nullOut;
+    EXPECT_NE(nullOut.find("Screenshot " + shot + " (32 x 32)"), std::string::npos) << nullOut;
 
     // A scene that does not exist is an error, not a silent start of another one.
     auto [bad, badOut] = RunGame("--headless --scene NoSuchScene --frames 1 --data-dir " + dir.path().string());

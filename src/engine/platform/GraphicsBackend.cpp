@@ -34,6 +34,7 @@ std::string GraphicsBackend::Install(void* sdlWindow, glm::ivec2 offscreenSize) 
     Log::Warning("[Graphics] No GL ES 3.0 context (" + (why.empty() ? offscreenWhy : why + "; " + offscreenWhy) +
                  "); drawing with the null device, nothing will be seen");
     GraphicsDevice::Install(nullptr);
+    GraphicsDevice::Current().set_drawableSize(offscreenSize);
     return "null";
 }
 
