@@ -281,3 +281,19 @@ TEST_F(GlDeviceTest, EachWayOfDrawingPlacesItsGeometryWhereTheCameraSeesIt) {
     }
     GraphicsSettings::SetCurrentRenderPipeline(nullptr);
 }
+
+TEST_F(GlDeviceTest, ThePaperShaderTintsFacetsByTheirVertexColourAndMeshesWithoutColoursStayWhite) {
+    RenderSettings::set_ambientLight(Color{1, 1, 1, 1});
+    Camera* cam = MakeCamera({0, 0, -5}, {0, 0, 0});
+    auto tinted = Primitives::Quad(1.5f);
+    tinted->SetColors(std::vector<glm::vec4>(tinted->vertexCount(), glm::vec4(1, 0.5f, 0, 1)));
+    auto paper = MakeMaterial("Plyfold/Paper");
+    MakeObject(tinted, {-1, 0, 0}, paper);
+    MakeObject(Primitives::Quad(1.5f), {1, 0, 0}, paper);
+    Frame();
+    auto px = Screen();
+    glm::ivec4 left = ScreenAt(px, cam->WorldToScreenPoint({-1, 0, 0}));
+    glm::ivec4 right = ScreenAt(px, cam->WorldToScreenPoint({1, 0, 0}));
+    EXPECT_TRUE(Near(left, {255, 128, 0, 255}, 4)) << ToString(left);
+    EXPECT_TRUE(Near(right, {255, 255, 255, 255}, 4)) << ToString(right);
+}
