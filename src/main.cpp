@@ -1,7 +1,9 @@
 // The desktop executable: hosts the engine and starts the game from its first scene.
 #include "app/GameTypeRegistry.h"
 #include "app/SceneLoadingManager.h"
+#include "engine/core/Log.h"
 #include "engine/platform/AppHost.h"
+#include "engine/platform/Application.h"
 #include "engine/scene/SceneManager.h"
 
 #include <cstdio>
@@ -18,10 +20,20 @@ int main(int argc, char** argv) {
     engine::AppHost::Callbacks callbacks;
     // The game runs until it is stopped (the window's close, SIGINT, SIGTERM, --run-for, --frames);
     // the host then quits through the application's quit, which writes the save and its backup.
-    callbacks.started = [](engine::Engine&) {
+    // --scene starts a named scene (the test scenes) in place of the game's first one.
+    std::string scene = options->scene.empty() ? "InitScene" : options->scene;
+    bool unknownScene = false;
+    callbacks.started = [&](engine::Engine&) {
         plyfold::GameTypeRegistry::RegisterAll();
         plyfold::SceneLoadingManager::RegisterScenes();
-        engine::SceneManager::LoadScene("InitScene");
+        if (!engine::SceneManager::HasScene(scene)) {
+            engine::Log::Error("[Main] No scene named " + scene);
+            unknownScene = true;
+            engine::Application::Quit();
+            return;
+        }
+        engine::SceneManager::LoadScene(scene);
     };
-    return host.Run(callbacks);
+    int code = host.Run(callbacks);
+    return unknownScene ? 2 : code;
 }

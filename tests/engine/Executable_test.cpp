@@ -17,8 +17,8 @@
 namespace {
 
 // Runs the game executable with the arguments and returns its exit status and output.
-std::pair<int, std::string> RunGame(const std::string& args) {
-    std::string cmd = std::string(testing_support::BuildPaths::GameExe()) + " " + args + " 2>&1";
+std::pair<int, std::string> RunGame(const std::string& args, const std::string& environment = {}) {
+    std::string cmd = environment + " " + std::string(testing_support::BuildPaths::GameExe()) + " " + args + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 512> buf{};
@@ -32,9 +32,41 @@ std::pair<int, std::string> RunGame(const std::string& args) {
 TEST(Executable, HelpListsTheOptionsAndBadOptionsFail) {
     auto [rc, out] = RunGame("--help");
     EXPECT_EQ(rc, 0);
-    for (const char* opt : {"--headless", "--run-for", "--frames", "--data-dir"}) EXPECT_NE(out.find(opt), std::string::npos);
-    EXPECT_EQ(RunGame("--frames").first, 2);
-    EXPECT_EQ(RunGame("--bogus").first, 2);
+    for (const char* opt : {"--headless", "--run-for", "--frames", "--data-dir", "--size", "--screenshot", "--scene"})
+        EXPECT_NE(out.find(opt), std::string::npos);
+    for (const char* bad : {"--frames", "--bogus", "--size 0x10", "--size 640", "--size 640x480x2", "--size 9000x10",
+                            "--screenshot /tmp/never.png"})
+        EXPECT_EQ(RunGame(bad).first, 2) << bad;
+}
+
+TEST(Executable, WritesTheLastFrameOfANamedSceneAsAPng) {
+    testing_support::TempDir dir;
+    std::string shot = (dir.path() / "shot.png").string();
+    auto [rc, out] = RunGame("--headless --size 96x64 --scene RenderShowcase --frames 3 --screenshot " + shot +
+                             " --data-dir " + dir.path().string());
+    ASSERT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("Screenshot " + shot + " (96 x 64)"), std::string::npos) << out;
+    FILE* f = std::fopen(shot.c_str(), "rb");
+    ASSERT_TRUE(f);
+    unsigned char header[24] = {};
+    size_t n = std::fread(header, 1, sizeof header, f);
+    std::fclose(f);
+    ASSERT_EQ(n, sizeof header);
+    EXPECT_EQ(header[1], 'P');
+    EXPECT_EQ(header[19], 96);  // width and height from the PNG header
+    EXPECT_EQ(header[23], 64);
+
+    // Without any GL (no EGL vendor at all) the run still completes on the null device and says so.
+    auto [nullRc, nullOut] = RunGame("--headless --size 32x32 --frames 2 --screenshot " + shot + " --data-dir " +
+                                     dir.path().string(), "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent.json");
+    EXPECT_EQ(nullRc, 0) << nullOut;
+    EXPECT_NE(nullOut.find("drawing with the null device"), std::string::npos) << nullOut;
+    EXPECT_NE(nullOut.find("Screenshot " + shot + " (32 x 32)"), std::string::npos) << nullOut;
+
+    // A scene that does not exist is an error, not a silent start of another one.
+    auto [bad, badOut] = RunGame("--headless --scene NoSuchScene --frames 1 --data-dir " + dir.path().string());
+    EXPECT_EQ(bad, 2) << badOut;
+    EXPECT_NE(badOut.find("No scene named NoSuchScene"), std::string::npos) << badOut;
 }
 
 TEST(Executable, RunsHeadlessForTheGivenFramesAndEndsOnSigterm) {

@@ -1,7 +1,8 @@
 // The folded-paper surface of animals, decorations and props: flat-shaded facets lit by the sun
 // (with its shadow) and the ambient light, front and back sides with their own base, paper
 // pattern and paint layers, an optional dirt layer, special paint that animates, wind sway and
-// alpha clip. Render state comes from the material ("_SrcBlend", "_DstBlend", "_ZWrite",
+// alpha clip. The model's vertex colours (facet tints) multiply the base; meshes without them
+// read white. Render state comes from the material ("_SrcBlend", "_DstBlend", "_ZWrite",
 // "_Cull"), so one material switches between opaque, cut-out and transparent.
 Shader "Plyfold/Paper"
 Queue Geometry
@@ -37,6 +38,7 @@ Property _WindSpeed Float 1.5
 Common
 VARYING vec2 v_uv;
 VARYING vec3 v_worldPos;
+VARYING vec4 v_color;
 
 vec3 PaperWorldPosition() {
     vec3 p = EngineObjectPosition();
@@ -64,6 +66,7 @@ Pass Forward
 Vertex
 void main() {
     v_uv = a_uv0;
+    v_color = a_color * EngineInstanceColor();
     v_worldPos = PaperWorldPosition();
     gl_Position = EngineWorldToClip(v_worldPos);
 }
@@ -92,7 +95,7 @@ vec3 SpecialPaint(int slot, vec3 base) {
 
 void main() {
     bool front = gl_FrontFacing;
-    vec4 base = PaperBase(front);
+    vec4 base = PaperBase(front) * v_color;
     base.rgb *= texture(_AlbedoTex, EngineTransformTex(v_uv, _AlbedoTex_ST)).rgb;
     base.rgb *= front ? texture(_PaperTex, EngineTransformTex(v_uv, _PaperTex_ST)).rgb
                       : texture(_PaperBackTex, EngineTransformTex(v_uv, _PaperBackTex_ST)).rgb;

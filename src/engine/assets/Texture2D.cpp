@@ -2,12 +2,16 @@
 
 #include "engine/core/Exception.h"
 
+#include <algorithm>
 #include <climits>
 
 // The decoder's functions stay private to this file, so no other copy of stb_image can clash.
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_NO_STDIO
+// Content images are PNG and JPEG; the decoder's other formats are only more ways in for a bad file.
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wall"
 #pragma GCC diagnostic ignored "-Wextra"
@@ -20,6 +24,26 @@
 #pragma GCC diagnostic pop
 
 namespace engine {
+namespace {
+
+// The decoder grows its buffer to the length a PNG chunk claims before it reads it: a few bytes
+// claiming a 2 GB chunk would allocate that. Every chunk must fit in what is there.
+bool PngChunksFit(std::span<const uint8_t> bytes) {
+    static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin())) return true;  // not a PNG
+    size_t at = 8;
+    while (at + 8 <= bytes.size()) {
+        uint64_t length = (uint64_t{bytes[at]} << 24) | (uint64_t{bytes[at + 1]} << 16) | (uint64_t{bytes[at + 2]} << 8) |
+                          uint64_t{bytes[at + 3]};
+        if (length > bytes.size() - at - 8) return false;
+        bool end = bytes[at + 4] == 'I' && bytes[at + 5] == 'E' && bytes[at + 6] == 'N' && bytes[at + 7] == 'D';
+        at += 8 + static_cast<size_t>(length) + 4;  // length, type, data, CRC
+        if (end) return true;
+    }
+    return true;  // a cut file: the decoder refuses it
+}
+
+}  // namespace
 
 Texture2D::Texture2D(std::string name, int width, int height, std::vector<uint8_t> rgba)
     : Texture(std::move(name)), width_(width), height_(height), pixels_(std::move(rgba)) {
@@ -29,7 +53,14 @@ Texture2D::Texture2D(std::string name, int width, int height, std::vector<uint8_
 
 std::shared_ptr<Texture2D> Texture2D::Decode(std::string name, std::span<const uint8_t> encoded) {
     if (encoded.empty() || encoded.size() > static_cast<size_t>(INT_MAX)) return nullptr;
+    if (!PngChunksFit(encoded)) return nullptr;
     int w = 0, h = 0, channels = 0;
+    // The header's size is checked before anything is decoded: a few bytes claiming a huge image
+    // from a bundle must not allocate gigabytes.
+    if (!stbi_info_from_memory(encoded.data(), static_cast<int>(encoded.size()), &w, &h, &channels)) return nullptr;
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide ||
+        static_cast<int64_t>(w) * static_cast<int64_t>(h) > kMaxPixels)
+        return nullptr;
     stbi_uc* data = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()), &w, &h, &channels, 4);
     if (!data) return nullptr;
     std::vector<uint8_t> rgba(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);

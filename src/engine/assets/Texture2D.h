@@ -16,7 +16,13 @@ class Texture2D final : public Texture {
 public:
     Texture2D(std::string name, int width, int height, std::vector<uint8_t> rgba);
 
-    // A PNG (or any image stb_image reads) decoded to RGBA; nullptr when the bytes are no image.
+    // Largest image Decode accepts (GL ES 3.0 devices may not sample more than 2048 a side; phones
+    // go up to 8192).
+    static constexpr int kMaxSide = 8192;
+    static constexpr int64_t kMaxPixels = int64_t{4096} * 4096;
+
+    // A PNG (or any image stb_image reads) decoded to RGBA; nullptr when the bytes are no image
+    // or the image is larger than the limits above.
     static std::shared_ptr<Texture2D> Decode(std::string name, std::span<const uint8_t> encoded);
 
     std::string AssetTypeName() const override { return "Texture2D"; }

@@ -5,12 +5,20 @@
 #include "engine/core/Time.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/GraphicsBackend.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/SdlGlContext.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/ImageEncoding.h"
 
 #include <SDL.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <stdexcept>
 #include <cstdlib>
 #include <thread>
 
@@ -33,6 +41,9 @@ std::string AppHost::Usage() {
            "  --windowed          open a window even if the display check fails\n"
            "  --run-for SECONDS   quit after this much real time\n"
            "  --frames N          quit after N frames\n"
+           "  --size WxH          size of the window or of the offscreen screen in pixels\n"
+           "  --screenshot FILE   write the last frame as a PNG (with --frames or --run-for)\n"
+           "  --scene NAME        start that scene instead of the game's first one\n"
            "  --data-dir DIR      persistent data folder (also PLYFOLD_DATA_DIR)\n"
            "  --content-dir DIR   built-in content folder (also PLYFOLD_CONTENT_DIR)\n"
            "  --help              show this text\n"
@@ -79,6 +90,27 @@ std::optional<HostOptions> AppHost::ParseArgs(int argc, char** argv, std::string
                 exitCode = 2;
                 return std::nullopt;
             }
+        } else if (a == "--size") {
+            const char* v = need(i, "--size");
+            if (!v) return exitCode = 2, std::nullopt;
+            int w = 0, h = 0;
+            char x = 0, extra = 0;
+            if (std::sscanf(v, "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 1 || h < 1 ||
+                w > 8192 || h > 8192) {
+                message = "--size needs WIDTHxHEIGHT, each 1 to 8192\n";
+                exitCode = 2;
+                return std::nullopt;
+            }
+            o.width = w;
+            o.height = h;
+        } else if (a == "--screenshot") {
+            const char* v = need(i, "--screenshot");
+            if (!v) return exitCode = 2, std::nullopt;
+            o.screenshotPath = v;
+        } else if (a == "--scene") {
+            const char* v = need(i, "--scene");
+            if (!v) return exitCode = 2, std::nullopt;
+            o.scene = v;
         } else if (a == "--data-dir") {
             const char* v = need(i, "--data-dir");
             if (!v) return exitCode = 2, std::nullopt;
@@ -92,6 +124,11 @@ std::optional<HostOptions> AppHost::ParseArgs(int argc, char** argv, std::string
             exitCode = 2;
             return std::nullopt;
         }
+    }
+    if (!o.screenshotPath.empty() && o.frames < 0 && o.runForSeconds < 0) {
+        message = "--screenshot needs --frames or --run-for (the frame written is the last one)\n";
+        exitCode = 2;
+        return std::nullopt;
     }
     return o;
 }
@@ -120,8 +157,10 @@ bool AppHost::OpenWindow() {
         return false;
     }
     sdlVideo_ = true;
-    window_ = SDL_CreateWindow("Plyfold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SdlGlContext::PrepareWindowAttributes();
+    int w = options_.width > 0 ? options_.width : 540, h = options_.height > 0 ? options_.height : 960;
+    window_ = SDL_CreateWindow("Plyfold", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_OPENGL);
     if (!window_) {
         Log::Warning(std::string("[AppHost] No window (") + SDL_GetError() + "); running headless.");
         return false;
@@ -146,11 +185,20 @@ void AppHost::PumpEvents(Engine& engine) {
 }
 
 int AppHost::Run(const Callbacks& callbacks) {
+    // Cleared first: a signal that arrives while the window and the GL context are made (which
+    // takes a while on a software renderer) still ends the run.
+    Application::ResetQuitRequest();
     if (!options_.headless && !OpenWindow()) {
         options_.headless = true;
         Platform::SetHeadless(true);
     }
     Log::Info(std::string("[AppHost] Running ") + (options_.headless ? "headless" : "in a window"));
+    if (options_.width > 0) Screen::SetSize(options_.width, options_.height);
+    GraphicsBackend::Install(window_, glm::ivec2(Screen::width(), Screen::height()));
+    if (window_) {
+        glm::ivec2 drawable = GraphicsDevice::Current().drawableSize();
+        Screen::SetSize(drawable.x, drawable.y);
+    }
     EngineOptions eo;
     eo.manualClock = false;
     Engine engine(eo);
@@ -162,9 +210,13 @@ int AppHost::Run(const Callbacks& callbacks) {
         PumpEvents(engine);
         engine.RunFrame();
         ++frames;
-        if (options_.frames >= 0 && frames >= options_.frames) break;
         double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (options_.runForSeconds >= 0 && elapsed >= options_.runForSeconds) break;
+        bool last = (options_.frames >= 0 && frames >= options_.frames) ||
+                    (options_.runForSeconds >= 0 && elapsed >= options_.runForSeconds);
+        // The screenshot is read before the swap, while the back buffer still holds the frame.
+        if (last && !options_.screenshotPath.empty()) WriteScreenshot();
+        GraphicsDevice::Current().Present();
+        if (last) break;
         // Pace to the target frame rate (60 when unset, so that a headless run does not spin).
         int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
         auto budget = std::chrono::duration<double>(1.0 / fps);
@@ -174,7 +226,31 @@ int AppHost::Run(const Callbacks& callbacks) {
     Log::Info("[AppHost] Quitting after " + std::to_string(frames) + " frames");
     engine.SendApplicationQuit();
     if (callbacks.quitting) callbacks.quitting();
+    GraphicsDevice::Install(nullptr);  // frees the GL objects while the context still exists
     return 0;
+}
+
+bool AppHost::WriteScreenshot() {
+    GraphicsDevice& device = GraphicsDevice::Current();
+    glm::ivec2 size = device.drawableSize();
+    if (!device.drawsPixels())
+        Log::Warning("[AppHost] The null device draws nothing: the screenshot is black");
+    auto pixels = device.ReadPixels(nullptr, RectInt{0, 0, size.x, size.y});
+    if (pixels.size() != static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4)
+        pixels.assign(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4, 0);
+    // A screen has no transparency: what alpha the frame left is not part of the picture.
+    for (size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
+    auto png = ImageEncoding::EncodeToPNG(size.x, size.y, pixels);
+    try {
+        if (png.empty()) throw std::runtime_error("the image could not be encoded");
+        AtomicFile::Write(options_.screenshotPath, png);
+    } catch (const std::exception& e) {
+        Log::Error("[AppHost] Cannot write the screenshot " + options_.screenshotPath + ": " + e.what());
+        return false;
+    }
+    Log::Info("[AppHost] Screenshot " + options_.screenshotPath + " (" + std::to_string(size.x) + " x " +
+              std::to_string(size.y) + ")");
+    return true;
 }
 
 }  // namespace engine

@@ -15,6 +15,10 @@ struct HostOptions {
     int64_t frames = -1;        // < 0: no frame limit
     std::string dataDir;
     std::string contentDir;
+    int width = 0;  // --size; 0: the window's default, or the screen's size offscreen
+    int height = 0;
+    std::string screenshotPath;  // --screenshot: the last frame as a PNG
+    std::string scene;           // --scene: started instead of the game's first scene
 };
 
 // Hosts the engine for the game executable: parses the command line, opens a window (or runs
@@ -43,6 +47,8 @@ public:
 private:
     bool OpenWindow();
     void PumpEvents(Engine& engine);
+    // Writes the frame just drawn to options_.screenshotPath; false (logged) when it cannot.
+    bool WriteScreenshot();
 
     HostOptions options_;
     void* window_ = nullptr;

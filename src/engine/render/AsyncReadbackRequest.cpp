@@ -13,7 +13,7 @@ std::shared_ptr<AsyncReadbackRequest> AsyncReadbackRequest::Request(RenderTextur
         glm::ivec2 size = source ? glm::ivec2(source->width(), source->height()) : device.drawableSize();
         rect = RectInt{0, 0, size.x, size.y};
     }
-    auto request = std::make_shared<AsyncReadbackRequest>(rect, std::move(callback));
+    auto request = std::make_shared<AsyncReadbackRequest>(rect, std::move(callback), source);
     device.StartReadback(request);
     return request;
 }

@@ -37,7 +37,10 @@ public:
     void WaitForCompletion();
 
     // The device's side.
-    explicit AsyncReadbackRequest(RectInt rect, Callback callback) : rect_(rect), callback_(std::move(callback)) {}
+    explicit AsyncReadbackRequest(RectInt rect, Callback callback, RenderTexture* source = nullptr)
+        : rect_(rect), callback_(std::move(callback)), source_(source) {}
+    // What is read (nullptr: the screen); only valid while the read starts.
+    RenderTexture* source() const { return source_; }
     void Complete(std::vector<uint8_t> pixels);
     void Fail(std::string error);
 
@@ -46,6 +49,7 @@ private:
 
     RectInt rect_;
     Callback callback_;
+    RenderTexture* source_ = nullptr;
     std::vector<uint8_t> data_;
     std::string error_;
     bool done_ = false;

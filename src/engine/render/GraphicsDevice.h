@@ -77,6 +77,8 @@ public:
     virtual void PollReadbacks(bool wait) = 0;
     // Waits for every issued command (tests read what they drew).
     virtual void Finish() {}
+    // Shows the finished frame on the window (nothing for offscreen and null devices).
+    virtual void Present() {}
 
     // GPU copies alive now, after freeing what was handed back.
     LiveGpuObjects liveObjects();

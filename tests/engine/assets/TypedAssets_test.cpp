@@ -10,6 +10,7 @@
 #include "engine/assets/ZipArchive.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/ImageEncoding.h"
 
 using namespace engine;
 
@@ -98,4 +99,31 @@ TEST(TypedAssets, ManifestDependenciesAreTransitiveInManifestOrderAndNeverTheBun
     auto h = Hash128::Compute(Bytes("x"));
     EXPECT_EQ(Hash128::Parse(h.ToString()), h);
     EXPECT_EQ(h.ToString().size(), 32u);
+}
+
+TEST(TypedAssets, ImagesLargerThanTheLimitsAreRefusedFromTheirHeaderAlone) {
+    // A real 2 x 2 image whose header is rewritten to claim another size: the refusal must come
+    // before any pixel memory is asked for.
+    std::vector<uint8_t> rgba(2 * 2 * 4, 200);
+    const auto png = engine::ImageEncoding::EncodeToPNG(2, 2, rgba);
+    ASSERT_GT(png.size(), 24u);
+    ASSERT_NE(Texture2D::Decode("small", png), nullptr);
+    struct Case {
+        uint32_t width, height;
+    };
+    const Case cases[] = {{20000, 20000}, {Texture2D::kMaxSide + 1, 1}, {1, Texture2D::kMaxSide + 1}, {8192, 8192}};
+    for (const Case& c : cases) {
+        auto bytes = png;
+        for (int i = 0; i < 4; ++i) {
+            bytes[16 + i] = static_cast<uint8_t>(c.width >> (24 - 8 * i));
+            bytes[20 + i] = static_cast<uint8_t>(c.height >> (24 - 8 * i));
+        }
+        EXPECT_EQ(Texture2D::Decode("huge", bytes), nullptr) << c.width << " x " << c.height;
+    }
+    // Whole images: the widest accepted, and one past it.
+    for (int width : {Texture2D::kMaxSide, Texture2D::kMaxSide + 1}) {
+        std::vector<uint8_t> row(static_cast<size_t>(width) * 4, 90);
+        auto decoded = Texture2D::Decode("row", engine::ImageEncoding::EncodeToPNG(width, 1, row));
+        EXPECT_EQ(decoded != nullptr, width <= Texture2D::kMaxSide) << width;
+    }
 }
