@@ -11,6 +11,7 @@
 #include "support/EngineFixture.h"
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 
 #include <cmath>
@@ -220,6 +221,23 @@ TEST_F(ParticleDefinitionTest, TheContentEffectPlaysItsRootAndChildAndStopsOnce)
     engine().StepFor(3.0, particle_test::kFrame);
     EXPECT_EQ(stops, 1);
     EXPECT_TRUE(root->isStopped());
+    EXPECT_TRUE(log.Messages(LogLevel::Warning).empty()) << testing::PrintToString(log.Messages());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParticleDefinitionTest, EveryDefinitionInTheContentReadsWithoutAProblem) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PLYFOLD_CONTENT_DIR) / "Particles")) {
+        if (entry.path().extension() != ".particles") continue;
+        SCOPED_TRACE(entry.path().string());
+        ++files;
+        auto def = engine::Resources::Load<ParticleSystemDefinition>("Particles/" + entry.path().filename().string());
+        EXPECT_TRUE(def);
+    }
+    EXPECT_GT(files, 0);
     EXPECT_TRUE(log.Messages(LogLevel::Warning).empty()) << testing::PrintToString(log.Messages());
 }
 

@@ -325,6 +325,23 @@ TEST_F(ParticleGroupTest, StopAndClearReachesTheChildrenAndReportsOnce) {
     EXPECT_EQ(stops, 1);
 }
 
+TEST_F(ParticleGroupTest, StopEmittingAndClearReachOnlyTheSystemWhenAskedTo) {
+    root->Play();
+    Frame(kFrame);
+    root->Clear(false);
+    EXPECT_EQ(root->particleCount(), 0);
+    EXPECT_EQ(child->particleCount(), 2);
+    root->Clear();
+    EXPECT_EQ(child->particleCount() + grandChild->particleCount(), 0);
+    root->Play();
+    root->Stop(false);
+    EXPECT_FALSE(root->isEmitting());
+    EXPECT_TRUE(child->isEmitting());
+    root->Stop();
+    EXPECT_FALSE(child->isEmitting());
+    EXPECT_FALSE(grandChild->isEmitting());
+}
+
 TEST_F(ParticleSystemTest, StopEmittingLetsTheLiveParticlesFinishAndClearRemovesThem) {
     ParticleSettings s = Still();
     s.main.startLifetime = 0.5f;
