@@ -1,0 +1,12 @@
+#include "engine/ui/LayoutElement.h"
+
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void LayoutElement::SetDirty() {
+    if (auto* rt = GetComponent<RectTransform>()) LayoutRebuilder::MarkLayoutForRebuild(rt);
+}
+
+}  // namespace engine
