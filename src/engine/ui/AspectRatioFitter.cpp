@@ -2,6 +2,7 @@
 
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 #include <cmath>

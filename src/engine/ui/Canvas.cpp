@@ -6,6 +6,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/FontLibrary.h"
@@ -43,6 +44,7 @@ Canvas::~Canvas() { std::erase(Enabled(), this); }
 void Canvas::OnEnabled() {
     if (std::find(Enabled().begin(), Enabled().end(), this) == Enabled().end()) Enabled().push_back(this);
     EnsureOverlayPass();
+    UpdateRenderer();
     structureDirty_ = true;
     batchDirty_ = true;
     if (Canvas* parent = drawCanvas(); parent && parent != this) parent->MarkStructureDirty();
@@ -57,12 +59,27 @@ void Canvas::OnDisabled() {
 
 void Canvas::set_renderMode(RenderMode mode) {
     renderMode_ = mode;
+    UpdateRenderer();
     MarkBatchDirty();
 }
 
 void Canvas::set_worldCamera(Camera* camera) {
     camera_ = camera;
+    UpdateRenderer();
     MarkBatchDirty();
+}
+
+bool Canvas::drawsInCamera() {
+    Canvas* root = rootCanvas();
+    return root->renderMode_ == RenderMode::ScreenSpaceCamera && root->camera_ && root == this;
+}
+
+void Canvas::UpdateRenderer() {
+    if (!gameObject()) return;
+    auto* r = GetComponent<CanvasRenderer>();
+    bool wanted = renderMode_ == RenderMode::ScreenSpaceCamera && camera_;
+    if (wanted && !r) r = gameObject()->AddComponent<CanvasRenderer>();
+    if (r) r->set_enabled(wanted);
 }
 
 void Canvas::set_sortingOrder(int order) { sortingOrder_ = order; }
@@ -357,7 +374,8 @@ void Canvas::ForceUpdateCanvases() {
 void Canvas::DrawAll(DrawList& list) {
     ForceUpdateCanvases();
     int order = 0;
-    for (Canvas* c : DrawOrder()) c->Draw(list, order++);
+    for (Canvas* c : DrawOrder())
+        if (!c->drawsInCamera()) c->Draw(list, order++);
 }
 
 }  // namespace engine

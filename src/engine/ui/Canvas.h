@@ -47,8 +47,8 @@ public:
 
     RenderMode renderMode() const { return renderMode_; }
     void set_renderMode(RenderMode mode);
-    // The camera of a screen-space-camera canvas: the canvas covers its viewport and draws after
-    // it, farther planes first. Without a camera it acts as an overlay.
+    // The camera of a screen-space-camera canvas: the canvas covers its viewport and draws in its
+    // pass on the plane planeDistance ahead (CanvasRenderer). Without a camera it is an overlay.
     Camera* worldCamera() const { return camera_.get(); }
     void set_worldCamera(Camera* camera);
     float planeDistance() const { return planeDistance_; }
@@ -86,6 +86,8 @@ public:
     bool lastRebuildBatched() const { return lastBatched_; }
     int lastRebuildGraphics() const { return lastRebuiltGraphics_; }
 
+    // A root canvas drawn inside its camera's pass rather than in the overlay.
+    bool drawsInCamera();
     // Adds the batches to an overlay pass's list.
     void Draw(DrawList& list, int sortingOrder);
 
@@ -130,6 +132,7 @@ private:
     };
 
     void SizeRoot();
+    void UpdateRenderer();
     void CollectStructure();
     void Walk(GameObject* object, int group, int clip, bool hidden);
     void BuildBatches();

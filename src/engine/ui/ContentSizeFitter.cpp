@@ -3,6 +3,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/scene/GameObject.h"
 
 namespace engine {
 

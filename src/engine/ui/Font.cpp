@@ -69,7 +69,14 @@ std::unique_ptr<Font> Font::Load(const std::string& path, int faceIndex) {
     return font;
 }
 
-bool Font::HasCodepoint(uint32_t codepoint) const { return FT_Get_Char_Index(face_, codepoint) != 0; }
+bool Font::HasCodepoint(uint32_t codepoint) const {
+    if (codepoint < latin1_.size()) {
+        int8_t& known = latin1_[codepoint];
+        if (known == 0) known = FT_Get_Char_Index(face_, codepoint) != 0 ? 1 : -1;
+        return known > 0;
+    }
+    return FT_Get_Char_Index(face_, codepoint) != 0;
+}
 
 void Font::Shape(std::string_view utf8, std::vector<Glyph>& out) const {
     out.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -67,6 +68,8 @@ private:
     float descender_ = -200;
     float lineHeight_ = 1200;
     mutable int currentPixelSize_ = 0;
+    // Latin-1 coverage, looked up once per character: itemising a text asks for every one.
+    mutable std::array<int8_t, 256> latin1_{};
 };
 
 }  // namespace engine

@@ -59,6 +59,8 @@ const GlyphAtlas::Entry* GlyphAtlas::Get(const Font& font, uint32_t glyph, int p
     e.height = bm.height;
     e.left = bm.left;
     e.top = bm.top;
+    // A glyph larger than the largest atlas is left out rather than emptying the atlas for nothing.
+    if (bm.width + 2 > maxSize_ || bm.height + 2 > maxSize_) return nullptr;
     if (bm.width > 0 && bm.height > 0) {
         int x = 0, y = 0;
         if (!Place(bm.width, bm.height, x, y)) {

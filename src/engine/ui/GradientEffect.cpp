@@ -2,6 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiMesh.h"
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 

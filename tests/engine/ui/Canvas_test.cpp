@@ -1,6 +1,8 @@
 #include "UiFixture.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
@@ -178,6 +180,30 @@ TEST_F(CanvasTest, ANestedCanvasThatOverridesSortingDrawsOnItsOwnOrder) {
     EXPECT_EQ(order[0], nested);
     nested->set_sortingOrder(5);
     EXPECT_EQ(Canvas::DrawOrder()[1], nested);
+}
+
+TEST_F(CanvasTest, ACameraCanvasDrawsOnThePlaneInFrontOfItsCameraNotInTheOverlay) {
+    auto* camera = GameObject::Create("camera")->AddComponent<Camera>();
+    AddImage("img", {500, 1000}, MakeSprite("s", 8, 8));
+    canvas->set_renderMode(Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->set_worldCamera(camera);
+    canvas->set_planeDistance(10);
+    auto* renderer = canvasObject->GetComponent<CanvasRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    EXPECT_TRUE(renderer->enabled());
+    // The screen's centre lies on the camera's axis, 10 units ahead.
+    glm::vec3 centre = glm::vec3(CanvasRenderer::PlaneMatrix(*camera, 10) * glm::vec4(500, 1000, 0, 1));
+    glm::vec3 expected = camera->transform().position() + camera->transform().forward() * 10.0f;
+    EXPECT_NEAR(glm::length(centre - expected), 0, 1e-3f);
+
+    DrawList list;
+    CameraView view;
+    view.overlay = true;
+    list.Reset(view, nullptr);
+    Canvas::DrawAll(list);
+    EXPECT_TRUE(list.items().empty());
+    canvas->set_renderMode(Canvas::RenderMode::ScreenSpaceOverlay);
+    EXPECT_FALSE(renderer->enabled());
 }
 
 }  // namespace
