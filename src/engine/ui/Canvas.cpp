@@ -274,8 +274,6 @@ void Canvas::BuildBatches() {
 
         const std::vector<DynamicVertex>* source = &e.world;
         const std::vector<uint32_t>* sourceIndices = &mesh.indices;
-        std::vector<uint32_t> clippedIndices;
-        std::vector<UiMesh::Section> clippedSections;
         const std::vector<UiMesh::Section>* sections = &mesh.sections;
         if (e.clip >= 0) {
             const glm::vec4& rect = clips_[static_cast<size_t>(e.clip)].rect;
@@ -283,17 +281,20 @@ void Canvas::BuildBatches() {
             g.SetCulled(r == UiClipper::Result::Outside);
             if (r == UiClipper::Result::Outside) continue;
             if (r == UiClipper::Result::Partly) {
+                // Scratch buffers kept between frames: a scrolled list clips every frame.
                 scratch_.clear();
+                scratchIndices_.clear();
+                scratchSections_.clear();
                 for (const UiMesh::Section& s : mesh.sections) {
-                    UiMesh::Section cs{s.texture, static_cast<uint32_t>(clippedIndices.size()), 0};
+                    UiMesh::Section cs{s.texture, static_cast<uint32_t>(scratchIndices_.size()), 0};
                     UiClipper::Clip(e.world, std::span(mesh.indices).subspan(s.indexStart, s.indexCount), rect, scratch_,
-                                    clippedIndices);
-                    cs.indexCount = static_cast<uint32_t>(clippedIndices.size()) - cs.indexStart;
-                    clippedSections.push_back(cs);
+                                    scratchIndices_);
+                    cs.indexCount = static_cast<uint32_t>(scratchIndices_.size()) - cs.indexStart;
+                    scratchSections_.push_back(cs);
                 }
                 source = &scratch_;
-                sourceIndices = &clippedIndices;
-                sections = &clippedSections;
+                sourceIndices = &scratchIndices_;
+                sections = &scratchSections_;
             }
         } else {
             g.SetCulled(false);
@@ -348,6 +349,12 @@ void Canvas::Draw(DrawList& list, int sortingOrder) {
 
 std::vector<Canvas*> Canvas::DrawOrder() {
     std::vector<Canvas*> out;
+    DrawOrder(out);
+    return out;
+}
+
+void Canvas::DrawOrder(std::vector<Canvas*>& out) {
+    out.clear();
     for (Canvas* c : Enabled())
         if (c->isActiveAndEnabled() && c->drawCanvas() == c) out.push_back(c);
     // Camera canvases first (by camera depth, far planes first), then overlays by sorting order;
@@ -359,11 +366,11 @@ std::vector<Canvas*> Canvas::DrawOrder() {
                                camera ? -root->planeDistance_ : 0.0f, c->sortingOrder_);
     };
     std::stable_sort(out.begin(), out.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
-    return out;
 }
 
 void Canvas::ForceUpdateCanvases() {
-    auto order = DrawOrder();
+    static std::vector<Canvas*> order;
+    DrawOrder(order);
     for (Canvas* c : order) c->SizeRoot();
     LayoutRebuilder::RebuildPending();
     Text::RefreshAfterAtlasReset();
@@ -373,8 +380,10 @@ void Canvas::ForceUpdateCanvases() {
 
 void Canvas::DrawAll(DrawList& list) {
     ForceUpdateCanvases();
+    static std::vector<Canvas*> canvases;
+    DrawOrder(canvases);
     int order = 0;
-    for (Canvas* c : DrawOrder())
+    for (Canvas* c : canvases)
         if (!c->drawsInCamera()) c->Draw(list, order++);
 }
 

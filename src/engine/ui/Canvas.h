@@ -4,6 +4,7 @@
 #include "engine/render/DrawCommand.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/UiMesh.h"
 
 #include <glm/glm.hpp>
 
@@ -93,6 +94,7 @@ public:
 
     // Enabled canvases that draw themselves, in drawing order (the last is on top).
     static std::vector<Canvas*> DrawOrder();
+    static void DrawOrder(std::vector<Canvas*>& out);
     // Rebuilds every canvas now (layout included), as the frame's drawing would.
     static void ForceUpdateCanvases();
     // The frame's UI drawing: every canvas into the overlay list.
@@ -157,6 +159,8 @@ private:
     std::vector<DynamicVertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<DynamicVertex> scratch_;
+    std::vector<uint32_t> scratchIndices_;
+    std::vector<UiMesh::Section> scratchSections_;
 };
 
 }  // namespace engine

@@ -66,8 +66,10 @@ void UiEventSystem::OnDisabled() {
 }
 
 GameObject* UiEventSystem::RaycastTop(glm::vec2 point) const {
-    auto order = Canvas::DrawOrder();
-    std::vector<UiRaycaster::Hit> hits;
+    // Reused between calls: every pointer and the hover ask each frame.
+    static std::vector<Canvas*> order;
+    static std::vector<UiRaycaster::Hit> hits;
+    Canvas::DrawOrder(order);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         auto* raycaster = (*it)->GetComponent<UiRaycaster>();
         if (!raycaster || !raycaster->isActiveAndEnabled()) continue;
@@ -195,8 +197,10 @@ void UiEventSystem::Update() {
     InputManager* input = InputManager::CurrentOrNull();
     if (!input) return;
     glm::vec2 mouse = input->mousePosition();
+    // A touch screen has no cursor: hover starts with the first mouse move.
+    if (!mouseSeen_ && mouse != hover_.data.position) mouseSeen_ = true;
     // Hover only while the mouse is not pressed (a pressed mouse is a pointer like a touch).
-    if (pointers_.find(Pointer::MouseId) == pointers_.end()) {
+    if (mouseSeen_ && pointers_.find(Pointer::MouseId) == pointers_.end()) {
         hover_.data.pointerId = Pointer::MouseId;
         hover_.data.delta = mouse - hover_.data.position;
         hover_.data.position = mouse;

@@ -59,6 +59,7 @@ private:
 
     std::map<int, State> pointers_;
     State hover_;  // the mouse without a press
+    bool mouseSeen_ = false;
     Ref<GameObject> selected_;
 };
 
