@@ -12,6 +12,7 @@ packages=(
   librecast-dev libfreetype-dev libharfbuzz-dev libstb-dev libglm-dev
   libbullet-dev libtinygltf-dev libtweeny-dev libegl-mesa0 ccache
   xvfb xauth
+  fonts-quicksand fonts-noto-core fonts-noto-cjk  # UI texts: a rounded face, Noto for every script
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 
 #include <limits>
@@ -30,6 +31,10 @@ protected:
         rect->set_anchorMin({0, 0});
         rect->set_anchorMax({0, 0});
         rect->set_sizeDelta({864, 1920});
+        // The canvas sizes itself to the screen every frame; its scaler keeps it at 864 x 1920.
+        auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+        scaler->referenceResolution = {1080, 1920};
+        scaler->matchWidthOrHeight = 1;
         canvas_ = canvas;
     }
     void TearDown() override {

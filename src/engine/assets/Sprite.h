@@ -3,6 +3,8 @@
 #include "engine/assets/Asset.h"
 #include "engine/assets/Texture2D.h"
 
+#include <glm/vec4.hpp>
+
 #include <memory>
 #include <string>
 
@@ -30,12 +32,17 @@ public:
     std::vector<AssetPtr> SubAssets() const override { return {texture_}; }
     const std::shared_ptr<Texture2D>& texture() const { return texture_; }
     const SpriteRect& rect() const { return rect_; }
+    // The edges that stay unscaled when the sprite is drawn sliced (nine-patch), in pixels:
+    // left, bottom, right, top.
+    const glm::vec4& border() const { return border_; }
+    void set_border(const glm::vec4& border) { border_ = border; }
     int width() const { return rect_.width; }
     int height() const { return rect_.height; }
 
 private:
     std::shared_ptr<Texture2D> texture_;
     SpriteRect rect_;
+    glm::vec4 border_{0.0f};
 };
 
 }  // namespace engine

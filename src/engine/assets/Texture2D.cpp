@@ -68,4 +68,11 @@ std::shared_ptr<Texture2D> Texture2D::Decode(std::string name, std::span<const u
     return std::make_shared<Texture2D>(std::move(name), w, h, std::move(rgba));
 }
 
+void Texture2D::Reinitialize(int width, int height) {
+    width_ = width > 0 ? width : 1;
+    height_ = height > 0 ? height : 1;
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+    MarkChanged();
+}
+
 }  // namespace engine

@@ -29,6 +29,12 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // For textures the game draws into on the CPU (the UI's glyph atlas): write the pixels, then
+    // call Apply so that the renderer uploads them again.
+    std::vector<uint8_t>& mutablePixels() { return pixels_; }
+    void Apply() { MarkChanged(); }
+    // Changes the size; the pixels become transparent black.
+    void Reinitialize(int width, int height);
 
 protected:
     void FreeData() override { std::vector<uint8_t>().swap(pixels_); }

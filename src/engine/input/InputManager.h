@@ -90,6 +90,9 @@ public:
     // The back key went down.
     Event<> onBackKeyPressed;
 
+    // Wheel notches turned this frame (0 while input is off); the UI scrolls by them.
+    float wheelNotches() const { return enabled() ? wheel_ : 0.0f; }
+
     // How much one wheel notch scales.
     float wheelScalePerNotch = 1.1f;
 
