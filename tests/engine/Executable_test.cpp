@@ -73,14 +73,32 @@ TEST(Executable, RunsHeadlessForTheGivenFramesAndEndsOnSigterm) {
     EXPECT_EQ(rc, 0) << out;
     EXPECT_NE(out.find("Quitting after 5 frames"), std::string::npos) << out;
 
+    // The signal goes once the game says it runs (its handlers are in place by then; a fixed wait
+    // lost the race whenever a loaded machine started the big sanitizer build slowly).
+    int logPipe[2];
+    ASSERT_EQ(pipe(logPipe), 0);
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+        dup2(logPipe[1], STDOUT_FILENO);
+        dup2(logPipe[1], STDERR_FILENO);
+        close(logPipe[0]);
         execl(PLYFOLD_GAME_EXE, PLYFOLD_GAME_EXE, "--headless", "--data-dir", dir.path().c_str(), nullptr);
         _exit(127);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    close(logPipe[1]);
+    std::string seen;
+    std::array<char, 256> buf{};
+    while (seen.find("[AppHost] Running") == std::string::npos) {
+        ssize_t n = read(logPipe[0], buf.data(), buf.size());
+        if (n <= 0) break;
+        seen.append(buf.data(), static_cast<size_t>(n));
+    }
     kill(pid, SIGTERM);
+    // Keep draining so the game never blocks on a full pipe while it quits.
+    while (read(logPipe[0], buf.data(), buf.size()) > 0) {
+    }
+    close(logPipe[0]);
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
