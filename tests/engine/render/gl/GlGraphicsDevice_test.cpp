@@ -297,3 +297,49 @@ TEST_F(GlDeviceTest, ThePaperShaderTintsFacetsByTheirVertexColourAndMeshesWithou
     EXPECT_TRUE(Near(left, {255, 128, 0, 255}, 4)) << ToString(left);
     EXPECT_TRUE(Near(right, {255, 255, 255, 255}, 4)) << ToString(right);
 }
+
+TEST_F(GlDeviceTest, TexturesSampleWithTheirWrapModeScaleAndMipChain) {
+    Camera* cam = MakeCamera({0, 0, -5}, {0, 0, 0});
+    // Two texels, red then blue, shown twice across the quad: repeated, or clamped to the edge.
+    std::vector<uint8_t> redBlue = {255, 0, 0, 255, 0, 0, 255, 255};
+    struct Case {
+        TextureWrapMode wrap;
+        glm::ivec4 atU125;  // the second copy's red, or the clamped blue
+    };
+    const Case cases[] = {{TextureWrapMode::Repeat, {255, 0, 0, 255}}, {TextureWrapMode::Clamp, {0, 0, 255, 255}}};
+    for (const Case& c : cases) {
+        auto image = std::make_shared<Texture2D>("RedBlue", 2, 1, redBlue);
+        image->set_filterMode(FilterMode::Point);
+        image->set_wrapMode(c.wrap);
+        auto m = MakeMaterial("Engine/Unlit");
+        m->set_mainTexture(image);
+        m->SetTextureScale("_MainTex", {2, 1});
+        auto* quad = MakeObject(Primitives::Quad(4.0f), {0, 0, 0}, m);
+        Frame();
+        auto px = Screen();
+        // The quad spans x -2..2 with u 0..2 along +x.
+        glm::ivec4 first = ScreenAt(px, cam->WorldToScreenPoint({-1.5f, 0, 0}));
+        glm::ivec4 late = ScreenAt(px, cam->WorldToScreenPoint({0.5f, 0, 0}));  // u = 1.25
+        EXPECT_TRUE(Near(first, {255, 0, 0, 255}, 2)) << ToString(first);
+        EXPECT_TRUE(Near(late, c.atU125, 2)) << static_cast<int>(c.wrap) << " " << ToString(late);
+        World::Current().DestroyImmediate(quad->gameObject());
+    }
+
+    // A fine black and white checker far away: with a mip chain it averages to grey.
+    std::vector<uint8_t> checker;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            uint8_t v = ((x + y) % 2) ? 255 : 0;
+            checker.insert(checker.end(), {v, v, v, 255});
+        }
+    auto mipped = std::make_shared<Texture2D>("Checker", 64, 64, checker);
+    mipped->set_mipmaps(true);
+    mipped->set_filterMode(FilterMode::Trilinear);
+    auto m = MakeMaterial("Engine/Unlit");
+    m->set_mainTexture(mipped);
+    MakeObject(Primitives::Quad(1.0f), {0, 0, 0}, m);
+    Frame();
+    auto px = Screen();
+    glm::ivec4 grey = ScreenAt(px, cam->WorldToScreenPoint({0.1f, 0.1f, 0}));
+    EXPECT_NEAR(grey.x, 128, 24) << ToString(grey);
+}
