@@ -10,6 +10,7 @@
 #include "engine/anim/AnimationEventMethods.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/input/InputTypes.h"
+#include "engine/nav/NavigationTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiTypes.h"
@@ -30,6 +31,7 @@ void GameTypeRegistry::RegisterAll() {
         engine::UiTypes::Register();
         engine::InputTypes::Register();
         engine::RenderTypes::Register();
+        engine::NavigationTypes::Register();
         LocalizationTypes::RegisterComponentTypes();
         engine::ComponentTypes::Register<AutoLoadIcon>("plyfold.AutoLoadIcon");
         engine::ComponentTypes::Register<AutoLoadCurrencyIcon>("plyfold.AutoLoadCurrencyIcon");
