@@ -16,6 +16,13 @@ constexpr int kMaxPathPolygons = 1024;
 constexpr int kMaxCorners = 256;
 
 const float* Ptr(const glm::vec3& v) { return &v.x; }
+
+// Detour turns coordinates into tile numbers by plain conversion to int, which a NaN or a point
+// beyond the int range makes undefined; such points are on no mesh.
+bool Usable(const glm::vec3& v) {
+    constexpr float kFar = 1e7f;
+    return std::fabs(v.x) < kFar && std::fabs(v.y) < kFar && std::fabs(v.z) < kFar;
+}
 glm::vec3 Vec(const float* p) { return {p[0], p[1], p[2]}; }
 
 }  // namespace
@@ -46,6 +53,8 @@ int NavGraph::polygonCount() const {
 }
 
 bool NavGraph::FindNearest(const glm::vec3& position, const glm::vec3& halfExtents, NavPoint& result) const {
+    if (!Usable(position) || !Usable(halfExtents) || !Usable(position + halfExtents) || !Usable(position - halfExtents))
+        return false;
     dtPolyRef ref = 0;
     float nearest[3];
     if (dtStatusFailed(query_->findNearestPoly(Ptr(position), Ptr(halfExtents), filter_.get(), &ref, nearest)) || !ref)
@@ -55,19 +64,25 @@ bool NavGraph::FindNearest(const glm::vec3& position, const glm::vec3& halfExten
 }
 
 bool NavGraph::FindNearestAnyDistance(const glm::vec3& position, NavPoint& result) const {
-    // Start small (most points are near the ground) and grow; the last box covers the whole mesh
-    // from wherever the point is.
-    glm::vec3 far = glm::max(glm::abs(position - bounds_.min()), glm::abs(position - bounds_.max())) + 1.0f;
+    if (!Usable(position)) return false;
+    // Search from the point of the mesh's bounds nearest to `position`: Detour visits every tile
+    // cell a search box covers, so a box reaching out to a far point would take for ever. The
+    // box starts small (most points are near the ground) and grows until it covers the bounds.
+    glm::vec3 from = glm::clamp(position, bounds_.min() - 1.0f, bounds_.max() + 1.0f);
+    glm::vec3 far = glm::max(glm::abs(from - bounds_.min()), glm::abs(from - bounds_.max())) + 1.0f;
     float reach = std::max({far.x, far.y, far.z});
     for (float h = 2.0f;; h *= 4.0f) {
         float size = std::min(h, reach);
-        if (FindNearest(position, glm::vec3(size, std::min(size * 2.0f, reach), size), result)) return true;
-        if (size >= reach || !std::isfinite(reach)) return false;
+        if (FindNearest(from, glm::vec3(size, std::min(size * 2.0f, reach), size), result)) break;
+        if (size >= reach) return false;
     }
+    if (from != position) ClosestPointOnPolygon(result.polygon, position, result.position);
+    return true;
 }
 
 bool NavGraph::ClosestPointOnPolygon(uint64_t polygon, const glm::vec3& position, glm::vec3& result) const {
     float closest[3];
+    if (!Usable(position)) return false;
     if (dtStatusFailed(query_->closestPointOnPoly(static_cast<dtPolyRef>(polygon), Ptr(position), closest, nullptr)))
         return false;
     result = Vec(closest);
@@ -116,6 +131,7 @@ std::vector<glm::vec3> NavGraph::StraightPath(const glm::vec3& start, const glm:
 
 bool NavGraph::Raycast(const glm::vec3& start, const glm::vec3& end, NavRaycastHit& hit) const {
     hit = {};
+    if (!Usable(end)) return false;
     NavPoint from;
     if (!FindNearest(start, glm::vec3(2.0f, 4.0f, 2.0f), from)) return false;
     dtRaycastHit ray{};
@@ -143,7 +159,7 @@ bool NavGraph::Raycast(const glm::vec3& start, const glm::vec3& end, NavRaycastH
 bool NavGraph::RandomPointAroundCircle(const glm::vec3& center, float radius, NavPoint& result,
                                        const std::function<float()>& random) const {
     NavPoint start;
-    if (!FindNearestAnyDistance(center, start)) return false;
+    if (!(radius >= 0.0f) || radius > 1e6f || !FindNearestAnyDistance(center, start)) return false;
     // Detour takes a plain function pointer; the draw is made through a thread-local hand-off.
     static thread_local const std::function<float()>* current = nullptr;
     current = &random;
@@ -161,7 +177,7 @@ bool NavGraph::RandomPointAroundCircle(const glm::vec3& center, float radius, Na
 std::vector<NavNode> NavGraph::FindReachable(const glm::vec3& start, float maxCost) const {
     std::vector<NavNode> nodes;
     NavPoint from;
-    if (!FindNearestAnyDistance(start, from) || !(maxCost >= 0.0f)) return nodes;
+    if (!(maxCost >= 0.0f) || maxCost > 1e6f || !FindNearestAnyDistance(start, from)) return nodes;
     // The circle search is Dijkstra over polygons bounded by the circle; a polygon farther than
     // the circle also costs more than its radius, so the cost test below is the only one that matters.
     constexpr int kMax = 4096;

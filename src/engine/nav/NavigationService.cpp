@@ -127,8 +127,10 @@ bool NavigationService::FindNearest(const glm::vec3& position, float maxDistance
     for (const auto& g : graphs_) {
         if (graphId != kAnyGraph && g->id() != graphId) continue;
         NavPoint p;
-        bool hit = std::isfinite(maxDistance) ? g->FindNearest(position, glm::vec3(maxDistance), p)
-                                              : g->FindNearestAnyDistance(position, p);
+        // A wide box costs a look at every tile cell it covers; past a few tiles the growing
+        // search of FindNearestAnyDistance (then the distance test below) is the cheaper way.
+        bool hit = maxDistance <= 50.0f ? g->FindNearest(position, glm::vec3(maxDistance), p)
+                                        : g->FindNearestAnyDistance(position, p);
         if (!hit) continue;
         float d = glm::distance(p.position, position);
         if (d > maxDistance || d >= bestDistance) continue;

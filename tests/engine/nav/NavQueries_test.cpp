@@ -140,6 +140,27 @@ TEST_F(NavQueriesTest, QueriesWithoutAGraphFindNothing) {
     EXPECT_TRUE(nav().FindReachable({0, 0, 0}, 5.0f).empty());
 }
 
+TEST_F(NavQueriesTest, PointsThatAreNoPointsFindNothing) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const glm::vec3 bad[] = {{nan, 0, 0}, {0, inf, 0}, {-inf, 0, 0}, {3e9f, 0, 0}};
+    for (const auto& p : bad) {
+        NavPoint n;
+        EXPECT_FALSE(nav().FindNearest(p, inf, n));
+        EXPECT_FALSE(nav().FindNearest(p, 5.0f, n));
+        EXPECT_EQ(nav().FindPath(p, {4, 0, -4}).status, NavPathStatus::Invalid);
+        EXPECT_EQ(nav().FindPath({-4, 0, -4}, p).status, NavPathStatus::Invalid);
+        engine::NavRaycastHit hit;
+        EXPECT_FALSE(nav().Raycast({-4, 0, -4}, p, hit));
+    }
+    NavPoint n;
+    EXPECT_FALSE(nav().RandomPointAroundCircle({-4, 0, -4}, nan, n));
+    EXPECT_TRUE(nav().FindReachable({-4, 0, -4}, nan).empty());
+    // Far but finite: the nearest point is still found, at the mesh's edge.
+    ASSERT_TRUE(nav().FindNearest({-1e6f, 0, 0}, inf, n));
+    EXPECT_NEAR(n.position.x, -9.6f, 0.3f);
+}
+
 // Two islands far apart: each query runs on the graph nearest its start, and removing one
 // leaves the other.
 TEST_F(NavTest, AdditiveGraphsAnswerFromTheNearestGraph) {
