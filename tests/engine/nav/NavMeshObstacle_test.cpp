@@ -3,6 +3,8 @@
 #include "engine/nav/NavMeshObstacle.h"
 #include "engine/scene/GameObject.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 namespace nav_test {
 namespace {
 
@@ -76,6 +78,28 @@ TEST_F(NavMeshObstacleTest, DisabledObstacleStopsCutting) {
     Frame();
     nav().UpdateCutsNow();
     EXPECT_EQ(Way().status, engine::NavPathStatus::Partial);
+}
+
+}  // namespace
+}  // namespace nav_test
+
+namespace nav_test {
+namespace {
+
+// A wall 14 long across the way north; turned a quarter about y it lies along the way instead.
+TEST_F(NavTest, BoxObstaclesTurnWithTheirObject) {
+    Load(OpenGround());
+    auto* go = engine::GameObject::Create("wall");
+    auto* wall = go->AddComponent<engine::NavMeshObstacle>();
+    wall->size = {14.0f, 2.0f, 1.0f};
+    Frame();
+    nav().UpdateCutsNow();
+    float across = nav().FindPath({-3, 0, -5}, {-3, 0, 5}).Length();
+    EXPECT_GT(across, 12.0f) << "round the end of the wall";
+    go->transform().set_rotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    nav().UpdateCutsNow();
+    float along = nav().FindPath({-3, 0, -5}, {-3, 0, 5}).Length();
+    EXPECT_LT(along, 10.5f) << "beside the turned wall";
 }
 
 }  // namespace
