@@ -1,6 +1,10 @@
 #include "NavFixture.h"
 
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavMeshData.h"
+#include "engine/nav/NavMeshObstacle.h"
+#include "engine/nav/NavigationTypes.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/nav/NavWalkable.h"
 #include "engine/render/Mesh.h"
@@ -62,6 +66,35 @@ TEST_F(NavTest, SurfaceHoldsItsGraphWhileEnabled) {
     EXPECT_EQ(nav().graphCount(), 1u);
     engine().world().DestroyImmediate(other->gameObject());
     EXPECT_EQ(nav().graphCount(), 0u);
+}
+
+TEST_F(NavTest, ContentDescribesAgentsObstaclesAndGround) {
+    engine::NavigationTypes::Register();
+    std::string text = R"({"objects": [
+        {"name": "ground", "components": [{"type": "engine.NavWalkable", "fields": {"area": 5}}]},
+        {"name": "walker", "components": [{"type": "engine.NavMeshAgent",
+            "fields": {"speed": 2.5, "radius": 0.3, "stoppingDistance": 0.5, "avoidance": false}}]},
+        {"name": "rock", "components": [{"type": "engine.NavMeshObstacle",
+            "fields": {"shape": 1, "center": [0, 0.5, 0], "size": [2, 1, 2]}}]}
+    ]})";
+    auto tpl = engine::ObjectTemplate::Parse("level", std::vector<uint8_t>(text.begin(), text.end()));
+    ASSERT_TRUE(tpl);
+    engine::GameObject* root = engine::Instantiate(*tpl);
+    ASSERT_TRUE(root);
+    auto walkers = engine::World::Current().FindObjectsOfType<engine::NavMeshAgent>();
+    ASSERT_EQ(walkers.size(), 1u);
+    EXPECT_FLOAT_EQ(walkers[0]->speed(), 2.5f);
+    EXPECT_FLOAT_EQ(walkers[0]->radius(), 0.3f);
+    EXPECT_FLOAT_EQ(walkers[0]->stoppingDistance(), 0.5f);
+    EXPECT_FALSE(walkers[0]->avoidanceEnabled());
+    auto rocks = engine::World::Current().FindObjectsOfType<engine::NavMeshObstacle>();
+    ASSERT_EQ(rocks.size(), 1u);
+    EXPECT_EQ(rocks[0]->shape, engine::NavObstacleShape::Cylinder);
+    EXPECT_EQ(rocks[0]->center, glm::vec3(0.0f, 0.5f, 0.0f));
+    EXPECT_EQ(rocks[0]->size, glm::vec3(2.0f, 1.0f, 2.0f));
+    auto ground = engine::World::Current().FindObjectsOfType<engine::NavWalkable>();
+    ASSERT_EQ(ground.size(), 1u);
+    EXPECT_EQ(ground[0]->area(), 5);
 }
 
 }  // namespace
