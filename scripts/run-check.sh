@@ -18,12 +18,30 @@ save="$data/save/TestSave.sav"
 if [ ! -s "$save" ]; then
   echo "run check: the run left no save"; tail -40 "$log"; exit 1
 fi
-# The save is the record's JSON, encrypted with the build's key (config/crypto.key) and in Base64.
+# The save is one string in a serialization stream (a 17-byte header, a string record: type 6, an
+# object id, a 7-bit length, the text; then the end record): the record's JSON, encrypted with the
+# build's key (config/crypto.key), in Base64.
 keys=()
 mapfile -t keys < <(grep -E '^[0-9A-Fa-f]+$' config/crypto.key)
 json="$data/save.json"
-if ! base64 -d "$save" | openssl enc -d -aes-256-cbc -K "${keys[0]}" -iv "${keys[1]}" >"$json" 2>/dev/null; then
-  cp "$save" "$json"  # a save written as plain JSON
+python3 - "$save" >"$data/save.b64" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+i = 17
+if len(data) <= i or data[i] != 6:
+    sys.stdout.buffer.write(data)  # not a stream: the text itself
+    sys.exit(0)
+i += 5
+length = shift = 0
+while True:
+    b = data[i]; i += 1
+    length |= (b & 0x7F) << shift; shift += 7
+    if b < 0x80:
+        break
+sys.stdout.buffer.write(data[i:i + length])
+PY
+if ! base64 -d "$data/save.b64" 2>/dev/null | openssl enc -d -aes-256-cbc -K "${keys[0]}" -iv "${keys[1]}" >"$json" 2>/dev/null; then
+  cp "$data/save.b64" "$json"  # a save written as plain JSON
 fi
 if ! python3 - "$json" <<'PY'
 import json, sys

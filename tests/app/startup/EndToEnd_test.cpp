@@ -203,7 +203,7 @@ TEST_P(QuitSignal, EndsNormallyAndLeavesASaveThatLoads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SpreadMoments, QuitSignal, testing::ValuesIn(kMoments),
-                         [](const testing::TestParamInfo<SignalMoment>& info) {
-                             return std::string(info.param.signal == SIGTERM ? "Sigterm" : "Sigint") + "After" +
-                                    std::to_string(info.param.afterMs) + "ms";
+                         [](const testing::TestParamInfo<SignalMoment>& moment) {
+                             return std::string(moment.param.signal == SIGTERM ? "Sigterm" : "Sigint") + "After" +
+                                    std::to_string(moment.param.afterMs) + "ms";
                          });
