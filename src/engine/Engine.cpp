@@ -54,11 +54,13 @@ Engine::Engine(EngineOptions options) : options_(options) {
 
 Engine::~Engine() {
     // Tasks first, while everything they reference still lives; then the tweens (dropped without
-    // callbacks); then the scenes.
+    // callbacks); then the scenes. The scenes' teardown hooks may still kill or make tweens, so an
+    // empty manager stands in while they run and goes after them.
     scheduler_->Shutdown();
-    tweens_.reset();
+    tweens_ = std::make_unique<TweenManager>();
     routines_.reset();
     world_.reset();
+    tweens_.reset();
     // After the scenes: their colliders leave the collision world as they go.
     physics_.reset();
     navigation_.reset();  // after the scenes too: agents and obstacles sign off from it

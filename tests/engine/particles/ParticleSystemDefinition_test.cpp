@@ -1,3 +1,4 @@
+#include "support/BuildPaths.h"
 #include "ParticleTestSupport.h"
 
 #include "engine/assets/ObjectTemplate.h"
@@ -230,7 +231,7 @@ namespace {
 
 TEST_F(ParticleDefinitionTest, EveryDefinitionInTheContentReadsWithoutAProblem) {
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PLYFOLD_CONTENT_DIR) / "Particles")) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(testing_support::BuildPaths::ContentDir()) / "Particles")) {
         if (entry.path().extension() != ".particles") continue;
         SCOPED_TRACE(entry.path().string());
         ++files;

@@ -166,6 +166,36 @@ TEST_F(TweenSafetyTest, TheEngineGoingDownDropsTweensWithoutCallbacks) {
     SetUp();
 }
 
+namespace {
+// Kills its object's tweens and starts one more as it is destroyed, as owners of presentations do.
+class KillsTweensOnTeardown : public Component {
+public:
+    bool* tornDown = nullptr;
+
+protected:
+    void Teardown() override {
+        TweenManager::Current().Kill(TweenTarget(gameObject()->transform()));
+        Tweens::Move(gameObject()->transform(), {0, 2, 0}, 1.0);
+        *tornDown = true;
+    }
+};
+}  // namespace
+
+TEST_F(TweenSafetyTest, TeardownHooksMayKillAndMakeTweensWhileTheEngineGoesDown) {
+    bool tornDown = false;
+    GameObject* go = GameObject::Create("owner");
+    go->AddComponent<KillsTweensOnTeardown>()->tornDown = &tornDown;
+    Tween t = Tweens::Move(go->transform(), {1, 0, 0}, 1.0);
+    Record(t, "t");
+    Frame(0.25);
+    events.clear();
+    TearDown();
+    EXPECT_TRUE(tornDown);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(t.IsActive());
+    SetUp();
+}
+
 TEST_F(TweenSafetyTest, ATransformTweenRegroupedUnderAnotherTargetStillDiesWithItsTransform) {
     GameObject* panel = GameObject::Create("panel");
     GameObject* moved = GameObject::Create("moved");
