@@ -1,5 +1,7 @@
 #include "ui/GraphicAlphaSwitch.h"
 
+#include "engine/scene/GameObject.h"
+
 namespace plyfold {
 
 void GraphicAlphaSwitch::OnSwitchCreated() { targetGraphic = GetComponent<engine::Graphic>(); }

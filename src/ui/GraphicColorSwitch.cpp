@@ -1,5 +1,7 @@
 #include "ui/GraphicColorSwitch.h"
 
+#include "engine/scene/GameObject.h"
+
 #include "engine/tween/Tweens.h"
 
 #include <algorithm>

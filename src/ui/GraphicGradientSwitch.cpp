@@ -1,5 +1,7 @@
 #include "ui/GraphicGradientSwitch.h"
 
+#include "engine/scene/GameObject.h"
+
 namespace plyfold {
 
 void GraphicGradientSwitch::OnSwitchCreated() {

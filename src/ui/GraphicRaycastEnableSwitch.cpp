@@ -1,5 +1,7 @@
 #include "ui/GraphicRaycastEnableSwitch.h"
 
+#include "engine/scene/GameObject.h"
+
 namespace plyfold {
 
 void GraphicRaycastEnableSwitch::OnSwitchCreated() {

@@ -1,5 +1,7 @@
 #include "ui/SelectableInteractSwitch.h"
 
+#include "engine/scene/GameObject.h"
+
 namespace plyfold {
 
 void SelectableInteractSwitch::OnSwitchCreated() {

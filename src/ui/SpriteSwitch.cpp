@@ -1,5 +1,7 @@
 #include "ui/SpriteSwitch.h"
 
+#include "engine/scene/GameObject.h"
+
 #include "foundation/ArrayUtil.h"
 
 namespace plyfold {

@@ -1,5 +1,7 @@
 #include "ui/TextPropertySwitch.h"
 
+#include "engine/scene/GameObject.h"
+
 namespace plyfold {
 
 void TextPropertySwitch::Switch(int idx) {
