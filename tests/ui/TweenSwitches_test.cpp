@@ -4,6 +4,7 @@
 #include "ui/GraphicSwitchTween.h"
 #include "ui/TweenAnimationsOnOffSwitch.h"
 #include "ui/TweenOnOffSwitch.h"
+#include "ui/TweenOnOffSwitchCombo.h"
 #include "ui/TweenPathSwitch.h"
 #include "ui/TweenSwitch.h"
 
@@ -160,6 +161,24 @@ TEST_F(TweenSwitchTest, BlinkerFlipsItsComponentAfterEachInterval) {
     EXPECT_FALSE(target->enabled());
     Advance(1.0);
     EXPECT_TRUE(target->enabled());
+}
+
+TEST_F(TweenSwitchTest, ComboRestartsItsTargetsOnTheNextUpdateAndRewindsThemWhenOff) {
+    auto* a = Mover("a", 0.2f, 0, 2);
+    auto* b = Mover("b", 0.2f, 0, 4);
+    auto* combo = MakeObject("combo")->AddComponent<TweenOnOffSwitchCombo>();
+    combo->targets = {a, nullptr, b};
+    combo->On();
+    EXPECT_FLOAT_EQ(X(a), 0) << "nothing inside Switch";
+    Advance(0.3);
+    EXPECT_FLOAT_EQ(X(a), 2);
+    EXPECT_FLOAT_EQ(X(b), 4);
+
+    combo->playBackwards = false;
+    combo->Off();
+    Advance(0.05);
+    EXPECT_FLOAT_EQ(X(a), 0);
+    EXPECT_FLOAT_EQ(X(b), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/UiToolkitFixture.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -133,6 +134,72 @@ TEST_F(UITweenUtilsTest, SwitchFoldsOneAwayThenTheOtherInAndDelayedCallWaits) {
     EXPECT_EQ(called, 0);
     Advance(0.2);
     EXPECT_EQ(called, 1);
+}
+
+TEST_F(UITweenUtilsTest, AnchorXRunsOnRealTimeWhileAnchorYFollowsTheTimeScale) {
+    auto* go = MakeObject("mover");
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    engine::Time::set_timeScale(0);
+    bool doneX = false;
+    UITweenUtils::MoveAnchorPosX(*rect, 100, 0.2f, [&] { doneX = true; });
+    UITweenUtils::MoveAnchorPosY(*rect, 50, 0.2f);
+    Advance(0.3);
+    engine::Time::set_timeScale(1);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().x, 100);
+    EXPECT_TRUE(doneX);
+    EXPECT_FLOAT_EQ(rect->anchoredPosition().y, 0);
+}
+
+TEST_F(UITweenUtilsTest, LocalRotateTurnsTheWholeWayPast360) {
+    auto* go = MakeObject("spinner");
+    UITweenUtils::LocalRotate(go->transform(), 720, 1.0f);
+    float most = 0;
+    float last = 0;
+    float turned = 0;
+    for (int i = 0; i < 70; ++i) {
+        Frame(1.0 / 60.0);
+        float z = go->transform().localEulerAngles().z;
+        float step = z - last;
+        if (step < -180) step += 360;
+        turned += step;
+        last = z;
+        most = std::max(most, turned);
+    }
+    EXPECT_NEAR(most, 720, 1.0f);
+}
+
+TEST_F(UITweenUtilsTest, PunchResetsTheIconAndConsumeFloatsUpAndFades) {
+    auto* icon = MakeObject("icon");
+    icon->transform().set_localScale({3, 3, 3});
+    UITweenUtils::PlayPunchIconTween(0.3f, icon->transform(), 0.5f);
+    EXPECT_EQ(icon->transform().localScale(), glm::vec3(1));
+    Advance(0.6);
+    EXPECT_NEAR(icon->transform().localScale().x, 1.0f, 1e-4f);
+
+    auto* floating = MakeObject("plus");
+    auto* group = floating->AddComponent<engine::CanvasGroup>();
+    UITweenUtils::PlayConsumeChangeValueTween(*group, 0, 100, 1.0f);
+    Advance(0.45);
+    EXPECT_NEAR(group->alpha(), 1.0f, 0.05f);
+    EXPECT_GT(floating->transform().localPosition().y, 30.0f);
+    Advance(0.6);
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(floating->transform().localPosition().y, 100.0f);
+}
+
+TEST_F(UITweenUtilsTest, FadeToNewTextSwapsTheTextWhileInvisible) {
+    auto* go = MakeObject("label");
+    go->AddComponent<engine::RectTransform>();
+    auto* text = go->AddComponent<engine::Text>();
+    text->set_text("old");
+    UITweenUtils::DoFadeToNewText(*text, "new", 0.4f);
+    Advance(0.1);
+    EXPECT_EQ(text->text(), "old");
+    EXPECT_LT(text->color().a, 1.0f);
+    Advance(0.2);
+    EXPECT_EQ(text->text(), "new");
+    Advance(0.2);
+    EXPECT_FLOAT_EQ(text->color().a, 1.0f);
 }
 
 }  // namespace
