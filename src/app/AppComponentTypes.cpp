@@ -17,6 +17,7 @@
 #include "services/AppAnalyticsIntegration.h"
 #include "ui/GraphicSwitch.h"
 #include "ui/TitleView.h"
+#include "ui/UiToolkitTypes.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewPanel.h"
 
@@ -36,6 +37,7 @@ void AppComponentTypes::Register() {
     ComponentTypes::Register<ViewPanel>("plyfold.ViewPanel");
     ComponentTypes::Register<GraphicSwitch>("plyfold.GraphicSwitch");
     ComponentTypes::Register<TitleView>("plyfold.TitleView");
+    UiToolkitTypes::Register();
     ComponentTypes::Register<PopupView>("plyfold.PopupView");
     ComponentTypes::Register<MainView>("plyfold.MainView");
     ComponentTypes::Register<GameView>("plyfold.GameView");

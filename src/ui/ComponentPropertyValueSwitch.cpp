@@ -1,0 +1,3 @@
+#include "ui/ComponentPropertyValueSwitch.h"
+
+// The switch adds nothing to the base rule; this file keeps the header/source pair.

@@ -1,0 +1,3 @@
+#include "ui/ISwitchAnimator.h"
+
+// An interface only; this file keeps the header/source pair.

@@ -1,0 +1,3 @@
+#include "ui/ImageColorTween.h"
+
+// Data only; this file keeps the header/source pair.
