@@ -67,7 +67,7 @@ void NavAvoidanceAgent::Join(NavigationService& service) {
     params.pathOptimizationRange = radius * 30.0f;
     params.separationWeight = 2.0f;
     params.updateFlags = DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    params.obstacleAvoidanceType = 3;
+    params.obstacleAvoidanceType = 2;
     index_ = g->crowd()->addAgent(&point.position.x, &params);
     graphId_ = index_ >= 0 ? g->id() : -1;
 }

@@ -275,6 +275,16 @@ dtCrowd* NavGraph::crowd() {
         crowd_ = dtAllocCrowd();
         crowd_->init(kMaxCrowdAgents, std::max(2.0f, settings_.agentRadius * 4.0f), navMesh_);
         crowd_->getEditableFilter(0)->setIncludeFlags(kWalkableFlag);
+        // Avoidance levels from coarse to fine: the library's own default samples the finest
+        // grid for every level, which costs most of a crowded frame for no visible gain.
+        static constexpr unsigned char kLevels[][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+        for (int i = 0; i < 4; ++i) {
+            dtObstacleAvoidanceParams p = *crowd_->getObstacleAvoidanceParams(i);
+            p.adaptiveDivs = kLevels[i][0];
+            p.adaptiveRings = kLevels[i][1];
+            p.adaptiveDepth = kLevels[i][2];
+            crowd_->setObstacleAvoidanceParams(i, &p);
+        }
     }
     return crowd_;
 }

@@ -89,7 +89,7 @@ void NavMeshAgent::ApplyParams() {
     params.separationWeight = 2.0f;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     if (avoidance_) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    params.obstacleAvoidanceType = 3;
+    params.obstacleAvoidanceType = 2;
     params.queryFilterType = 0;
     g->crowd()->updateAgentParameters(index_, &params);
 }
