@@ -11,6 +11,7 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/input/InputTypes.h"
 #include "engine/particles/ParticleTypes.h"
+#include "engine/nav/NavigationTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiTypes.h"
@@ -32,6 +33,7 @@ void GameTypeRegistry::RegisterAll() {
         engine::InputTypes::Register();
         engine::RenderTypes::Register();
         engine::ParticleTypes::Register();
+        engine::NavigationTypes::Register();
         LocalizationTypes::RegisterComponentTypes();
         engine::ComponentTypes::Register<AutoLoadIcon>("plyfold.AutoLoadIcon");
         engine::ComponentTypes::Register<AutoLoadCurrencyIcon>("plyfold.AutoLoadCurrencyIcon");

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/input/InputManager.h"
+#include "engine/nav/NavigationService.h"
 #include "engine/platform/BootClock.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/Component.h"
@@ -60,6 +61,7 @@ Engine::~Engine() {
     world_.reset();
     // After the scenes: their colliders leave the collision world as they go.
     physics_.reset();
+    navigation_.reset();  // after the scenes too: agents and obstacles sign off from it
     scheduler_->Shutdown();
     scheduler_.reset();
     input_.reset();  // after the scenes, whose layers and recognisers sign off from it
@@ -80,6 +82,11 @@ Engine& Engine::Current() {
 }
 
 Engine* Engine::CurrentOrNull() { return g_engine; }
+
+NavigationService& Engine::navigation() {
+    if (!navigation_) navigation_ = std::make_unique<NavigationService>();
+    return *navigation_;
+}
 
 PhysicsWorld& Engine::physics() {
     if (!physics_) physics_ = std::make_unique<PhysicsWorld>();
@@ -147,6 +154,8 @@ void Engine::RunFrame() {
     ForEachEnabledComponent([](Component* c) {
         if (c->started_) World::Guard("Update", c, [c] { c->Update(); });
     });
+    // After Update, so that destinations and requests made there are served in the same frame.
+    if (navigation_) navigation_->Update(static_cast<float>(time_.deltaTime));
 
     // Per-frame callbacks; ones added during the walk start next frame.
     size_t count = frameCallbacks_.size();

@@ -17,6 +17,7 @@ class TaskScheduler;
 class RoutineRunner;
 class InputManager;
 class TweenManager;
+class NavigationService;
 
 struct EngineOptions {
     // Tests step a manual clock; the game runs on the system clock.
@@ -30,7 +31,8 @@ struct EngineOptions {
 // make one per test.
 //
 // A frame: posted work; scene operations; fixed steps (accumulated scaled time); the input pass
-// (pointers, keys, gesture events); Start of new components and Update; per-frame callbacks
+// (pointers, keys, gesture events); Start of new components and Update; navigation (queued path
+// requests, obstacle cuts, agents moved by their crowds); per-frame callbacks
 // (reactive frame streams); tweens; task and routine update passes; LateUpdate; rendering;
 // OnEndOfFrame, end-of-frame waits, deferred destroys.
 class Engine final : public rx::FrameSource {
@@ -46,6 +48,9 @@ public:
     RoutineRunner& routines() { return *routines_; }
     // The collision world, made at first use (most tests never need one).
     PhysicsWorld& physics();
+    // The navigation graphs, queries and agents, made at first use.
+    NavigationService& navigation();
+    NavigationService* navigationIfMade() { return navigation_.get(); }
     InputManager& input() { return *input_; }
     TweenManager& tweens() { return *tweens_; }
     TimeState& time() { return time_; }
@@ -97,6 +102,7 @@ private:
     std::unique_ptr<TaskScheduler> scheduler_;
     std::unique_ptr<RoutineRunner> routines_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<NavigationService> navigation_;
     std::unique_ptr<InputManager> input_;
     std::unique_ptr<TweenManager> tweens_;
     std::mutex postMutex_;

@@ -1,5 +1,7 @@
 #include "foundation/GameUtils.h"
 
+#include "engine/nav/NavGraph.h"
+#include "engine/nav/NavigationService.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,7 +10,25 @@
 #include "engine/scene/LayerMask.h"
 #include "foundation/MathUtil.h"
 
+#include <limits>
+
 namespace plyfold {
+
+glm::vec3 GameUtils::GetClampedPosition(const glm::vec3& position) {
+    bool success = false;
+    return GetClampedPosition(position, success);
+}
+
+glm::vec3 GameUtils::GetClampedPosition(const glm::vec3& position, bool& success) {
+    success = false;
+    auto* navigation = engine::NavigationService::CurrentOrNull();
+    engine::NavPoint nearest;
+    if (!navigation || !navigation->FindNearest(position, std::numeric_limits<float>::infinity(), nearest)) return position;
+    glm::vec3 clamped;
+    if (!navigation->graph(nearest.graph)->ClosestPointOnPolygon(nearest.polygon, position, clamped)) return position;
+    success = true;
+    return clamped;
+}
 
 glm::vec3 GameUtils::GetGroundedPosition(const glm::vec3& pos, const glm::vec3& up) {
     // A missing "Ground" layer (-1) shifts into the bit of layer 31, as the layer masks do.
