@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/AnimationEventReceiver.h"
 
 #include <glm/geometric.hpp>
 
@@ -30,6 +31,9 @@ void ShowcaseWalker::Start() {
         if (!skinned->sharedMesh() || skinned->GetComponent<engine::MeshCollider>()) continue;
         skinned->gameObject()->AddComponent<engine::MeshCollider>()->set_sharedMesh(skinned->sharedMesh());
     }
+    // The model's clips call the game's clip-event methods; a receiver takes them as on any animal.
+    if (auto* a = animator(); a && !a->GetComponent<AnimationEventReceiver>())
+        a->gameObject()->AddComponent<AnimationEventReceiver>();
     // Start waiting as if just arrived, so it sets off as soon as the ground's mesh is there.
     waited_ = pause_;
 }

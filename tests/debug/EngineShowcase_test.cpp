@@ -1,4 +1,5 @@
 #include "app/GameTypeRegistry.h"
+#include "debug/ShowcaseBob.h"
 #include "debug/ShowcaseGround.h"
 #include "debug/ShowcaseWalker.h"
 #include "engine/Engine.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -78,9 +80,15 @@ TEST_F(EngineShowcaseTest, TheFoxWalksBetweenReachablePointsOfTheGroundsNavmesh)
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("walk"));
     EXPECT_GT(glm::distance(fox->transform().position(), start), 0.5f) << "it moved";
 
-    // Every point it passes lies on the mesh, and it arrives (bursting particles) again and again.
+    // Every point it passes lies on the mesh, and it arrives (bursting particles, its model's
+    // scale punched) again and again while the lantern bobs.
     auto& nav = engine().navigation();
+    auto bobbing = engine::World::Current().FindObjectsOfType<plyfold::ShowcaseBob>();
+    ASSERT_EQ(bobbing.size(), 1u);
+    engine::GameObject* lantern = bobbing[0]->gameObject();
+    engine::Transform& model = fox->GetComponent<engine::ModelInstance>()->instance()->transform();
     size_t bursts = 0;
+    float lowest = 100.0f, highest = -100.0f, largestScale = 1.0f;
     for (int frame = 0; frame < 60 * 12; ++frame) {
         Frame();
         glm::vec3 p = fox->transform().position();
@@ -88,7 +96,13 @@ TEST_F(EngineShowcaseTest, TheFoxWalksBetweenReachablePointsOfTheGroundsNavmesh)
         ASSERT_TRUE(nav.FindNearest(p, 0.5f, onMesh)) << "frame " << frame;
         ASSERT_LT(glm::distance(onMesh.position, p), 0.2f) << "frame " << frame;
         bursts = std::max(bursts, engine::World::Current().FindObjectsOfType<engine::ParticleSystem>().size());
+        lowest = std::min(lowest, lantern->transform().position().y);
+        highest = std::max(highest, lantern->transform().position().y);
+        largestScale = std::max(largestScale, model.localScale().y);
     }
+    EXPECT_NEAR(highest - lowest, 0.4f, 0.05f) << "the lantern bobs by its height";
+    EXPECT_GT(largestScale, 1.05f) << "arrivals punch the model's scale";
+    EXPECT_NEAR(model.localScale().y, 1.0f, 0.2f);
     EXPECT_GE(walker->arrivals(), 2);
     EXPECT_GT(bursts, 2u) << "arrivals set off the burst beside the lantern's sparkles";
 }
