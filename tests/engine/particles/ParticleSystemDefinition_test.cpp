@@ -8,6 +8,7 @@
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/scene/World.h"
+#include "support/BuildPaths.h"
 #include "support/EngineFixture.h"
 
 #include <cstring>
@@ -230,7 +231,7 @@ namespace {
 
 TEST_F(ParticleDefinitionTest, EveryDefinitionInTheContentReadsWithoutAProblem) {
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(PLYFOLD_CONTENT_DIR) / "Particles")) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(testing_support::BuildPaths::ContentDir()) / "Particles")) {
         if (entry.path().extension() != ".particles") continue;
         SCOPED_TRACE(entry.path().string());
         ++files;
