@@ -6,10 +6,12 @@
 #include "app/GameAssetSet.h"
 #include "data/GameVersions.h"
 #include "data/localization/LocalizationTypes.h"
+#include "debug/DebugComponentTypes.h"
 #include "foundation/AnimationEventReceiver.h"
 #include "engine/anim/AnimationEventMethods.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/input/InputTypes.h"
+#include "engine/model/ModelTypes.h"
 #include "engine/nav/NavigationTypes.h"
 #include "engine/particles/ParticleTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -34,6 +36,8 @@ void GameTypeRegistry::RegisterAll() {
         engine::RenderTypes::Register();
         engine::ParticleTypes::Register();
         engine::NavigationTypes::Register();
+        engine::ModelTypes::Register();
+        DebugComponentTypes::Register();
         LocalizationTypes::RegisterComponentTypes();
         engine::ComponentTypes::Register<AutoLoadIcon>("plyfold.AutoLoadIcon");
         engine::ComponentTypes::Register<AutoLoadCurrencyIcon>("plyfold.AutoLoadCurrencyIcon");

@@ -9,6 +9,7 @@
 #include "engine/particles/ParticleSystemRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/scene/World.h"
+#include "support/BuildPaths.h"
 #include "support/EngineFixture.h"
 
 #include <cstring>
