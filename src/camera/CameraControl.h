@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Camera.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
 #include "foundation/Singleton.h"
@@ -21,6 +22,9 @@ public:
         MinimapTransiting = 5,
         PlayingZoomTween = 6
     };
+
+    // The world camera the rig drives: the scene's main camera.
+    engine::Camera* Camera() const { return engine::Camera::main(); }
 
     CameraMode cameraMode() const { return cameraMode_; }
     void set_cameraMode(CameraMode mode) { cameraMode_ = mode; }

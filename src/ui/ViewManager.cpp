@@ -1,11 +1,13 @@
 #include "ui/ViewManager.h"
 
 #include "animals/PlyfoldAnimalController.h"
+#include "app/GlobalVar.h"
 #include "camera/CameraControl.h"
 #include "data/config/GameConfigManager.h"
 #include "economy/config/QuestConfig.h"
 #include "economy/config/UnlockConditionConfig.h"
 #include "engine/rx/Factories.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiRaycaster.h"
 #include "screens/BGViewController.h"
 #include "screens/GameViewController.h"
@@ -110,6 +112,29 @@ void ViewManager::HideMainUI(bool immediate) {
     if (auto* c = GetMainViewController(); c && c->IsShowing()) c->Show(false, immediate);
     if (auto* c = GetGameViewController(); c && c->IsShowing()) c->Show(false, immediate);
     if (auto* c = GetMiniMapViewController(); c && c->IsShowing()) c->Show(false, immediate);
+}
+
+// ---- background layer ----
+
+void ViewManager::ShowDefaultBG() {
+    ShowBackground(CameraControl::Instance()->Camera(), 6000.0f, GlobalVar::Layers::UILayer(), 0, true);
+}
+
+void ViewManager::ShowBackground(engine::Camera* camera, float planeDistance, int layer, int backdrop,
+                                 bool showMinimap) {
+    BGViewController* background = GetBGViewController();
+    View* view = background ? background->genericView() : nullptr;
+    if (!view) return;
+    if (engine::Canvas* canvas = view->Canvas()) {
+        canvas->set_worldCamera(camera);
+        if (planeDistance >= 0) canvas->set_planeDistance(planeDistance);
+    }
+    if (ViewPanel* page = view->GetPanel(0)) {
+        if (layer >= 0) page->gameObject()->set_layer(layer);
+        page->SetSwitch(backdrop, 0);
+    }
+    if (auto* minimap = GetMiniMapViewController()) minimap->Show(showMinimap, false);
+    background->Show(true, true);
 }
 
 // ---- tutorial input block ----

@@ -15,6 +15,10 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class Camera;
+}
+
 namespace plyfold {
 
 class BGViewController;
@@ -61,6 +65,10 @@ public:
     // Hides those of the three that are showing, in the same order.
     void HideMainUI(bool immediate);
 
+    // The world backdrop: the background layer in front of the world camera at plane distance 6000,
+    // its page on the UI layer showing backdrop 0, the minimap shown, and the layer shown at once.
+    void ShowDefaultBG();
+
     // Every completed show of the page whose object has that name: a page of a registered view, or
     // else the first such page below the registry; none when there is no such page.
     engine::rx::Observable<engine::rx::Unit> ViewPanelShowAsObservable(const std::string& panelName);
@@ -96,6 +104,8 @@ private:
     void OnViewShown(View* view);
     void OnViewHidden(View* view);
     void Register(View* view);
+    // The steps every backdrop mode shares; a negative plane distance leaves it unchanged.
+    void ShowBackground(engine::Camera* camera, float planeDistance, int layer, int backdrop, bool showMinimap);
 
     std::vector<engine::Ref<View>> viewsShowing_;
     std::map<std::type_index, engine::Ref<ViewController>> controllers_;

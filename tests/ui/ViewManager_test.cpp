@@ -5,6 +5,8 @@
 #include "animals/PlyfoldAnimalController.h"
 #include "camera/CameraControl.h"
 #include "economy/config/QuestConfig.h"
+#include "engine/render/Camera.h"
+#include "screens/BGViewController.h"
 #include "screens/GameViewController.h"
 #include "screens/HabitatPanel.h"
 #include "screens/MainViewController.h"
@@ -265,6 +267,25 @@ TEST_F(QuestLinkTest, ACameraMissionSwitchesToPhotoModeAndOtherQuestsDoNothing) 
     EXPECT_EQ(CameraControl::Instance()->cameraMode(), CameraControl::CameraMode::Default);
     registry->HandleQuestLink(Quest("camera"));
     EXPECT_EQ(CameraControl::Instance()->cameraMode(), CameraControl::CameraMode::Photography);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewManagerTest, TheWorldBackdropPutsTheBackgroundLayerInFrontOfTheWorldCamera) {
+    auto* cameraObject = engine::GameObject::Create("Main Camera");
+    cameraObject->set_tag("MainCamera");
+    auto* camera = cameraObject->AddComponent<engine::Camera>();
+    BGView* background = MakeView<BGView>("BGView", 1);
+    MakeView<MiniMapView>("MiniMapView", 1);
+    registry->GetBGViewController()->Show(false, true);
+    registry->ShowDefaultBG();
+    EXPECT_EQ(background->Canvas()->worldCamera(), engine::Camera::main());
+    EXPECT_EQ(engine::Camera::main(), camera);
+    EXPECT_FLOAT_EQ(background->Canvas()->planeDistance(), 6000.0f);
+    EXPECT_TRUE(registry->GetBGViewController()->IsShowing());
+    EXPECT_TRUE(registry->GetMiniMapViewController()->IsShowing());
 }
 
 }  // namespace
