@@ -3,6 +3,7 @@
 #include "ToolkitFixture.h"
 
 #include "engine/ui/Button.h"
+#include "screens/MainView.h"
 #include "ui/BaseViewController.h"
 #include "ui/TypedViewController.h"
 
@@ -214,6 +215,23 @@ TEST_F(ViewControllerTest, ACloseClickOfAPageThatGoesBackPopsTheHistory) {
     Run(0.6);  // a page takes no presses while it scales in
     page->closeButton->Press();
     EXPECT_TRUE(other->history().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewControllerTest, UnderTheBaseRuleGoingBackFromTheOnlyPageDoesNothing) {
+    MainView* layer = MakeView<MainView>("Hud", 2);
+    layer->gotoInitViewOnStart = false;
+    auto* hud = layer->gameObject()->AddComponent<BaseViewController>();
+    hud->Initialize(layer);
+    hud->StartView();
+    hud->GoTo(1, true);
+    hud->GoBack();
+    EXPECT_EQ(hud->history(), std::vector<int>{1});
+    EXPECT_TRUE(layer->GetPanel(1)->IsShowing());
+    EXPECT_EQ(hud->DisplayName(), "MainView");
 }
 
 }  // namespace

@@ -263,3 +263,26 @@ TEST_F(ViewPanelTest, EmptyTextAndIconSlotsAreSwitchedOffAndUnknownSlotsIgnored)
 }
 
 }  // namespace
+
+namespace {
+
+// What a reload of the main scene does to a page: its whole object goes while its click gate and
+// show timer are pending; nothing of it may run afterwards.
+TEST_F(ViewPanelTest, APageDestroyedWithPendingTimersLeavesNothingRunning) {
+    panel->panelButtons = {AddButton("b0")};
+    panel->Initialize();
+    panel->Show(true, false);
+    Run(0.6);
+    int clicks = 0;
+    panel->onClickButton.Add([&](int) { ++clicks; });
+    panel->panelButtons[0]->Press();
+    panel->Show(false, false);
+    panel->Show(true, false);
+    ASSERT_GE(panel->pendingTimers(), 2u);
+    engine::DestroyImmediate(panel->gameObject());
+    Run(1.0);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(log.Contains("rror"));
+}
+
+}  // namespace
