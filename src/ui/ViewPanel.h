@@ -188,7 +188,6 @@ protected:
     void Teardown() override;
 
 private:
-    friend class ViewPanelTestAccess;
     struct OwnedTimer {
         std::shared_ptr<bool> done;
         engine::rx::Disposable subscription;
