@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/rx/ReactiveCollection.h"
 #include "foundation/Singleton.h"
+#include "world/HeartCollectVisualData.h"
+
+#include <memory>
 
 namespace plyfold {
 
@@ -10,6 +14,9 @@ class PlyfoldAnimalController : public Singleton<PlyfoldAnimalController> {
 public:
     // A start-up step of the main scene.
     void Initialize() {}
+
+    // One heart bubble per pending heart payout, in payout order.
+    engine::rx::ReactiveCollection<std::shared_ptr<HeartCollectVisualData>> heartCollectVisualDatas;
 };
 
 }  // namespace plyfold

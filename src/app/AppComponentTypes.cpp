@@ -15,11 +15,16 @@
 #include "screens/PopupView.h"
 #include "screens/VisualEffectView.h"
 #include "services/AppAnalyticsIntegration.h"
+#include "screens/HabitatPanel.h"
+#include "tutorial/TutorialView.h"
+#include "ui/BuildInfoText.h"
+#include "ui/DimViewPanel.h"
 #include "ui/GraphicSwitch.h"
 #include "ui/TitleView.h"
 #include "ui/UiToolkitTypes.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewPanel.h"
+#include "ui/ViewPanelVisibilityListener.h"
 
 namespace plyfold {
 
@@ -35,6 +40,11 @@ void AppComponentTypes::Register() {
     ComponentTypes::Register<AppAnalyticsIntegration>("plyfold.AppAnalyticsIntegration");
     ComponentTypes::Register<ViewManager>("plyfold.ViewManager");
     ComponentTypes::Register<ViewPanel>("plyfold.ViewPanel");
+    ComponentTypes::Register<DimViewPanel>("plyfold.DimViewPanel");
+    ComponentTypes::Register<HabitatPanel>("plyfold.HabitatPanel");
+    ComponentTypes::Register<ViewPanelVisibilityListener>("plyfold.ViewPanelVisibilityListener");
+    ComponentTypes::Register<BuildInfoText>("plyfold.BuildInfoText");
+    ComponentTypes::Register<TutorialView>("plyfold.TutorialView");
     ComponentTypes::Register<GraphicSwitch>("plyfold.GraphicSwitch");
     ComponentTypes::Register<TitleView>("plyfold.TitleView");
     UiToolkitTypes::Register();

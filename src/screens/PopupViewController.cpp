@@ -32,7 +32,7 @@ struct ButtonSubscription {
 engine::Task<void> PressLater(engine::Ref<ViewPanel> page, int button) {
     co_await engine::NextFrame();
     // The page may have been answered or closed meanwhile.
-    if (page && page->IsShowing()) page->InvokeButtonClickEvent(button);
+    if (page && page->IsShowing()) page->onClickButton.Raise(button);
 }
 
 std::string PageName(int pageId) {
@@ -74,8 +74,9 @@ void PopupViewController::PromptShown(Prompt prompt) {
 }
 
 void PopupViewController::ClickButton(int pageId, int buttonIndex) {
+    // A scripted press reaches the page's listeners at once; the 200 ms debounce is for fingers.
     if (ViewPanel* page = genericView() ? genericView()->GetPanel(pageId) : nullptr)
-        page->InvokeButtonClickEvent(buttonIndex);
+        page->onClickButton.Raise(buttonIndex);
 }
 
 void PopupViewController::ShowMsgPopup(MsgPopupType type, const std::string& messageKey,

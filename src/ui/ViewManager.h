@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/Observable.h"
 #include "engine/rx/Unit.h"
 #include "engine/scene/GameObject.h"
@@ -11,6 +12,12 @@
 #include <map>
 #include <string>
 #include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace engine {
+class Camera;
+}
 
 namespace plyfold {
 
@@ -19,22 +26,31 @@ class GameViewController;
 class MainViewController;
 class MiniMapViewController;
 class PopupViewController;
+class TutorialViewController;
 class VisualEffectViewController;
+struct QuestConfig;
 
 // The registry of the views of its scene (they live below its scene object): creates each view
-// controller on the first request, initialises and starts it, and hands out the same one after.
-// The full version adds the page registry by name, the views-showing list, the background modes,
-// the tutorial input block and the controller visibility snapshots.
+// controller on the first request, initialises and starts it, and hands out the same one after;
+// keeps every page of the registered views by object name and the views that are showing; shows
+// and hides the main HUD layers together, blocks page input for the tutorial, and takes and
+// restores the controllers' visibility. It also carries the tap breadcrumb and the quest links.
 class ViewManager : public Singleton<ViewManager> {
 public:
     // The controller of the view TView, created on the first request; nullptr when no TView lives
     // below the registry (nothing is registered then).
     template <class TView, class TController>
     TController* GetViewController();
-    // The first TView on the registry's object or the active objects below it; the answer (also
-    // none) is remembered.
+    // The first TView on the registry's object or the active objects below it. Only a view found
+    // is remembered: one looked up while its object was inactive is found once it is active.
     template <class T>
     T* GetView();
+    template <class T>
+    bool IsViewShowing() const;
+
+    const std::map<std::type_index, engine::Ref<ViewController>>& ViewControllerDic() const { return controllers_; }
+    // Views whose layer show has completed and whose hide has not, in order of showing.
+    std::vector<View*> viewsShowing() const;
 
     PopupViewController* GetPopupViewController();
     GameViewController* GetGameViewController();
@@ -42,13 +58,31 @@ public:
     BGViewController* GetBGViewController();
     VisualEffectViewController* GetVisualEffectViewController();
     MiniMapViewController* GetMiniMapViewController();
+    TutorialViewController* GetTutorialViewController();
 
     // Shows the HUD, the world-anchored HUD and the minimap, in that order.
     void ShowMainUI(bool immediate);
+    // Hides those of the three that are showing, in the same order.
+    void HideMainUI(bool immediate);
 
-    // Every showing of the page whose scene object has that name (the first such page below the
-    // registry, shown or not); none when there is no such page.
+    // The world backdrop: the background layer in front of the world camera at plane distance 6000,
+    // its page on the UI layer showing backdrop 0, the minimap shown, and the layer shown at once.
+    void ShowDefaultBG();
+
+    // Every completed show of the page whose object has that name: a page of a registered view, or
+    // else the first such page below the registry; none when there is no such page.
     engine::rx::Observable<engine::rx::Unit> ViewPanelShowAsObservable(const std::string& panelName);
+    // A registered page by object name; nullptr when none.
+    ViewPanel* GetRegisteredPanel(const std::string& panelName) const;
+
+    // Switches off the raycasters of every page of every active view below the registry except the
+    // tutorial's, remembering them; a second call first switches the remembered ones back on.
+    void DisableAllViewRaycaster();
+    void ResetAllViewRaycaster();
+    size_t disabledPanelCount() const { return disabledViewPanels_.size(); }
+
+    void CaptureViewsState();
+    void RestoreViewsState(bool immediate);
 
     // The breadcrumb of the player's taps on the way to an animal purchase, steps joined by "/";
     // the purchase event sends it as its "uiPath".
@@ -56,19 +90,51 @@ public:
     // With reset the breadcrumb becomes the step; otherwise the step is appended unless the
     // breadcrumb already ends with it.
     void AddFlowStep(const std::string& step, bool reset);
+    // Cuts the step and the "/" before it when the breadcrumb ends with it.
+    void RemoveFlowStep(const std::string& step);
+
+    // Takes the player from the active quest to where it is advanced: a popup page, a pickup or
+    // heart bubble the camera follows, or photo mode.
+    void HandleQuestLink(const QuestConfig& activeQuest);
+
+protected:
+    void Teardown() override;
 
 private:
+    void OnViewShown(View* view);
+    void OnViewHidden(View* view);
+    void Register(View* view);
+    // The steps every backdrop mode shares; a negative plane distance leaves it unchanged.
+    void ShowBackground(engine::Camera* camera, float planeDistance, int layer, int backdrop, bool showMinimap);
+
+    std::vector<engine::Ref<View>> viewsShowing_;
     std::map<std::type_index, engine::Ref<ViewController>> controllers_;
     std::map<std::type_index, engine::Ref<View>> views_;
+    std::map<std::string, engine::Ref<ViewPanel>> viewPanels_;
+    std::vector<engine::Ref<ViewPanel>> disabledViewPanels_;
+    std::vector<std::pair<engine::Ref<ViewController>, bool>> capturedViewStates_;
+    // The views' shown and hidden streams and the quest links' one-shot waits; they live as long
+    // as the registry.
+    engine::rx::CompositeDisposable subscriptions_;
 };
 
 template <class T>
 T* ViewManager::GetView() {
     std::type_index key(typeid(T));
-    if (auto it = views_.find(key); it != views_.end()) return dynamic_cast<T*>(it->second.get());
+    if (auto it = views_.find(key); it != views_.end()) {
+        if (T* found = dynamic_cast<T*>(it->second.get())) return found;
+        views_.erase(it);  // destroyed since
+    }
     T* view = gameObject() ? gameObject()->GetComponentInChildren<T>(false) : nullptr;
-    views_[key] = view;
+    if (view) views_[key] = view;
     return view;
+}
+
+template <class T>
+bool ViewManager::IsViewShowing() const {
+    for (const auto& view : viewsShowing_)
+        if (dynamic_cast<T*>(view.get())) return true;
+    return false;
 }
 
 template <class TView, class TController>
@@ -78,12 +144,20 @@ TController* ViewManager::GetViewController() {
         return dynamic_cast<TController*>(it->second.get());
     TView* view = GetView<TView>();
     if (!view) return nullptr;
+    engine::Ref<ViewManager> self(this);
+    subscriptions_.Add(view->ViewShown.Subscribe([self](View* shown) {
+        if (self) self->OnViewShown(shown);
+    }));
+    subscriptions_.Add(view->ViewHidden.Subscribe([self](View* hidden) {
+        if (self) self->OnViewHidden(hidden);
+    }));
     TController* controller = view->gameObject()->template GetComponent<TController>();
     if (!controller) controller = view->gameObject()->template AddComponent<TController>();
     controller->Initialize(view);
     controller->StartView();
     // Stored only once started, so a controller may ask for others while it starts.
     controllers_[key] = controller;
+    Register(view);
     return controller;
 }
 

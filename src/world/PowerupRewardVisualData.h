@@ -1,12 +1,13 @@
 #pragma once
 
+#include "world/InGameItemVisualData.h"
+
 #include <string>
 
 namespace plyfold {
 
 // One live power-up pickup in the world.
-// Stub: the full version derives from the floating-item record (its entity and ready flag).
-struct PowerupRewardVisualData {
+struct PowerupRewardVisualData : InGameItemVisualData {
     // The power-up's configuration id.
     std::string rewardId;
 };
