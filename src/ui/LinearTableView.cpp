@@ -48,7 +48,9 @@ float LinearTableView::ScrollableValue() const { return ContentSize() - ViewSize
 
 void LinearTableView::SetScrollValue(float value) {
     if (isEmpty()) return;
-    float maxValue = std::max(0.0f, GetScrollValueForLine(lineCount() - 1, true));
+    // Never past the start of the last line, nor past what the scroll view can show: a value
+    // beyond that would pick rows the view does not show (content that fits the view has 0).
+    float maxValue = std::max(0.0f, std::min(GetScrollValueForLine(lineCount() - 1, true), ScrollableValue()));
     value = std::clamp(value, 0.0f, maxValue);
     if (value == m_scrollValue) return;
     m_requiresRefresh = true;
