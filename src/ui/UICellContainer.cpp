@@ -11,6 +11,7 @@
 
 namespace plyfold {
 
+UICellContainer::UICellContainer() = default;
 UICellContainer::~UICellContainer() = default;
 
 engine::Transform* UICellContainer::CellParent() const {
@@ -81,7 +82,9 @@ void UICellContainer::SetupCells() {
                 cell->gameObject()->SetActive(false);
             }
         }
-    } else if (usePool && cellTemplate && pool_) {
+    } else if (usePool && cellTemplate) {
+        // A reload before the first frame (or by a container whose start has no pool) pools too.
+        if (!pool_) pool_ = std::make_unique<UICellObjectPool>(cellTemplate.get());
         while (static_cast<int>(cells.size()) < n) {
             engine::Ref<UICell> cell = pool_->Rent();
             if (!cell) break;

@@ -32,6 +32,7 @@ public:
     engine::Ref<engine::GameObject> emptyTableHintText;
     bool usePool = false;
 
+    UICellContainer();
     ~UICellContainer() override;
 
     // Sets the cells up for the current count and shows the empty hint when there are none.
