@@ -1,7 +1,9 @@
 // A virtualised table of 10,000 rows (the feature pages' controller and cells) scrolled by one
 // row per frame, each frame a whole engine frame on the null device: the scroll, the table's
 // refresh (one row leaves, one enters and reuses its cell), layout and canvas. The target is at
-// most 300 µs per frame, with no allocation once warm ("allocs_per_frame").
+// most 300 µs per frame, with no allocation once warm: "table_allocs_per_frame" counts the
+// table's own, "allocs_per_frame" the whole frame's (the engine's frame and canvas included;
+// BM_TableIdle shows their share without scrolling).
 #include "AllocationCounter.h"
 
 #include "app/GameTypeRegistry.h"
@@ -82,10 +84,19 @@ void RunTable(benchmark::State& state, float step) {
     long long frames = 0;
     g_allocations = 0;
     g_counting = true;
+    // The table's own share: the scroll and the rearrangement it asks for (run here rather than
+    // after the frame's update, so that its allocations can be told apart from the frame's).
+    long long inTable = 0;
     for (auto _ : state) {
-        scrollOneRow();
+        row = (row + 1) % (kRows - 20);
+        long long before = g_allocations.load();
+        scroll->set_verticalNormalizedPosition(1.0f - row * step / scrollable);
+        table->RefreshVisibleCells();
+        inTable += g_allocations.load() - before;
+        engine.Step();
         ++frames;
     }
+    state.counters["table_allocs_per_frame"] = frames ? static_cast<double>(inTable) / frames : 0.0;
     g_counting = false;
     if (table->VisibleRange().count == 0) state.SkipWithError("the table shows no rows");
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(g_allocations.load()) / frames : 0.0;
@@ -94,9 +105,9 @@ void RunTable(benchmark::State& state, float step) {
 }
 void BM_TableScrollOneRowPerFrame(benchmark::State& state) { RunTable(state, kRowHeight); }
 BENCHMARK(BM_TableScrollOneRowPerFrame)->Unit(benchmark::kMicrosecond);
+// The same frame without scrolling: what the engine's frame and the canvas cost on their own.
 void BM_TableIdle(benchmark::State& state) { RunTable(state, 0); }
 BENCHMARK(BM_TableIdle)->Unit(benchmark::kMicrosecond);
-void BM_TableSmall(benchmark::State& state) { RunTable(state, 0.01f); }
-BENCHMARK(BM_TableSmall)->Unit(benchmark::kMicrosecond);
+
 
 }  // namespace

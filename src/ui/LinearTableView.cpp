@@ -181,12 +181,13 @@ void LinearTableView::UpdatePaddingElements() {
     const float after = ContentSize() - through - PaddingBothSides() - Spacing();
     auto apply = [this](engine::LayoutElement* e, float size) {
         if (!e) return;
-        if (vertical_)
-            e->preferredHeightValue = size;
-        else
-            e->preferredWidthValue = size;
-        e->SetDirty();
-        e->gameObject()->SetActive(size > 0);
+        float& value = vertical_ ? e->preferredHeightValue : e->preferredWidthValue;
+        // An unchanged spacer needs no new layout pass.
+        if (value != size) {
+            value = size;
+            e->SetDirty();
+        }
+        if (e->gameObject()->activeSelf() != (size > 0)) e->gameObject()->SetActive(size > 0);
     };
     apply(m_startContentPlaceHolder.get(), before);
     apply(m_endContentPlaceholder.get(), after);

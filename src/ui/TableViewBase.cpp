@@ -76,7 +76,9 @@ TableViewCell* TableViewBase::GetReusableCell(const std::string& reuseId) {
     auto it = m_reusableCells.find(reuseId);
     while (it != m_reusableCells.end() && !it->second.empty()) {
         engine::Ref<TableViewCell> cell = it->second.pop_front();
-        if (cell.alive()) return cell.get();
+        if (!cell.alive()) continue;
+        cell->idle_ = false;
+        return cell.get();
     }
     return nullptr;
 }
@@ -122,8 +124,21 @@ void TableViewBase::StoreCellForReuse(TableViewCell* cell) {
         return;
     }
     m_reusableCells[cell->reuseId].push_back(cell);
+    cell->idle_ = true;
+    if (parkingDepth_ > 0) {
+        leaving_.push_back(cell);
+        return;
+    }
     // Under the inactive holder the cell drops out of view without being deactivated itself.
     if (engine::RectTransform* holder = m_reusableCellContainer.get()) cell->transform().SetParent(&holder->transform(), false);
+}
+
+void TableViewBase::EndParking() {
+    if (--parkingDepth_ > 0) return;
+    engine::RectTransform* holder = m_reusableCellContainer.get();
+    for (auto& ref : leaving_)
+        if (TableViewCell* cell = ref.get(); cell && cell->idle_ && holder) cell->transform().SetParent(&holder->transform(), false);
+    leaving_.clear();
 }
 
 void TableViewBase::ClearAllCells() {
@@ -133,8 +148,10 @@ void TableViewBase::ClearAllCells() {
 }
 
 void TableViewBase::RecalculateVisibleCellsFromScratch() {
+    BeginParking();
     ClearAllCells();
     SetInitialVisibleCells();
+    EndParking();
 }
 
 void TableViewBase::SetInitialVisibleCells() {
@@ -160,12 +177,14 @@ void TableViewBase::RefreshVisibleCells() {
         return;
     }
     // Rows leave first, so that the rows entering in the same refresh reuse their cells.
+    BeginParking();
     for (int i = 0; i < next.first - oldFirst; ++i) HideCell(false);
     for (int i = 0; i < oldLast - newLast; ++i) HideCell(true);
     for (int row = m_visibleRange.first - 1; row >= next.first; --row) AddCell(row, false);
     for (int row = oldLast + 1; row <= newLast; ++row) AddCell(row, true);
     m_visibleRange = next;
     UpdatePaddingElements();
+    EndParking();
 }
 
 }  // namespace plyfold

@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 class LayoutElement;
@@ -74,6 +75,11 @@ protected:
     // Records a shown cell at one end of the shown rows (rows are shown as one run).
     void RecordVisibleCell(int row, TableViewCell* cell, bool atEnd);
     engine::RectTransform* ownRect() const;
+    // While a rearrangement runs, cells that leave stay where they are until it ends: a row
+    // entering in the same pass takes them without a trip through the inactive holder (which
+    // would switch every component of the cell off and on again).
+    void BeginParking() { ++parkingDepth_; }
+    void EndParking();
 
     bool m_requiresReload = false;
     bool m_requiresRefresh = false;
@@ -92,6 +98,8 @@ private:
     // The shown cells in row order, the first being row visibleFirstRow_.
     RingBuffer<engine::Ref<TableViewCell>> m_visibleCells;
     int visibleFirstRow_ = 0;
+    int parkingDepth_ = 0;
+    std::vector<engine::Ref<TableViewCell>> leaving_;
     bool isEmpty_ = true;
     engine::Ref<engine::ScrollView> listened_;
     engine::Event<glm::vec2>::Token listenToken_ = 0;

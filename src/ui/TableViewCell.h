@@ -16,6 +16,11 @@ public:
     void Fields(V& v) {
         v.Field("reuseId", reuseId);
     }
+
+private:
+    friend class TableViewBase;
+    // Waiting among the idle cells of its view.
+    bool idle_ = false;
 };
 
 }  // namespace plyfold

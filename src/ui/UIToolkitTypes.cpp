@@ -11,8 +11,10 @@
 #include "ui/UICellObjectPool.h"
 #include "ui/ButtonTableCell.h"
 #include "ui/ButtonUICell.h"
+#include "ui/EnhancedUIElementCellContainer.h"
 #include "ui/GridTableView.h"
 #include "ui/HorizontalTableView.h"
+#include "ui/MultiItemCell.h"
 #include "ui/SelectableCell.h"
 #include "ui/SelectableTableCell.h"
 #include "ui/TableView.h"
@@ -32,6 +34,8 @@ void UIToolkitTypes::Register() {
     ComponentTypes::Register<SelectableCell>("plyfold.SelectableCell");
     ComponentTypes::Register<UIElementCell>("plyfold.UIElementCell");
     ComponentTypes::Register<UIElementCellContainer>("plyfold.UIElementCellContainer");
+    ComponentTypes::Register<EnhancedUIElementCellContainer>("plyfold.EnhancedUIElementCellContainer");
+    ComponentTypes::Register<MultiItemCell>("plyfold.MultiItemCell");
     ComponentTypes::Register<UIElementCellToggle>("plyfold.UIElementCellToggle");
     ComponentTypes::Register<TableViewCell>("plyfold.TableViewCell");
     ComponentTypes::Register<ButtonTableCell>("plyfold.ButtonTableCell");
