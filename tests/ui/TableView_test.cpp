@@ -218,6 +218,36 @@ TEST_F(TableViewTest, AnEmptyTableShowsNothingAndIgnoresTheScrollSetters) {
     EXPECT_EQ(table->VisibleRange().count, 4);
 }
 
+TEST_F(ToolkitTest, AVerticalViewScrollsToARowOverTwoSecondsAndToTheBottomAtOnce) {
+    ScrollView* sv = MakeScrollView({400, 400}, true);
+    contentRect->gameObject()->AddComponent<VerticalLayoutGroup>();
+    auto* vertical = view->gameObject()->AddComponent<VerticalTableView>();
+    GameObject* templ = GameObject::Create("row");
+    templ->AddComponent<RectTransform>()->set_sizeDelta({400, 100});
+    auto* cell = templ->AddComponent<UIElementTableCell>();
+    templ->SetActive(false);
+    auto* c = GameObject::Create("controller")->AddComponent<UIElementTableViewController>();
+    c->m_tableView = vertical;
+    c->m_cellTemplate = cell;
+    c->Initialize();
+    c->SetNumOfCell(100);
+    Frame();
+    EXPECT_EQ(vertical->VisibleRange(), (RowRange{0, 4}));  // no extra lines
+    vertical->ScrollToRow(10);
+    Frames(60);
+    EXPECT_GT(vertical->scrollY(), 0);
+    EXPECT_LT(vertical->scrollY(), 1000);  // halfway through the animation
+    Frames(70);
+    EXPECT_FLOAT_EQ(vertical->scrollY(), 1000);
+    EXPECT_EQ(vertical->VisibleRange().first, 9);  // the row that ends where the view starts counts as shown
+    EXPECT_NEAR(sv->verticalNormalizedPosition(), 1 - 1000.0f / 9600.0f, 1e-4f);
+    vertical->ScrollToBottom(true);
+    EXPECT_FLOAT_EQ(vertical->scrollY(), 9600);
+    Frame();
+    EXPECT_EQ(vertical->VisibleRange().Last(), 99);
+    EXPECT_EQ(c->numInstancesCreated(), 5);
+}
+
 // The vertical and horizontal views with an empty source: asked once, not every frame.
 class EmptyLinearViewTest : public ToolkitTest, public ::testing::WithParamInterface<bool> {};
 
