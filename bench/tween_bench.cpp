@@ -7,6 +7,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 
+#include "AllocationCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -15,10 +17,12 @@
 
 // Allocations are counted only while a benchmark arms the counter; the rest of the benchmark
 // binary allocates as usual.
-namespace {
+namespace bench_support {
 std::atomic<bool> g_counting{false};
 std::atomic<long long> g_allocations{0};
-}  // namespace
+}  // namespace bench_support
+using bench_support::g_allocations;
+using bench_support::g_counting;
 
 // GCC cannot tell that these replacements pair with each other and warns of a mismatch.
 #if defined(__GNUC__) && !defined(__clang__)

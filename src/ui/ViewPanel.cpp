@@ -1,5 +1,7 @@
 #include "ui/ViewPanel.h"
 
+#include "ui/UIGraphicUtils.h"
+
 #include "data/config/GameConfigManager.h"
 #include "economy/UnlockConditionManager.h"
 #include "engine/core/Log.h"
@@ -423,21 +425,15 @@ GraphicSwitch* ViewPanel::GetSwitch(int index) { return At(panelSwitches, index)
 engine::Text* ViewPanel::GetText(int index) { return At(panelTexts, index); }
 engine::Image* ViewPanel::GetImage(int index) { return At(panelImages, index); }
 
-void ViewPanel::SetSwitchs(const std::vector<bool>& values) {
-    for (size_t i = 0; i < values.size() && i < panelSwitches.size(); ++i)
-        ApplySwitch(panelSwitches[i].get(), values[i] ? 1 : 0);
-}
+// The list setters are the shared ones of cells and pages: a slot without a value is switched off.
+void ViewPanel::SetSwitchs(const std::vector<bool>* values) { UIGraphicUtils::SetSwitchValues(panelSwitches, values); }
 void ViewPanel::SetSwitch(bool value, int index) { ApplySwitch(GetSwitch(index), value ? 1 : 0); }
-void ViewPanel::SetSwitchs(const std::vector<int>& values) {
-    for (size_t i = 0; i < values.size() && i < panelSwitches.size(); ++i) ApplySwitch(panelSwitches[i].get(), values[i]);
-}
+void ViewPanel::SetSwitchs(const std::vector<int>* values) { UIGraphicUtils::SetSwitchValues(panelSwitches, values); }
 void ViewPanel::SetSwitch(int value, int index) { ApplySwitch(GetSwitch(index), value); }
-void ViewPanel::SetTexts(const std::vector<std::string>& texts) {
-    for (size_t i = 0; i < texts.size() && i < panelTexts.size(); ++i) ApplyText(panelTexts[i].get(), texts[i]);
-}
+void ViewPanel::SetTexts(const std::vector<std::string>* texts) { UIGraphicUtils::SetTexts(panelTexts, texts); }
 void ViewPanel::SetText(const std::string& text, int index) { ApplyText(GetText(index), text); }
-void ViewPanel::SetIcons(const std::vector<std::shared_ptr<engine::Sprite>>& icons) {
-    for (size_t i = 0; i < icons.size() && i < panelImages.size(); ++i) ApplyIcon(panelImages[i].get(), icons[i]);
+void ViewPanel::SetIcons(const std::vector<std::shared_ptr<engine::Sprite>>* icons) {
+    UIGraphicUtils::SetSprites(panelImages, icons);
 }
 void ViewPanel::SetIcon(const std::shared_ptr<engine::Sprite>& icon, int index) { ApplyIcon(GetImage(index), icon); }
 

@@ -128,13 +128,13 @@ public:
     // nullptr for a slot the page does not have.
     engine::Text* GetText(int index) override;
     engine::Image* GetImage(int index) override;
-    void SetSwitchs(const std::vector<bool>& values) override;
+    void SetSwitchs(const std::vector<bool>* values) override;
     void SetSwitch(bool value, int index) override;
-    void SetSwitchs(const std::vector<int>& values) override;
+    void SetSwitchs(const std::vector<int>* values) override;
     void SetSwitch(int value, int index) override;
-    void SetTexts(const std::vector<std::string>& texts) override;
+    void SetTexts(const std::vector<std::string>* texts) override;
     void SetText(const std::string& text, int index) override;
-    void SetIcons(const std::vector<std::shared_ptr<engine::Sprite>>& icons) override;
+    void SetIcons(const std::vector<std::shared_ptr<engine::Sprite>>* icons) override;
     void SetIcon(const std::shared_ptr<engine::Sprite>& icon, int index) override;
     std::string elementName() const override;
     void set_elementName(const std::string& name) override;

@@ -252,7 +252,8 @@ TEST_F(ViewPanelTest, EmptyTextAndIconSlotsAreSwitchedOffAndUnknownSlotsIgnored)
     a->AddComponent<engine::RectTransform>();
     auto* text = a->AddComponent<engine::Text>();
     panel->panelTexts = {text};
-    panel->SetTexts({"12", "no slot"});
+    const std::vector<std::string> texts{"12", "no slot"};
+    panel->SetTexts(&texts);
     EXPECT_EQ(text->text(), "12");
     EXPECT_TRUE(text->enabled());
     panel->SetText("", 0);

@@ -82,12 +82,15 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* rect) {
 void LayoutRebuilder::RebuildPending() {
     // Layout may mark more (a fitter resizing a group's parent): run until settled, with a bound
     // so that two fitters fighting cannot hang the frame.
+    // The two lists trade buffers instead of giving one away, so a frame's layout allocates nothing.
+    static std::vector<Ref<RectTransform>> now;
     for (int round = 0; round < 4 && !Pending().empty(); ++round) {
-        std::vector<Ref<RectTransform>> now = std::move(Pending());
-        Pending().clear();
+        now.clear();
+        now.swap(Pending());
         for (auto& r : now)
             if (RectTransform* rt = r.get(); rt && !rt->IsDestroyed()) ForceRebuildLayoutImmediate(rt);
     }
+    now.clear();
     Pending().clear();
 }
 

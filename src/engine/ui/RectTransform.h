@@ -65,6 +65,22 @@ public:
     // moved rectangles between parents.
     void Refresh();
 
+    // Stored with scene objects and copied with them, so that a copied list cell keeps its size.
+    template <class V>
+    void Fields(V& v) {
+        SyncFromTransform();
+        v.Field("anchorMinX", anchorMin_.x);
+        v.Field("anchorMinY", anchorMin_.y);
+        v.Field("anchorMaxX", anchorMax_.x);
+        v.Field("anchorMaxY", anchorMax_.y);
+        v.Field("pivotX", pivot_.x);
+        v.Field("pivotY", pivot_.y);
+        v.Field("anchoredPositionX", anchoredPosition_.x);
+        v.Field("anchoredPositionY", anchoredPosition_.y);
+        v.Field("sizeDeltaX", sizeDelta_.x);
+        v.Field("sizeDeltaY", sizeDelta_.y);
+    }
+
 protected:
     void OnEnabled() override { Refresh(); }
 

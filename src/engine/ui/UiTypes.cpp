@@ -18,6 +18,7 @@
 #include "engine/ui/Polyline.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -28,6 +29,7 @@
 namespace engine {
 
 void UiTypes::Register() {
+    ComponentTypes::Register<RectTransform>("engine.RectTransform");
     ComponentTypes::Register<Text>("engine.Text");
     ComponentTypes::Register<PictureText>("engine.PictureText");
     ComponentTypes::Register<Image>("engine.Image");
