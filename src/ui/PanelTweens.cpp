@@ -8,7 +8,7 @@
 namespace plyfold {
 
 engine::Tween PanelTweens::ScaleIn(engine::RectTransform& rect) {
-    return engine::Tweens::Scale(rect.transform(), 1.0f, kScaleDuration).From(0.0f).SetEase(engine::Ease::OutBack);
+    return engine::Tweens::Scale(rect.transform(), 1.0f, kScaleDuration).From(0.0f).SetEase(TweenSettings::DefaultPanelScaleEaseType);
 }
 
 engine::Tween PanelTweens::FadeIn(engine::CanvasGroup& group) {
@@ -25,7 +25,7 @@ engine::Tween PanelTweens::FadeTo(engine::CanvasGroup& group, float alpha, doubl
                    if (ref) ref->set_alpha(a);
                },
                alpha, duration)
-        .SetEase(engine::Ease::OutQuad);
+        .SetEase(TweenSettings::DefaultFadeInOutEaseType);
 }
 
 }  // namespace plyfold

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "ui/TweenSettings.h"
 
 namespace engine {
 class CanvasGroup;
@@ -9,12 +10,12 @@ class RectTransform;
 
 namespace plyfold {
 
-// The default page and layer transitions: a 0.5 s scale in with an out-back ease and 0.5 s fades
-// with an out-quad ease. Each tween is given the animated part as its target, so it dies with it.
+// The default page and layer transitions of TweenSettings (a scale in and fades), each given the
+// animated part as its target, so it dies with it.
 class PanelTweens {
 public:
-    static constexpr double kScaleDuration = 0.5;
-    static constexpr double kFadeDuration = 0.5;
+    static constexpr double kScaleDuration = TweenSettings::DefaultPanelScaleDuration;
+    static constexpr double kFadeDuration = TweenSettings::DefaultFadeInOutDuration;
 
     // Scales the rectangle from zero to one; the zero scale is shown at once.
     static engine::Tween ScaleIn(engine::RectTransform& rect);
