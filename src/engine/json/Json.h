@@ -52,6 +52,7 @@
 // JsonConverter to a settings object to change how one settings object treats some types
 // (JsonConverter.h).
 
+#include "engine/json/JsonArena.h"
 #include "engine/json/JsonContainerTraits.h"
 #include "engine/json/JsonConverter.h"
 #include "engine/json/JsonParser.h"
@@ -75,6 +76,9 @@ namespace detail {
 // Parses `text` with the settings' max depth into `out`. A syntax error goes to the error
 // handler: false when it skips it, else the JsonReaderException is thrown.
 bool ParseDocument(std::string_view text, const JsonSettings& settings, JsonValue& out);
+// The same with the document's storage in `arena` (may be null); the arena and `text` must
+// outlive `out`.
+bool ParseDocument(std::string_view text, const JsonSettings& settings, JsonArena* arena, JsonValue& out);
 }  // namespace detail
 
 template <class T>
@@ -108,8 +112,11 @@ T FromValue(const JsonValue& json, const JsonSettings& settings = JsonSettings::
 // Fills `target` in place from the JSON text.
 template <class T>
 void Populate(std::string_view text, T& target, const JsonSettings& settings = JsonSettings::Default()) {
+    // The document lives only for this read, inside the text's lifetime: its storage is freed at
+    // once with the arena.
+    JsonArena arena(text.size());
     JsonValue json;
-    if (detail::ParseDocument(text, settings, json)) PopulateFromValue(json, target, settings);
+    if (detail::ParseDocument(text, settings, &arena, json)) PopulateFromValue(json, target, settings);
 }
 
 template <class T>

@@ -162,7 +162,8 @@ struct JsonTraits<OrderedMap<K, V, H, E>> {
         if (!json.IsObject() && !json.IsNull()) JsonReadContext::FailConversion(json, TypeName<Map>());
         value.clear();
         value.reserve(json.Size());
-        detail::ReadMap<K, V>(json, ctx, [&](K&& key, V&& v) { value.Set(key, std::move(v)); });
+        // One lookup per entry: a new key is added at the end, a repeated one replaced in place.
+        detail::ReadMap<K, V>(json, ctx, [&](K&& key, V&& v) { value[key] = std::move(v); });
     }
     static bool Equal(const Map& a, const Map& b) {
         if (a.size() != b.size()) return false;

@@ -7,6 +7,8 @@
 #include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace engine::json {
@@ -17,13 +19,18 @@ constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kPa
 
 class ParseHandler : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, ParseHandler> {
 public:
-    explicit ParseHandler(int maxDepth) : maxDepth_(maxDepth) {}
+    ParseHandler(JsonArena* arena, int maxDepth) : builder_(arena, true), maxDepth_(maxDepth) {}
 
     bool Null() { return builder_.Null(), true; }
     bool Bool(bool b) { return builder_.Bool(b), true; }
     bool RawNumber(const char* text, rapidjson::SizeType length, bool) { return builder_.Number({text, length}), true; }
     bool String(const char* text, rapidjson::SizeType length, bool) { return builder_.String({text, length}), true; }
     bool Key(const char* text, rapidjson::SizeType length, bool) { return builder_.Key({text, length}), true; }
+    // A string read straight from the source text, which outlives the document being built.
+    void SourceString(std::string_view text, bool isKey) {
+        builder_.SourceText(text, JsonKind::String);
+        (void)isKey;  // keys are strings too
+    }
     bool StartObject() { return Enter() && (builder_.StartObject(), true); }
     bool EndObject(rapidjson::SizeType) { return builder_.EndObject(), true; }
     bool StartArray() { return Enter() && (builder_.StartArray(), true); }
@@ -93,15 +100,54 @@ void GenericReader<UTF8<>, UTF8<>, CrtAllocator>::ParseNumber<engine::json::kPar
     if (!handler.RawNumber(begin, static_cast<SizeType>(p - begin), true)) SetParseError(kParseErrorTermination, start);
 }
 
+// Nearly every string of a save (ids, names, keys) holds no escape: those are found eight bytes at
+// a time and handed over where they stand in the text, with no copy. Any other string (an escape,
+// a control character, a NUL or the end of the text before the closing quote) goes to RapidJSON's
+// own string parser from the opening quote, so its result and its errors stay the same. That
+// parser is reached through a flag it does not read (comments are handled outside strings).
+template <>
+template <>
+void GenericReader<UTF8<>, UTF8<>, CrtAllocator>::ParseString<engine::json::kParseFlags, MemoryStream,
+                                                              engine::json::ParseHandler>(MemoryStream& is,
+                                                                                         engine::json::ParseHandler& handler,
+                                                                                         bool isKey) {
+    static_assert((engine::json::kParseFlags & (kParseInsituFlag | kParseValidateEncodingFlag | kParseCommentsFlag)) == 0);
+    const char* const begin = is.src_ + 1;  // after the opening quote
+    const char* const end = is.end_;
+    const char* p = begin;
+    constexpr uint64_t kOnes = 0x0101010101010101ULL, kHigh = 0x8080808080808080ULL;
+    auto special = [](unsigned char c) { return c == '"' || c == '\\' || c < 0x20; };
+    while (end - p >= 8) {
+        uint64_t w;
+        std::memcpy(&w, p, 8);
+        const uint64_t quote = w ^ (kOnes * '"'), backslash = w ^ (kOnes * '\\');
+        // A zero byte in `quote` or `backslash`, or a byte below 0x20 in `w`.
+        const uint64_t hit = (((quote - kOnes) & ~quote) | ((backslash - kOnes) & ~backslash) | ((w - kOnes * 0x20) & ~w)) & kHigh;
+        if (hit) break;
+        p += 8;
+    }
+    while (p < end && !special(static_cast<unsigned char>(*p))) ++p;
+    if (p == end || *p != '"') {
+        ParseString<engine::json::kParseFlags | kParseCommentsFlag>(is, handler, isKey);
+        return;
+    }
+    is.src_ = p + 1;
+    handler.SourceString({begin, static_cast<size_t>(p - begin)}, isKey);
+}
+
 }  // namespace rapidjson
 
 namespace engine::json {
 
-JsonValue JsonParser::Parse(std::string_view text, int maxDepth) {
+JsonValue JsonParser::Parse(std::string_view text, int maxDepth) { return Parse(text, nullptr, maxDepth); }
+
+JsonValue JsonParser::Parse(std::string_view text, JsonArena& arena, int maxDepth) { return Parse(text, &arena, maxDepth); }
+
+JsonValue JsonParser::Parse(std::string_view text, JsonArena* arena, int maxDepth) {
     // MemoryStream stops at the end of the view (the text need not end in a NUL); it reports a
     // NUL byte as the end, so one inside the text is caught below.
     rapidjson::MemoryStream stream(text.data(), text.size());
-    ParseHandler handler(maxDepth);
+    ParseHandler handler(arena, maxDepth);
     rapidjson::Reader reader;
     rapidjson::ParseResult result = reader.Parse<kParseFlags>(stream, handler);
     if (result.IsError()) {

@@ -74,6 +74,8 @@ void ReadPointer(const JsonValue& json, P& pointer, JsonReadContext& ctx) {
         fresh = P(static_cast<B*>(entry->create()));
     } else if constexpr (std::is_abstract_v<B>) {
         JsonReadContext::Fail("'" + std::string(TypeName<B>()) + "' is abstract and the JSON names no \"$type\".");
+    } else if constexpr (std::is_same_v<P, std::shared_ptr<B>>) {
+        fresh = std::make_shared<B>();  // one allocation for the object and its count
     } else {
         fresh = P(new B());
     }

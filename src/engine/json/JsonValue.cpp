@@ -68,7 +68,8 @@ void JsonValue::Grow(size_t minCapacity, bool exact) {
         new (to + i) Item(std::move(from[i]));
         from[i].~Item();
     }
-    ::operator delete(old);
+    if (aux_ != kBorrowed) ::operator delete(old);
+    aux_ = 0;  // the new block is this value's own; borrowed items in it free nothing
     SetBlock(block, n);
 }
 
@@ -79,12 +80,14 @@ void JsonValue::Release() noexcept {
             if (aux_ == kHeap) ::operator delete(const_cast<char*>(Text().data()));
             break;
         case JsonKind::Array: {
+            if (aux_ == kBorrowed) break;
             JsonValue* items = Items<JsonValue>();
             for (uint32_t i = 0, n = Count(); i < n; ++i) items[i].~JsonValue();
             ::operator delete(Block());
             break;
         }
         case JsonKind::Object: {
+            if (aux_ == kBorrowed) break;
             JsonMember* items = Items<JsonMember>();
             for (uint32_t i = 0, n = Count(); i < n; ++i) items[i].~JsonMember();
             ::operator delete(Block());
@@ -111,6 +114,7 @@ void JsonValue::CopyFrom(const JsonValue& other) {
             return;
         case JsonKind::Array: {
             kind_ = JsonKind::Array;
+            aux_ = 0;
             SetBlock(nullptr, 0);
             uint32_t n = other.Count();
             if (n == 0) return;
@@ -130,6 +134,7 @@ void JsonValue::CopyFrom(const JsonValue& other) {
         }
         case JsonKind::Object: {
             kind_ = JsonKind::Object;
+            aux_ = 0;
             SetBlock(nullptr, 0);
             uint32_t n = other.Count();
             if (n == 0) return;

@@ -21,7 +21,9 @@ struct JsonMember;
 //
 // A node is 16 bytes. Strings and numbers of up to 14 bytes live inside the node; longer ones,
 // and the elements of an array or object, take one allocation each. A parsed 1 MB save is a few
-// tens of thousands of nodes, so the allocations matter more than anything else here.
+// tens of thousands of nodes, so the allocations matter more than anything else here: a
+// document parsed for reading records takes them from a JsonArena instead (JsonParser), and
+// such a value, with everything inside it, frees nothing of its own.
 class JsonValue {
 public:
     JsonValue() noexcept : aux_(0), kind_(JsonKind::Null) {}  // raw_ is read only for the kinds that set it
@@ -85,11 +87,14 @@ private:
     friend class JsonDomBuilder;
     static constexpr size_t kInline = 14;
     static constexpr uint8_t kHeap = 0xFF;
+    // Text or container storage that belongs to an arena. A borrowed container holds only
+    // borrowed or inline values, so releasing it needs no walk over its items.
+    static constexpr uint8_t kBorrowed = 0xFE;
 
     bool IsContainer() const { return kind_ == JsonKind::Array || kind_ == JsonKind::Object; }
     // Text of strings and numbers: inline bytes, or a pointer and a length.
     std::string_view Text() const {
-        if (aux_ != kHeap) return {reinterpret_cast<const char*>(raw_), aux_};
+        if (aux_ <= kInline) return {reinterpret_cast<const char*>(raw_), aux_};
         const char* p;
         uint32_t n;
         std::memcpy(&p, raw_, sizeof p);
@@ -124,7 +129,7 @@ private:
     void CopyFrom(const JsonValue& other);
 
     alignas(8) unsigned char raw_[kInline];
-    uint8_t aux_;  // bool value; text length when inline, kHeap when allocated
+    uint8_t aux_;  // bool value; text length when inline, kHeap when allocated, kBorrowed
     JsonKind kind_;
 };
 

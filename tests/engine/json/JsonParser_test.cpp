@@ -5,6 +5,7 @@
 #include "engine/json/JsonValue.h"
 
 #include <string>
+#include <vector>
 
 using engine::json::JsonFormatting;
 using engine::json::JsonKind;
@@ -117,4 +118,57 @@ TEST(JsonValue, TakesAPartOfItselfSafely) {
     v = std::move(v.Members()[0].value);
     v = JsonValue(v.Elements()[0]);
     EXPECT_EQ(v.GetString(), "a long string that lives on the heap");
+}
+
+// Strings without escapes are taken from the text in words of eight bytes, the rest by the
+// general string parser: around every word boundary, both must give the same values and the
+// same errors, with and without an arena.
+TEST(JsonParser, ReadsStringsAlikeAroundWordBoundariesWithOrWithoutAnArena) {
+    std::vector<std::string> texts;
+    for (size_t length = 0; length <= 20; ++length) {
+        const std::string plain(length, 'a');
+        for (const char* special : {"", "\\n", "\\\"", "\\u00e9", "\x01", "\x7f", "\xc3\xa9"}) {
+            texts.push_back("[\"" + plain + special + "\"]");
+            texts.push_back("{\"" + plain + special + "\":\"" + special + plain + "\"}");
+            texts.push_back("[\"" + plain + special);  // no closing quote
+        }
+        texts.push_back(std::string("[\"") + plain + std::string("\0x\"]", 4));
+    }
+    for (const std::string& text : texts) {
+        std::string plainResult, arenaResult;
+        try {
+            plainResult = JsonParser::Parse(text).ToText();
+        } catch (const JsonReaderException& e) {
+            plainResult = std::string("error: ") + e.what();
+        }
+        try {
+            engine::json::JsonArena arena;
+            arenaResult = JsonParser::Parse(text, arena).ToText();
+        } catch (const JsonReaderException& e) {
+            arenaResult = std::string("error: ") + e.what();
+        }
+        EXPECT_EQ(plainResult, arenaResult) << text;
+        const bool closed = text.back() == ']' || text.back() == '}';
+        if (!closed || text.find('\x01') != std::string::npos || text.find('\0') != std::string::npos)
+            EXPECT_EQ(plainResult.rfind("error: ", 0), 0u) << text;
+        else
+            EXPECT_EQ(plainResult.rfind("error: ", 0), std::string::npos) << text << ": " << plainResult;
+    }
+}
+
+// A value parsed on an arena borrows the text and the arena; a copy of it is its own and stays
+// whole after both are gone (the sanitizer build checks the reads).
+TEST(JsonParser, CopiesOfArenaValuesOutliveTheArenaAndTheText) {
+    JsonValue copy, grown;
+    {
+        std::string text = R"({"a long member name":["a string longer than inline",[1,2],{"k":"v"}],"n":123456789012345678901})";
+        engine::json::JsonArena arena;
+        const JsonValue parsed = JsonParser::Parse(text, arena);
+        copy = parsed;
+        grown = parsed.Members()[0].value;
+        text.assign(text.size(), 'x');
+    }
+    grown.Append(JsonValue::String("appended to a copy"));
+    EXPECT_EQ(copy.ToText(), R"({"a long member name":["a string longer than inline",[1,2],{"k":"v"}],"n":123456789012345678901})");
+    EXPECT_EQ(grown.ToText(), R"(["a string longer than inline",[1,2],{"k":"v"},"appended to a copy"])");
 }
