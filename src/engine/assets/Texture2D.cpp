@@ -27,16 +27,22 @@ namespace engine {
 namespace {
 
 // The decoder grows its buffer to the length a PNG chunk claims before it reads it: a few bytes
-// claiming a 2 GB chunk would allocate that. Every chunk must fit in what is there.
+// claiming a 2 GB chunk would allocate that. Every chunk must fit in what is there. An empty image
+// data chunk before any data is refused too: the decoder copies zero bytes into a buffer it has
+// not made yet.
 bool PngChunksFit(std::span<const uint8_t> bytes) {
     static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     if (bytes.size() < 8 || !std::equal(kSignature, kSignature + 8, bytes.begin())) return true;  // not a PNG
     size_t at = 8;
+    bool seenData = false;
     while (at + 8 <= bytes.size()) {
         uint64_t length = (uint64_t{bytes[at]} << 24) | (uint64_t{bytes[at + 1]} << 16) | (uint64_t{bytes[at + 2]} << 8) |
                           uint64_t{bytes[at + 3]};
         if (length > bytes.size() - at - 8) return false;
         bool end = bytes[at + 4] == 'I' && bytes[at + 5] == 'E' && bytes[at + 6] == 'N' && bytes[at + 7] == 'D';
+        bool data = bytes[at + 4] == 'I' && bytes[at + 5] == 'D' && bytes[at + 6] == 'A' && bytes[at + 7] == 'T';
+        if (data && length == 0 && !seenData) return false;
+        seenData = seenData || data;
         at += 8 + static_cast<size_t>(length) + 4;  // length, type, data, CRC
         if (end) return true;
     }

@@ -1,4 +1,5 @@
 #include "support/BuildPaths.h"
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "engine/assets/AssetBundle.h"
@@ -126,4 +127,21 @@ TEST(TypedAssets, ImagesLargerThanTheLimitsAreRefusedFromTheirHeaderAlone) {
         auto decoded = Texture2D::Decode("row", engine::ImageEncoding::EncodeToPNG(width, 1, row));
         EXPECT_EQ(decoded != nullptr, width <= Texture2D::kMaxSide) << width;
     }
+}
+
+TEST(TypedAssets, AnImageWhoseFirstDataChunkIsEmptyIsRefused) {
+    // Found by fuzzing: the decoder copied the empty chunk into a buffer it had not made yet.
+    const std::vector<uint8_t> bytes = {
+        0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52, 0x00,
+        0x00, 0x00, 0x04, 0x00, 0x00, 0x00, 0x04, 0x08, 0x06, 0x00, 0x00, 0x00, 0xa9, 0xf1, 0x9e, 0x7e, 0x00,
+        0x00, 0x00, 0x00, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x32, 0xc8, 0x15, 0x4e, 0x44, 0xae, 0x40, 0x60, 0x82};
+    EXPECT_EQ(Texture2D::Decode("empty-data", bytes), nullptr);
+    // An empty data chunk after real data is still a valid image.
+    std::vector<uint8_t> rgba(2 * 2 * 4, 120);
+    auto png = engine::ImageEncoding::EncodeToPNG(2, 2, rgba);
+    const uint8_t iend[] = {'I', 'E', 'N', 'D'};
+    auto at = std::search(png.begin(), png.end(), std::begin(iend), std::end(iend)) - 4;
+    const uint8_t emptyIdat[] = {0, 0, 0, 0, 'I', 'D', 'A', 'T', 0x35, 0xaf, 0x06, 0x1e};
+    png.insert(at, std::begin(emptyIdat), std::end(emptyIdat));
+    EXPECT_NE(Texture2D::Decode("trailing-empty-data", png), nullptr);
 }
