@@ -49,6 +49,28 @@ bool PngChunksFit(std::span<const uint8_t> bytes) {
     return true;  // a cut file: the decoder refuses it
 }
 
+// The decoder writes each Huffman table's codes into a fixed array of 257 entries without checking
+// that the table's sixteen counts add up to at most 256. Every table of every DHT marker found
+// anywhere in the file must (entropy-coded data never holds that marker, so real images pass);
+// bytes past the end read as zeros, as the decoder reads them.
+bool JpegTablesFit(std::span<const uint8_t> bytes) {
+    // Whatever is not a PNG goes to the JPEG decoder, which also skips fill bytes before its start.
+    static constexpr uint8_t kPng[4] = {0x89, 'P', 'N', 'G'};
+    if (bytes.size() >= 4 && std::equal(kPng, kPng + 4, bytes.begin())) return true;
+    auto at = [&](size_t i) -> size_t { return i < bytes.size() ? bytes[i] : 0; };
+    for (size_t m = 0; m + 1 < bytes.size(); ++m) {
+        if (bytes[m] != 0xFF || bytes[m + 1] != 0xC4) continue;
+        const size_t end = m + 2 + ((at(m + 2) << 8) | at(m + 3));
+        for (size_t t = m + 4; t < end && t < bytes.size();) {
+            size_t total = 0;
+            for (size_t i = 0; i < 16; ++i) total += at(t + 1 + i);
+            if (total > 256) return false;
+            t += 17 + total;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 Texture2D::Texture2D(std::string name, int width, int height, std::vector<uint8_t> rgba)
@@ -59,7 +81,7 @@ Texture2D::Texture2D(std::string name, int width, int height, std::vector<uint8_
 
 std::shared_ptr<Texture2D> Texture2D::Decode(std::string name, std::span<const uint8_t> encoded) {
     if (encoded.empty() || encoded.size() > static_cast<size_t>(INT_MAX)) return nullptr;
-    if (!PngChunksFit(encoded)) return nullptr;
+    if (!PngChunksFit(encoded) || !JpegTablesFit(encoded)) return nullptr;
     int w = 0, h = 0, channels = 0;
     // The header's size is checked before anything is decoded: a few bytes claiming a huge image
     // from a bundle must not allocate gigabytes.
