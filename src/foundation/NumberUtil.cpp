@@ -50,15 +50,18 @@ BigInteger NumberUtil::Scale(const BigInteger& a, double d) {
     const auto dropLimbs = static_cast<mp_size_t>(shift / 64);
     const auto dropBits = static_cast<unsigned>(shift % 64);
     if (dropLimbs > n) return p;
-    mp_limb_t* r = mpz_limbs_write(z, n + 1);
-    r[n] = mpn_mul_1(r, mpz_limbs_read(src), n, static_cast<mp_limb_t>(mantissa));
+    // The limbs are reached through the integer's fields rather than GMP's accessor calls: at
+    // a few limbs those calls cost as much as the arithmetic.
+    if (z->_mp_alloc < n + 1) _mpz_realloc(z, n + 1);
+    mp_limb_t* r = z->_mp_d;
+    r[n] = mpn_mul_1(r, src->_mp_d, n, static_cast<mp_limb_t>(mantissa));
     mp_size_t size = n + 1 - dropLimbs;
     if (dropBits != 0)
         mpn_rshift(r, r + dropLimbs, size, dropBits);
     else if (dropLimbs != 0)
         mpn_copyi(r, r + dropLimbs, size);
     while (size > 0 && r[size - 1] == 0) --size;
-    mpz_limbs_finish(z, negative ? -size : size);
+    z->_mp_size = static_cast<int>(negative ? -size : size);
     return p;
 }
 

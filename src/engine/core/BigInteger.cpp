@@ -232,7 +232,10 @@ bool LeadingFromTopBits(mpz_srcptr z, unsigned count, BigInteger::LeadingDigits&
     const uint64_t zt = lz == 0 ? high : (high << lz) | (limbs[n - 2] >> (64 - lz));
     const auto bits = static_cast<long>(64 * n) - lz;  // |z| in [zt, zt + 1) * 2^(bits - 64)
     const uint64_t bottom = kPow10[count - 1], top = kPow10[count];
-    auto k = static_cast<long>(static_cast<double>(bits - 1) * kLog10Of2) + 1 - static_cast<long>(count);
+    // floor((bits - 1) * log10(2)) in integers (78913 / 2^18 is log10(2) less 8e-7): at most one
+    // too low across the table, which the loop below corrects; the floating form sat on the
+    // critical path of every label.
+    auto k = static_cast<long>((static_cast<uint64_t>(bits - 1) * 78913) >> 18) + 1 - static_cast<long>(count);
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (k < 0 || k >= static_cast<long>(kTablePowers)) return false;
         const BinaryPower& p = BinaryPowers()[k];
