@@ -96,8 +96,8 @@ void RunTable(benchmark::State& state, float step) {
         engine.Step();
         ++frames;
     }
+    g_counting = false;  // before the counters are written: their map allocates
     state.counters["table_allocs_per_frame"] = frames ? static_cast<double>(inTable) / frames : 0.0;
-    g_counting = false;
     if (table->VisibleRange().count == 0) state.SkipWithError("the table shows no rows");
     state.counters["allocs_per_frame"] = frames ? static_cast<double>(g_allocations.load()) / frames : 0.0;
     state.counters["cells_made"] = controller->numInstancesCreated();

@@ -75,9 +75,12 @@ void NullGraphicsDevice::StartReadback(const std::shared_ptr<AsyncReadbackReques
 }
 
 void NullGraphicsDevice::PollReadbacks(bool) {
-    auto pending = std::move(pending_);
-    pending_.clear();
-    for (auto& r : pending) {
+    // Swapped, not moved out: a moved-from deque is rebuilt with fresh storage, which made every
+    // frame allocate even with nothing pending. Completions may queue new requests.
+    if (pending_.empty()) return;
+    polling_.clear();
+    polling_.swap(pending_);
+    for (auto& r : polling_) {
         const RectInt& rect = r->rect();
         r->Complete(std::vector<uint8_t>(static_cast<size_t>(rect.width) * static_cast<size_t>(rect.height) * 4, 0));
     }

@@ -61,6 +61,7 @@ private:
     const RenderTexture* target_ = nullptr;
     glm::ivec2 drawable_{1080, 1920};
     std::deque<std::shared_ptr<AsyncReadbackRequest>> pending_;
+    std::deque<std::shared_ptr<AsyncReadbackRequest>> polling_;  // the batch being completed
 };
 
 }  // namespace engine

@@ -52,14 +52,41 @@ RenderPipeline& RenderPipeline::Instance() {
 int RenderPipeline::AddOverlayPass(std::function<void(DrawList&)> pass, int order) {
     int token = nextOverlayToken_++;
     OverlayPass p{token, order, std::move(pass)};
-    auto at = std::upper_bound(overlays_.begin(), overlays_.end(), order,
-                               [](int o, const OverlayPass& e) { return o < e.order; });
-    overlays_.insert(at, std::move(p));
+    // While the passes run, the list must not move under the pass being called: a pass added then
+    // joins after the run (and draws from the next frame).
+    if (runningOverlays_) {
+        addedWhileRunning_.push_back(std::move(p));
+        return token;
+    }
+    InsertOverlay(std::move(p));
     return token;
 }
 
+void RenderPipeline::InsertOverlay(OverlayPass p) {
+    auto at = std::upper_bound(overlays_.begin(), overlays_.end(), p.order,
+                               [](int o, const OverlayPass& e) { return o < e.order; });
+    overlays_.insert(at, std::move(p));
+}
+
 void RenderPipeline::RemoveOverlayPass(int token) {
+    std::erase_if(addedWhileRunning_, [token](const OverlayPass& p) { return p.token == token; });
+    if (runningOverlays_) {
+        // Marked, and erased after the run: the pass may be the one calling.
+        for (OverlayPass& p : overlays_)
+            if (p.token == token) p.removed = true;
+        return;
+    }
     std::erase_if(overlays_, [token](const OverlayPass& p) { return p.token == token; });
+}
+
+void RenderPipeline::RunOverlayPasses() {
+    runningOverlays_ = true;
+    for (OverlayPass& p : overlays_)
+        if (!p.removed) World::Guard("overlay pass", nullptr, [&] { p.fn(list_); });
+    runningOverlays_ = false;
+    std::erase_if(overlays_, [](const OverlayPass& p) { return p.removed; });
+    for (OverlayPass& p : addedWhileRunning_) InsertOverlay(std::move(p));
+    addedWhileRunning_.clear();
 }
 
 void RenderPipeline::RenderFrame() {
@@ -84,11 +111,14 @@ void RenderPipeline::RenderFrame() {
     device_->SetRenderTarget(intermediate.get(), RectInt{0, 0, screenSize.x, screenSize.y});
     device_->Clear(true, true, screenClear_);
 
-    std::vector<Camera*> cameras;
+    // Base cameras by depth, in a buffer kept across frames; equal depths keep their order.
+    baseCameras_.clear();
     for (Camera* c : Camera::allCameras())
-        if (c->renderType() == CameraRenderType::Base) cameras.push_back(c);
-    std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
-    for (Camera* c : cameras) RenderCamera(*c, intermediate.get());
+        if (c->renderType() == CameraRenderType::Base) baseCameras_.push_back(c);
+    for (size_t i = 1; i < baseCameras_.size(); ++i)
+        for (size_t j = i; j > 0 && baseCameras_[j]->depth() < baseCameras_[j - 1]->depth(); --j)
+            std::swap(baseCameras_[j], baseCameras_[j - 1]);
+    for (size_t i = 0; i < baseCameras_.size(); ++i) RenderCamera(*baseCameras_[i], intermediate.get());
 
     if (!overlays_.empty()) {
         CameraView view;
@@ -98,8 +128,7 @@ void RenderPipeline::RenderFrame() {
         view.viewProjection = view.projection;
         view.forward = {0, 0, 1};
         list_.Reset(view, &palettes_);
-        auto overlays = overlays_;  // a pass may add or remove passes
-        for (auto& p : overlays) World::Guard("overlay pass", nullptr, [&] { p.fn(list_); });
+        RunOverlayPasses();
         list_.Sort();
         PassConstants pc;
         pc.projection = view.projection;

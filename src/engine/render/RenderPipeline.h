@@ -56,7 +56,10 @@ private:
         int token;
         int order;
         std::function<void(DrawList&)> fn;
+        bool removed = false;  // removed while the passes ran
     };
+    void InsertOverlay(OverlayPass p);
+    void RunOverlayPasses();
 
     void RenderCamera(Camera& camera, RenderTexture* screenTarget);
     void RenderOneView(Camera& camera, RenderTexture* target, glm::ivec2 targetSize, bool baseCamera);
@@ -71,6 +74,9 @@ private:
     std::vector<InstanceData> instances_;
     std::vector<struct DrawCommand> commands_;
     std::vector<OverlayPass> overlays_;
+    std::vector<OverlayPass> addedWhileRunning_;
+    std::vector<Camera*> baseCameras_;
+    bool runningOverlays_ = false;
     int nextOverlayToken_ = 1;
     Color screenClear_{0.0f, 0.0f, 0.0f, 1.0f};
     int64_t frame_ = 0;

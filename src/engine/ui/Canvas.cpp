@@ -365,7 +365,15 @@ void Canvas::DrawOrder(std::vector<Canvas*>& out) {
         return std::make_tuple(camera ? 0 : 1, camera ? root->camera_->depth() : 0.0f,
                                camera ? -root->planeDistance_ : 0.0f, c->sortingOrder_);
     };
-    std::stable_sort(out.begin(), out.end(), [&](Canvas* a, Canvas* b) { return key(a) < key(b); });
+    // An insertion sort: stable like std::stable_sort, but without its per-call scratch buffer
+    // (this runs twice a frame over a handful of canvases).
+    for (size_t i = 1; i < out.size(); ++i) {
+        Canvas* c = out[i];
+        const auto k = key(c);
+        size_t j = i;
+        for (; j > 0 && k < key(out[j - 1]); --j) out[j] = out[j - 1];
+        out[j] = c;
+    }
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -58,7 +58,20 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis) {
     bool control = axis == 0 ? childControlWidth : childControlHeight;
     float alignment = AlignmentOn(axis);
     bool across = vertical_ ^ (axis == 1);
-    std::vector<RectTransform*> order = children_;
+    // A copy, as placing a child may reach back into the group; kept across calls so that a
+    // layout pass allocates nothing once warm.
+    std::vector<RectTransform*> nested;  // only used if placing re-enters this group
+    std::vector<RectTransform*>& order = placing_ ? nested : order_;
+    order.assign(children_.begin(), children_.end());
+    const bool outer = !placing_;
+    placing_ = true;
+    struct Reset {
+        bool& flag;
+        bool outer;
+        ~Reset() {
+            if (outer) flag = false;
+        }
+    } reset{placing_, outer};
     if (reverseArrangement) std::reverse(order.begin(), order.end());
     if (across) {
         float inner = size - PaddingOn(axis);

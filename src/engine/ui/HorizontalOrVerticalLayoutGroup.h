@@ -41,6 +41,8 @@ private:
 
     bool vertical_;
     float spacing_ = 0;
+    std::vector<RectTransform*> order_;  // the children in placing order, reused
+    bool placing_ = false;
 };
 
 }  // namespace engine

@@ -228,6 +228,31 @@ TEST_F(RenderPipelineTest, RenderersFromElsewhereAddTheirOwnDrawsAndOverlaysDraw
     EXPECT_EQ(stats().drawCalls, 0);
 }
 
+// A pass that removes itself, removes a later one or adds one while the passes run: the calling
+// pass stays alive to its end, a removed later one does not run, an added one runs from the next
+// frame, in its order.
+TEST_F(RenderPipelineTest, OverlayPassesMayAddAndRemovePassesWhileTheyRun) {
+    auto& pipeline = engine::RenderPipeline::Instance();
+    std::vector<std::string> ran;
+    int later = 0, added = 0, self = 0;
+    self = pipeline.AddOverlayPass([&, big = std::string(64, 'x')](engine::DrawList&) {
+        pipeline.RemoveOverlayPass(self);
+        pipeline.RemoveOverlayPass(later);
+        added = pipeline.AddOverlayPass([&](engine::DrawList&) { ran.push_back("added"); }, -1);
+        ran.push_back("self " + std::to_string(big.size()));  // its captures are still there
+    });
+    later = pipeline.AddOverlayPass([&](engine::DrawList&) { ran.push_back("later"); }, 5);
+    Render();
+    EXPECT_EQ(ran, (std::vector<std::string>{"self 64"}));
+    ran.clear();
+    Render();
+    EXPECT_EQ(ran, (std::vector<std::string>{"added"}));
+    pipeline.RemoveOverlayPass(added);
+    ran.clear();
+    Render();
+    EXPECT_TRUE(ran.empty());
+}
+
 TEST_F(RenderPipelineTest, CamerasRenderInDepthOrderWithTheirStacksIntoTheirTargets) {
     auto target = std::make_shared<engine::RenderTexture>(128, 128, 24);
     engine::Camera* late = MakeCamera();
