@@ -63,6 +63,8 @@ void GlReadbacks::Finish(Pending& p) {
 }
 
 void GlReadbacks::Poll(bool wait) {
+    // Most frames read nothing back; an empty deque still allocates, so leave early.
+    if (pending_.empty()) return;
     // Callbacks may start new reads: finish those that are done from a list taken now.
     std::deque<Pending> still;
     std::deque<Pending> done;
