@@ -17,7 +17,8 @@ namespace plyfold::tools {
 //                                                 without its extension; the type comes from the
 //                                                 extension (.png Sprite, .wav AudioClip,
 //                                                 .txt/.bytes/.json TextAsset, .template and
-//                                                 .scene ObjectTemplate, .glb and .gltf Model)
+//                                                 .scene ObjectTemplate, .glb and .gltf Model,
+//                                                 .navmesh NavMesh)
 //                                                 unless bundle.json says; a .gltf's buffers and
 //                                                 images beside it are embedded into it
 //   <content>/AssetBundleMetadataCollections.json the tags; every bundle it names must exist

@@ -313,6 +313,13 @@ std::vector<uint8_t> WorldModels::PropModel(const std::string& kind) {
         mainColor = kPink;
         accent.AddLoft(Ring({0, 0, 0}, 0.03f, 4), Ring({0, 0.5f, 0}, 0.03f, 4));
         accentColor = kLeaf;
+    } else if (kind == "deco_paper_lantern") {
+        main.AddLoft(Ring({0, 0.9f, 0}, 0.22f, 8), Ring({0, 1.25f, 0}, 0.26f, 8, 0.2f));
+        main.AddLoft(Ring({0, 1.25f, 0}, 0.26f, 8, 0.2f), Ring({0, 1.55f, 0}, 0.2f, 8));
+        mainColor = kRed;
+        accent.AddLoft(Ring({0, 0, 0}, 0.04f, 4), Ring({0, 0.9f, 0}, 0.04f, 4));
+        accent.AddLoft(Ring({0, 1.55f, 0}, 0.12f, 6), Ring({0, 1.62f, 0}, 0.12f, 6));
+        accentColor = kWood;
     } else {  // flowerpot: a decoration reward
         main.AddLoft(Ring({0, 0, 0}, 0.22f, 6), Ring({0, 0.35f, 0}, 0.3f, 6));
         mainColor = kRed;
@@ -406,21 +413,45 @@ std::vector<uint8_t> WorldModels::BoxModel(const std::string& id, int islandSlot
     return b.Glb();
 }
 
-std::vector<uint8_t> WorldModels::ChestPickup() {
+std::vector<uint8_t> WorldModels::ChestPickup(const std::string& name, const glm::vec4& bodyColor, const glm::vec4& lidColor) {
     B b;
-    const int root = b.AddNode("pickup_chest");
+    const int root = b.AddNode(name);
     const int body = b.AddNode("chest_body", root);
     const int lid = b.AddNode("chest_lid", body, {0, 0.4f, -0.3f});
     PaperMesh box, top;
     box.AddLoft(Ring({0, 0, 0}, 0.45f, 4, 0.785f), Ring({0, 0.4f, 0}, 0.45f, 4, 0.785f));
     top.AddLoft(Ring({0, 0, 0.3f}, 0.47f, 4, 0.785f), Ring({0, 0.15f, 0.3f}, 0.42f, 4, 0.785f));
-    b.AttachMesh(body, b.AddMesh("chest_body", {box.ToPrimitive(b.AddMaterial("PaperWood", kWood), false)}));
-    b.AttachMesh(lid, b.AddMesh("chest_lid", {top.ToPrimitive(b.AddMaterial("PaperGold", kGold), false)}));
+    b.AttachMesh(body, b.AddMesh("chest_body", {box.ToPrimitive(b.AddMaterial("PaperBody", bodyColor), false)}));
+    b.AttachMesh(lid, b.AddMesh("chest_lid", {top.ToPrimitive(b.AddMaterial("PaperLid", lidColor), false)}));
     b.AddAnimation("appear", {Unfold(body, 0.0f, 0.5f)}, Clip(false, "appear", 0.5));
     b.AddAnimation("idle", {Keys(body, "translation", {{0.0f, P(0, 0, 0)}, {0.6f, P(0, 0.12f, 0)}, {1.2f, P(0, 0, 0)}})}, Clip(true, "idle", 1.2));
     b.AddAnimation("complete", {Keys(lid, "rotation", {{0.0f, Turn({1, 0, 0}, 0)}, {0.4f, Turn({1, 0, 0}, -110)}}),
                                 Keys(body, "scale", {{0.4f, P(1, 1, 1)}, {0.8f, P(0.01f, 0.01f, 0.01f)}})},
                    Clip(false, "complete", 0.8));
+    Animator(b, "start",
+             {B::Object({{"name", B::Text("start")}, {"clip", B::Text("appear")}, {"label", B::Text("start")},
+                         {"next", B::Text("idle")}, {"nextDuration", B::Number(0.1)}})});
+    return b.Glb();
+}
+
+std::vector<uint8_t> WorldModels::BoatPickup() {
+    B b;
+    const int root = b.AddNode("treasureShip");
+    const int hull = b.AddNode("ship_hull", root);
+    const int sail = b.AddNode("ship_sail", hull, {0, 0.35f, 0});
+    PaperMesh wood, paper;
+    // The classic folded paper boat: a hull narrowing to the keel, a triangle sail.
+    wood.AddLoft({{-0.5f, 0.0f, -0.15f}, {0.5f, 0.0f, -0.15f}, {0.5f, 0.0f, 0.15f}, {-0.5f, 0.0f, 0.15f}},
+                 {{-0.8f, 0.35f, -0.3f}, {0.8f, 0.35f, -0.3f}, {0.8f, 0.35f, 0.3f}, {-0.8f, 0.35f, 0.3f}});
+    paper.AddSheet({{-0.35f, 0, 0}, {0.35f, 0, 0}, {0, 0.8f, 0}}, {0, 0, 1}, 0.02f);
+    b.AttachMesh(hull, b.AddMesh("ship_hull", {wood.ToPrimitive(b.AddMaterial("PaperHull", kWood), false)}));
+    b.AttachMesh(sail, b.AddMesh("ship_sail", {paper.ToPrimitive(b.AddMaterial("PaperSail", kCream), false)}));
+    b.AddAnimation("appear", {Keys(hull, "translation", {{0.0f, P(-6, -0.2f, 0)}, {1.5f, P(0, 0, 0)}}, true)}, Clip(false, "appear", 1.5));
+    b.AddAnimation("idle", {Keys(hull, "rotation", {{0.0f, Turn({1, 0, 0}, -4)}, {1.0f, Turn({1, 0, 0}, 4)}, {2.0f, Turn({1, 0, 0}, -4)}})},
+                   Clip(true, "idle", 2.0));
+    b.AddAnimation("complete", {Keys(hull, "translation", {{0.0f, P(0, 0, 0)}, {1.2f, P(6, -0.2f, 0)}}, true),
+                                Keys(sail, "scale", {{0.0f, P(1, 1, 1)}, {0.3f, P(1.2f, 1.2f, 1.2f)}, {0.6f, P(1, 1, 1)}})},
+                   Clip(false, "complete", 1.2));
     Animator(b, "start",
              {B::Object({{"name", B::Text("start")}, {"clip", B::Text("appear")}, {"label", B::Text("start")},
                          {"next", B::Text("idle")}, {"nextDuration", B::Number(0.1)}})});

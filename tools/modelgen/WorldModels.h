@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec4.hpp>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,8 +38,10 @@ public:
     static std::vector<uint8_t> PropModel(const std::string& kind);
     // A map area: the sea, the landmark with its island slots, and the box that drops and unfolds.
     static std::vector<uint8_t> BoxModel(const std::string& id, int islandSlots);
-    // A pickup whose first state is labelled "start" and which ends with "complete".
-    static std::vector<uint8_t> ChestPickup();
+    // Power-up pickups whose first state is labelled "start" (playing "appear") and which end
+    // with "complete": a chest of those colours, or the treasure ship sailing in and away.
+    static std::vector<uint8_t> ChestPickup(const std::string& name, const glm::vec4& bodyColor, const glm::vec4& lidColor);
+    static std::vector<uint8_t> BoatPickup();
     // The dirt pickup: a clod of paper on its bone "dirt_bone".
     static std::vector<uint8_t> DirtPickup();
     static std::vector<uint8_t> ButterflyDoodad();

@@ -101,8 +101,49 @@ std::vector<uint8_t> SoundSynth::LevelUp() {
     return Wav(s);
 }
 
+std::vector<uint8_t> SoundSynth::Poke() {
+    const int n = static_cast<int>(0.18 * kRate);
+    std::vector<float> s(static_cast<size_t>(n));
+    Noise noise;
+    float phase = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        // The pop: a burst of noise gone in a few milliseconds; the chirp: a sine gliding up.
+        const float pop = noise.Next() * 0.5f * std::exp(-t * 220.0f);
+        phase += 2.0f * std::numbers::pi_v<float> * (700.0f + 2600.0f * t) / kRate;
+        const float chirp = 0.35f * std::sin(phase) * std::min(1.0f, t / 0.01f) * std::exp(-t * 22.0f);
+        s[static_cast<size_t>(i)] = pop + chirp;
+    }
+    for (int i = 0; i < 441; ++i) s[static_cast<size_t>(n - 1 - i)] *= static_cast<float>(i) / 441.0f;
+    return Wav(s);
+}
+
+std::vector<uint8_t> SoundSynth::Munch() {
+    const int n = static_cast<int>(0.5 * kRate);
+    std::vector<float> s(static_cast<size_t>(n), 0.0f);
+    Noise noise;
+    float low = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        float env = 0.0f;
+        for (float start : {0.0f, 0.16f, 0.32f}) {
+            const float d = t - start;
+            if (d >= 0.0f) env += std::min(1.0f, d / 0.003f) * std::exp(-d * 38.0f);
+        }
+        // Dry crunch: noise with its lowest rumble taken out.
+        const float x = noise.Next();
+        low += 0.08f * (x - low);
+        s[static_cast<size_t>(i)] = (x - low) * 0.6f * env;
+    }
+    for (int i = 0; i < 441; ++i) s[static_cast<size_t>(n - 1 - i)] *= static_cast<float>(i) / 441.0f;
+    return Wav(s);
+}
+
 const std::vector<SoundSynth::Entry>& SoundSynth::Catalogue() {
-    static const std::vector<Entry> entries{{"Bundles/audio/sfx/fold.wav", &Fold}, {"Bundles/audio/sfx/levelup.wav", &LevelUp}};
+    static const std::vector<Entry> entries{{"Bundles/audio/sfx/fold.wav", &Fold},
+                                            {"Bundles/audio/sfx/levelup.wav", &LevelUp},
+                                            {"Bundles/audio/sfx/poke.wav", &Poke},
+                                            {"Bundles/audio/sfx/munch.wav", &Munch}};
     return entries;
 }
 

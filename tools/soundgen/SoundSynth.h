@@ -22,6 +22,10 @@ public:
     static std::vector<uint8_t> Fold();
     // A level reached: a rising arpeggio of soft bell tones.
     static std::vector<uint8_t> LevelUp();
+    // A tapped animal: a soft paper pop with a short rising chirp.
+    static std::vector<uint8_t> Poke();
+    // An animal eating: three quick crunches of dry noise.
+    static std::vector<uint8_t> Munch();
 
     // Mono samples in [-1, 1] as a stereo 16-bit WAV (clipped, never wrapped).
     static std::vector<uint8_t> Wav(const std::vector<float>& samples);

@@ -334,6 +334,13 @@ std::vector<SpriteCatalogue::Sprite> Build() {
     // Decorations and habitats.
     icon(common, "deco_paper_lantern", [] { return Lantern(); });
     icon(common, "deco_default", [] { return Star(kCream); });
+    icon(common, "deco_flowerpot", [] {
+        return Pieces{Piece({{vec2(0.24f, 0.52f), vec2(0.76f, 0.52f), vec2(0.68f, 0.90f), vec2(0.32f, 0.90f)}}, kCoral, 90.0f),
+                      Piece({S::Rect({0.20f, 0.46f}, {0.80f, 0.56f})}, kRed, kFlat),
+                      Piece({{vec2(0.5f, 0.46f), vec2(0.30f, 0.18f), vec2(0.46f, 0.20f)}}, kLeaf, 60.0f),
+                      Piece({{vec2(0.5f, 0.46f), vec2(0.70f, 0.16f), vec2(0.56f, 0.20f)}}, kMoss, -60.0f),
+                      Piece({S::Star({0.5f, 0.20f}, 0.12f, 0.06f, 5)}, kPink, 90.0f)};
+    });
     icon(common, "icon_habitat_grove", [] { return Tree(kMoss, false); });
     icon(common, "icon_habitat_orchard", [] { return Tree(kLeaf, true); });
     icon(common, "icon_habitat_meadow", [] {
@@ -345,11 +352,65 @@ std::vector<SpriteCatalogue::Sprite> Build() {
         }
         return p;
     });
+    icon(common, "icon_habitat_reef", [] {
+        Pieces p{Piece({S::Ellipse({0.5f, 0.62f}, {0.44f, 0.28f}, 40)}, kSky, 0.0f)};
+        p.push_back(Piece({S::Arc({0.40f, 0.64f}, 0.20f, 0.12f, 180.0f, 360.0f, 16)}, kCoral, 90.0f));
+        p.push_back(Piece({S::Arc({0.64f, 0.60f}, 0.14f, 0.08f, 180.0f, 360.0f, 14)}, kPink, 90.0f));
+        p.push_back(Detail({{vec2(0.66f, 0.36f), vec2(0.84f, 0.30f), vec2(0.84f, 0.42f)}}, kGold, 0.0f));
+        return p;
+    });
+    icon(common, "icon_habitat_maple", [] {
+        Pieces p{Piece({S::Rect({0.45f, 0.60f}, {0.55f, 0.92f})}, kWood, 90.0f)};
+        p.push_back(Piece({S::Star({0.5f, 0.40f}, 0.40f, 0.20f, 7)}, kAmber, 90.0f));
+        p.push_back(Detail({S::Star({0.5f, 0.40f}, 0.20f, 0.10f, 7)}, kRed, 90.0f));
+        return p;
+    });
     icon(common, "icon_habitat_pond", [] {
         return Pieces{Piece({S::Ellipse({0.5f, 0.60f}, {0.44f, 0.30f}, 40)}, kSky, 0.0f),
                       Piece({S::Circle({0.40f, 0.58f}, 0.14f, 28)}, kLeaf, 60.0f, true, {{vec2(0.40f, 0.58f), vec2(0.56f, 0.50f), vec2(0.56f, 0.62f)}}),
                       Detail({S::Star({0.66f, 0.52f}, 0.09f, 0.05f, 6)}, kPink, 90.0f)};
     });
+    // The animals' portraits: a folded paper face in the kind's colours.
+    struct Face {
+        const char* id;
+        vec4 main, accent, dark;
+        int ears;  // 0 round, 1 pointed, 2 long, 3 bird
+    };
+    const Face faces[] = {{"fox", {0.91f, 0.51f, 0.23f, 1}, kCream, kInk, 1},   {"cat", kGrey, kWhite, kInk, 1},
+                          {"rabbit", kWhite, kPink, kInk, 2},                    {"bear", kWood, kKraft, kInk, 0},
+                          {"crane", kWhite, kRed, kInk, 3},                      {"duck", kGold, kAmber, kInk, 3},
+                          {"tiger", kAmber, kCream, kInk, 1},                    {"panda", kWhite, kInk, kInk, 0}};
+    for (const Face& f : faces) {
+        icon(common, std::string("icon_plyfold_") + f.id, [f] {
+            Pieces p;
+            if (f.ears == 1) {
+                p.push_back(Piece({{vec2(0.16f, 0.46f), vec2(0.22f, 0.08f), vec2(0.44f, 0.30f)}}, f.main, 60.0f));
+                p.push_back(Piece({{vec2(0.56f, 0.30f), vec2(0.78f, 0.08f), vec2(0.84f, 0.46f)}}, f.main, -60.0f));
+            } else if (f.ears == 2) {
+                p.push_back(Piece({S::Rotate(S::Ellipse({0.34f, 0.22f}, {0.08f, 0.22f}, 20), {0.34f, 0.40f}, -12.0f)}, f.main, 90.0f));
+                p.push_back(Piece({S::Rotate(S::Ellipse({0.66f, 0.22f}, {0.08f, 0.22f}, 20), {0.66f, 0.40f}, 12.0f)}, f.main, 90.0f));
+            } else if (f.ears == 0) {
+                const vec4 ear = std::string(f.id) == "panda" ? kInk : f.main;
+                p.push_back(Piece({S::Circle({0.24f, 0.28f}, 0.12f, 20)}, ear, 45.0f));
+                p.push_back(Piece({S::Circle({0.76f, 0.28f}, 0.12f, 20)}, ear, -45.0f));
+            }
+            p.push_back(Piece({S::Regular({0.5f, 0.58f}, 0.36f, 6, 30.0f)}, f.main, 90.0f));
+            if (f.ears == 3) {
+                p.push_back(Detail({{vec2(0.46f, 0.62f), vec2(0.80f, 0.66f), vec2(0.46f, 0.72f)}}, f.accent, 0.0f));
+            } else {
+                p.push_back(Detail({S::Ellipse({0.5f, 0.72f}, {0.16f, 0.12f}, 20)}, f.accent, 90.0f));
+                p.push_back(Detail({S::Heart({0.5f, 0.67f}, 0.08f, 0.06f)}, f.dark));
+            }
+            if (std::string(f.id) == "panda") {
+                p.push_back(Detail({S::Ellipse({0.36f, 0.54f}, {0.08f, 0.10f}, 16), S::Ellipse({0.64f, 0.54f}, {0.08f, 0.10f}, 16)}, kInk));
+                p.push_back(Detail({S::Circle({0.37f, 0.54f}, 0.03f, 10), S::Circle({0.63f, 0.54f}, 0.03f, 10)}, kWhite));
+            } else {
+                p.push_back(Detail({S::Circle({0.38f, 0.54f}, 0.035f, 12), S::Circle({0.62f, 0.54f}, 0.035f, 12)}, f.dark));
+            }
+            return p;
+        });
+    }
+
     // Common extras the popups ask for by name.
     icon(common, "icon_video", [] { return Ticket(kCoral, kWhite, true); });
     icon(common, "icon_lock", [] {
@@ -477,7 +538,10 @@ std::vector<SpriteCatalogue::AssetSet> SpriteCatalogue::AssetSets() {
                           {"item_washi_paper", "ui/common/item_washi_paper"},
                           {"item_bamboo_glue", "ui/common/item_bamboo_glue"},
                           {"item_recipe_paper_lantern", "ui/common/item_recipe_paper_lantern"}}};
-    AssetSet decoIcon{set, "decoIcon", {{"default", "ui/common/deco_default"}, {"deco_paper_lantern", "ui/common/deco_paper_lantern"}}};
+    AssetSet decoIcon{set, "decoIcon",
+                      {{"default", "ui/common/deco_default"},
+                       {"deco_paper_lantern", "ui/common/deco_paper_lantern"},
+                       {"flowerpot", "ui/common/deco_flowerpot"}}};
     AssetSet shopPackage{set, "shopPackage",
                          {{"goldChestAd", "ui/common/icon_chest_gold"},
                           {"goldChestFree", "ui/common/icon_chest_gold"},
@@ -490,10 +554,13 @@ std::vector<SpriteCatalogue::AssetSet> SpriteCatalogue::AssetSets() {
                           {"time_tokens_8h", "ui/common/icon_time_token"}}};
     std::vector<AssetSet> sets{uiIcons, currency, virtualItem, decoIcon, shopPackage};
     // The habitats' icons, by the visual records' asset ids.
-    for (const char* habitat : {"grove", "meadow", "orchard", "pond"}) {
+    for (const char* habitat : {"grove", "meadow", "orchard", "pond", "reef", "maple"}) {
         const std::string icon = std::string("ui/common/icon_habitat_") + habitat;
         sets.push_back({"gameassetset/habitat", std::string("habitat_") + habitat, {{"icon", icon}, {"plyfoldIcon", "ui/common/icon_crane"}}});
     }
+    // The animals' portraits, by the visual records' asset ids.
+    for (const char* animal : {"fox", "cat", "rabbit", "bear", "crane", "duck", "tiger", "panda"})
+        sets.push_back({"gameassetset/plyfold", animal, {{"icon", std::string("ui/common/icon_plyfold_") + animal}}});
     sets.push_back({"gameassetset/habitat", "default", {{"icon", "ui/common/icon_habitat_meadow"}, {"plyfoldIcon", "ui/common/icon_crane"}}});
     return sets;
 }

@@ -177,12 +177,14 @@ TEST(WorldModelsTest, MapAreasHaveTheirSlotsSeaCameraAndBoxClips) {
 }
 
 TEST(WorldModelsTest, PickupsHaveTheirStartStateCompleteClipAndDirtBone) {
-    auto chest = Read("chest", WorldModels::ChestPickup());
-    ASSERT_NE(chest, nullptr);
-    bool labelled = false;
-    for (const auto& s : chest->controller()->states()) labelled = labelled || s.label == "start";
-    EXPECT_TRUE(labelled) << "the pickup's intro state is labelled \"start\"";
-    EXPECT_TRUE(HasClip(*chest, "complete"));
+    for (const auto& bytes : {WorldModels::ChestPickup("woodenBox", glm::vec4(1), glm::vec4(1)), WorldModels::BoatPickup()}) {
+        auto pickup = Read("pickup", bytes);
+        ASSERT_NE(pickup, nullptr);
+        const auto& states = pickup->controller()->states();
+        const auto& first = states[static_cast<size_t>(pickup->controller()->defaultState())];
+        EXPECT_EQ(first.label, "start") << "the pickup starts in its state labelled \"start\"";
+        EXPECT_TRUE(HasClip(*pickup, "complete"));
+    }
     auto dirt = Read("dirt", WorldModels::DirtPickup());
     ASSERT_NE(dirt, nullptr);
     int bone = -1;

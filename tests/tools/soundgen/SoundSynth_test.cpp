@@ -22,7 +22,7 @@ struct Expected {
 };
 
 TEST(SoundSynthTest, SoundsDecodeAtTheirLengthAndLevel) {
-    const Expected expected[] = {{"fold", 0.42}, {"levelup", 0.82}};
+    const Expected expected[] = {{"fold", 0.42}, {"levelup", 0.82}, {"poke", 0.18}, {"munch", 0.5}};
     const auto& catalogue = SoundSynth::Catalogue();
     ASSERT_EQ(catalogue.size(), std::size(expected));
     for (size_t i = 0; i < catalogue.size(); ++i) {

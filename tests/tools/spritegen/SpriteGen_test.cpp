@@ -165,11 +165,14 @@ TEST(SpriteCatalogueTest, EveryIconTheTablesNameIsDrawn) {
     for (const auto& row : itemTable["data"].GetArray()) EXPECT_TRUE(items.count(row["id"].GetString())) << row["id"].GetString();
     const auto decos = SetEntries("gameassetset/common", "decoIcon");
     EXPECT_TRUE(decos.count("default"));
-    for (const std::string& asset : TableValues({"assetId"})) {
-        if (asset.rfind("deco_", 0) == 0) {
-            EXPECT_TRUE(decos.count(asset)) << asset;
-        }
-    }
+    auto decoTable = ReadJson(fs::path(testing_support::BuildPaths::ContentDir()) / "GameData/DecoConfig/DecoConfigAsset.json");
+    for (const auto& row : decoTable["data"].GetArray()) EXPECT_TRUE(decos.count(row["assetId"].GetString())) << row["assetId"].GetString();
+    auto visuals = ReadJson(fs::path(testing_support::BuildPaths::ContentDir()) / "GameData/HabitatVisualConfig/HabitatVisualConfigAsset.json");
+    for (const auto& row : visuals["data"].GetArray())
+        EXPECT_FALSE(SetEntries("gameassetset/habitat", row["assetId"].GetString()).empty()) << row["assetId"].GetString() << " has no icon set";
+    auto animals = ReadJson(fs::path(testing_support::BuildPaths::ContentDir()) / "GameData/PlyfoldAnimalVisualConfig/PlyfoldAnimalVisualConfigAsset.json");
+    for (const auto& row : animals["data"].GetArray())
+        EXPECT_TRUE(SetEntries("gameassetset/plyfold", row["assetId"].GetString()).count("icon")) << row["assetId"].GetString() << " has no portrait";
     auto packages = ReadJson(fs::path(testing_support::BuildPaths::ContentDir()) / "GameData/ShopPackageConfig/ShopPackageConfigAsset.json");
     const auto shop = SetEntries("gameassetset/common", "shopPackage");
     for (const auto& row : packages["data"].GetArray()) EXPECT_TRUE(shop.count(row["id"].GetString())) << row["id"].GetString();

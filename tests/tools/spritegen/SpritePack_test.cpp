@@ -51,6 +51,8 @@ TEST_F(SpritePackTest, IconsResolveByTheirTableNames) {
         {"rating picture by atlas path", [&] { return icons.LoadSpriteInSpriteAtlas("ui_main2/rating_pic"); }, 128},
         {"HUD menu button", [&] { return icons.LoadSpriteInSpriteAtlas("btn_menu_shop", "hud"); }, 128},
         {"panel frame", [&] { return icons.LoadSpriteInSpriteAtlas("panel_frame", "ui_main2"); }, 96},
+        {"animal portrait", [&] { return icons.GetVirtualItemIcon(plyfold::VirtualItemType::Animal, "panda"); }, 128},
+        {"card currency shows its animal", [&] { return icons.GetVirtualItemIcon(plyfold::VirtualItemType::Currency, "card_tiger"); }, 128},
         {"habitat icon", [&] { auto set = icons.LoadHabitatAssetSet("habitat_pond"); return set ? set->icon() : nullptr; }, 128},
     };
     for (const auto& c : cases) {
