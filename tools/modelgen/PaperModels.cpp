@@ -2,6 +2,8 @@
 
 #include "modelgen/GltfBuilder.h"
 #include "modelgen/PaperMesh.h"
+#include "modelgen/AnimalModels.h"
+#include "modelgen/WorldModels.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -88,10 +90,42 @@ std::vector<glm::vec3> Ring(const glm::vec3& centre, char axis, float rx, float 
 }  // namespace
 
 const std::vector<PaperModels::Entry>& PaperModels::Catalogue() {
-    static const std::vector<Entry> entries{
-        {"Models/PaperFox.glb", [] { return PaperFox(); }},
-        {"Models/GroundTile.glb", [] { return GroundTile(); }},
-    };
+    static const std::vector<Entry> entries = [] {
+        std::vector<Entry> e{
+            {"Models/PaperFox.glb", [] { return PaperFox(); }},
+            {"Models/GroundTile.glb", [] { return GroundTile(); }},
+        };
+        // The world: islands with their navmeshes, habitat stages, props, map areas, pickups, doodads.
+        for (const auto& island : WorldModels::Islands()) {
+            e.push_back({"Bundles/island/" + island.id + ".glb", [island] { return WorldModels::IslandModel(island); }});
+            e.push_back({"Bundles/navmesh/" + island.id + ".navmesh", [island] { return WorldModels::IslandNavMesh(island); }});
+        }
+        for (const auto& kind : WorldModels::HabitatKinds())
+            for (int stage = 1; stage <= WorldModels::kStages; ++stage)
+                e.push_back({"Bundles/habitat/habitat_" + kind + "_lv" + std::to_string(stage) + ".glb",
+                             [kind, stage] { return WorldModels::HabitatModel(kind, stage); }});
+        for (const char* kind : {"tree", "rock", "flower", "flowerpot"})
+            e.push_back({std::string("Bundles/props/") + kind + ".glb", [kind] { return WorldModels::PropModel(kind); }});
+        e.push_back({"Bundles/box/box_meadowlands.glb", [] { return WorldModels::BoxModel("box_meadowlands", 1); }});
+        e.push_back({"Bundles/box/box_riverside.glb", [] { return WorldModels::BoxModel("box_riverside", 2); }});
+        // The power-up pickups by their reward's template path ("Powerup/woodenBox").
+        e.push_back({"Bundles/powerup/woodenBox.glb", [] { return WorldModels::ChestPickup("woodenBox", {0.60f, 0.42f, 0.27f, 1}, {0.79f, 0.61f, 0.43f, 1}); }});
+        e.push_back({"Bundles/powerup/giftBox.glb", [] { return WorldModels::ChestPickup("giftBox", {0.84f, 0.33f, 0.30f, 1}, {0.95f, 0.76f, 0.30f, 1}); }});
+        e.push_back({"Bundles/powerup/treasureShip.glb", [] { return WorldModels::BoatPickup(); }});
+        // Decorations by their template path ("Deco/flowerpot").
+        e.push_back({"Bundles/deco/deco_paper_lantern.glb", [] { return WorldModels::PropModel("deco_paper_lantern"); }});
+        e.push_back({"Bundles/deco/flowerpot.glb", [] { return WorldModels::PropModel("flowerpot"); }});
+        e.push_back({"Bundles/pickup/pickup_dirt.glb", [] { return WorldModels::DirtPickup(); }});
+        e.push_back({"Bundles/doodad/doodad_butterfly.glb", [] { return WorldModels::ButterflyDoodad(); }});
+        // The animals with their one-off fold models, and the facilities they use.
+        for (const auto& kind : AnimalModels::Kinds()) {
+            e.push_back({"Bundles/plyfold/" + kind.id + ".glb", [kind] { return AnimalModels::Animal(kind); }});
+            e.push_back({"Bundles/plyfold/" + kind.id + "_fold.glb", [kind] { return AnimalModels::FoldModel(kind); }});
+        }
+        for (const char* facility : {"food_bowl", "drink_bowl"})
+            e.push_back({std::string("Bundles/facility/") + facility + ".glb", [facility] { return AnimalModels::Facility(facility); }});
+        return e;
+    }();
     return entries;
 }
 
