@@ -1,0 +1,16 @@
+#pragma once
+
+#include "animals/behaviour/PlyfoldStateAction.h"
+
+namespace plyfold {
+
+// FindTarget: chooses, by the settings' weights, between using a facility, starting an
+// interaction with idle animals and wandering.
+class PlyfoldFindTargetAction : public PlyfoldStateAction {
+public:
+    enum class TargetType { InteractFacility = 0, InteractAnimal = 1, Wander = 2 };
+
+    void OnEnter() override;
+};
+
+}  // namespace plyfold
