@@ -13,6 +13,19 @@
 
 namespace plyfold {
 
+PlyfoldFindTargetAction::TargetType PlyfoldFindTargetAction::Choose(float facilityWeight, float animalWeight,
+                                                                   float wanderWeight) {
+    std::vector<std::pair<TargetType, float>> options;
+    if (facilityWeight > 0) options.emplace_back(TargetType::InteractFacility, facilityWeight);
+    if (animalWeight > 0) options.emplace_back(TargetType::InteractAnimal, animalWeight);
+    options.emplace_back(TargetType::Wander, wanderWeight);
+    // The largest float as a weight makes the total overflow: then the animal option alone counts.
+    for (const auto& [type, weight] : options)
+        if (weight == std::numeric_limits<float>::max()) return type;
+    auto drawn = RandomUtil::GetRandomElementWeighted(options, [](const auto& o) { return o.second; });
+    return drawn ? drawn->first : TargetType::InteractFacility;
+}
+
 void PlyfoldFindTargetAction::OnEnter() {
     PlyfoldStateAction::OnEnter();
     PlyfoldBehaviour* b = behaviour();
@@ -26,7 +39,8 @@ void PlyfoldFindTargetAction::OnEnter() {
     const float wanderWeight =
         any || b->debugFindTargetType == static_cast<int>(TargetType::Wander) ? settings.attractivenessWander : 0;
 
-    engine::OrderedMap<TargetType, float> options;
+    float facilityOption = 0;
+    float animalOption = 0;
     std::optional<std::vector<PlyfoldInteractableFacility*>> facilities;
     std::optional<std::vector<const InteractionConfig*>> interactions;
     PlyfoldInteractableManager* manager = b->interactableUser ? PlyfoldInteractableManager::Instance() : nullptr;
@@ -36,19 +50,15 @@ void PlyfoldFindTargetAction::OnEnter() {
             facilities = manager->GetAvailableFacilities(user);
             if (facilities && !b->debugInteractFacilityName.empty() && !facilities->empty())
                 std::erase_if(*facilities, [&](auto* f) { return f->configId != b->debugInteractFacilityName; });
-            if (facilities && !facilities->empty()) options[TargetType::InteractFacility] = facilityWeight;
+            if (facilities && !facilities->empty()) facilityOption = facilityWeight;
         }
         if (animalWeight > 0) {
             interactions = manager->GetAvailableAnimalInteraction(user);
             if (interactions && !interactions->empty())
-                options[TargetType::InteractAnimal] =
-                    b->debugInteractAnimalOnly ? std::numeric_limits<float>::max() : animalWeight;
+                animalOption = b->debugInteractAnimalOnly ? std::numeric_limits<float>::max() : animalWeight;
         }
     }
-    options[TargetType::Wander] = wanderWeight;
-
-    auto drawn = RandomUtil::GetRandomElementWeighted(options);
-    const TargetType choice = drawn ? *drawn : TargetType::InteractFacility;
+    const TargetType choice = Choose(facilityOption, animalOption, wanderWeight);
 
     switch (choice) {
         case TargetType::Wander:

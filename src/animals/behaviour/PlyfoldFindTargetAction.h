@@ -11,6 +11,10 @@ public:
     enum class TargetType { InteractFacility = 0, InteractAnimal = 1, Wander = 2 };
 
     void OnEnter() override;
+
+    // The weighted draw over the options present (weight 0 or less: absent), walked in the
+    // order facility, animal, wander; InteractFacility when it picks none.
+    static TargetType Choose(float facilityWeight, float animalWeight, float wanderWeight);
 };
 
 }  // namespace plyfold

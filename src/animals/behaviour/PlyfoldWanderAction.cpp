@@ -3,6 +3,7 @@
 #include "animals/behaviour/PlyfoldBehaviour.h"
 #include "animals/movement/PathAsyncExtensions.h"
 #include "engine/core/Exception.h"
+#include "engine/Engine.h"
 #include "engine/nav/NavigationService.h"
 #include "foundation/RandomUtil.h"
 
@@ -33,7 +34,7 @@ engine::Task<glm::vec3> PlyfoldWanderAction::GetDestination() {
     if (!self) throw engine::OperationCanceledException();
     const auto& nodes = *request.nodes;
     auto node = RandomUtil::GetRandomElementWeighted(nodes, [](const engine::NavNode& n) { return n.area; });
-    engine::NavigationService* service = engine::NavigationService::CurrentOrNull();
+    engine::NavigationService* service = engine::Engine::CurrentOrNull() ? &engine::Engine::Current().navigation() : nullptr;
     glm::vec3 point(0.0f);
     if (!node || !service ||
         !service->RandomPointOnNode(*node, point, [] { return RandomUtil::GetRandomFloat(0.0f, 1.0f); }))

@@ -1,6 +1,7 @@
 #include "animals/movement/PathAsyncExtensions.h"
 
 #include "engine/core/Exception.h"
+#include "engine/Engine.h"
 #include "engine/nav/NavigationService.h"
 
 namespace plyfold {
@@ -8,7 +9,7 @@ namespace plyfold {
 PathAsyncExtensions::ReachableRequest PathAsyncExtensions::RequestReachable(const glm::vec3& start, float maxCost,
                                                                             engine::CancellationToken token) {
     ReachableRequest request;
-    engine::NavigationService* service = engine::NavigationService::CurrentOrNull();
+    engine::NavigationService* service = engine::Engine::CurrentOrNull() ? &engine::Engine::Current().navigation() : nullptr;
     if (!service) {
         request.awaiter.Complete(std::make_exception_ptr(engine::InvalidOperationException("No navigation service")));
         return request;
@@ -28,7 +29,7 @@ PathAsyncExtensions::ReachableRequest PathAsyncExtensions::RequestReachable(cons
     *registration = token.Register([awaiter, ticket] {
         // Completed first: taking the request off the queue answers it with no nodes.
         awaiter.Complete(std::make_exception_ptr(engine::OperationCanceledException()));
-        if (engine::NavigationService* s = engine::NavigationService::CurrentOrNull()) s->Cancel(ticket);
+        if (engine::Engine* e = engine::Engine::CurrentOrNull()) e->navigation().Cancel(ticket);
     });
     return request;
 }
