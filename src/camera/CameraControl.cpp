@@ -3,12 +3,19 @@
 #include "app/AppInitialization.h"
 #include "app/GameQuantityLevelAttribute.h"
 #include "camera/CameraSettingManager.h"
+#include "camera/CameraMovementAnimHandler.h"
 #include "camera/CanvasGesture.h"
 #include "camera/MinimapMode.h"
 #include "camera/SelectionControl.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/ReactiveHelpers.h"
+#include "screens/MainViewController.h"
+#include "ui/ViewManager.h"
+#include "engine/physics/SphereCollider.h"
+#include "world/PlyfoldBox.h"
+#include "world/PlyfoldBoxManager.h"
+#include "world/PlyfoldLandmark.h"
 #include "engine/input/ScreenLayer.h"
 #include "engine/input/TransformGesture.h"
 #include "engine/physics/BoxCollider.h"
@@ -422,6 +429,41 @@ engine::Task<void> CameraControl::UpdateZoomMinimapMode(float zoomDuration, floa
     rig->set_cameraMode(nextMode);
 }
 
+engine::Task<void> CameraControl::PlayBoxCameraMovement(bool stop, std::string boxId) {
+    PlyfoldBox* box = PlyfoldBoxManager::Instance()->GetBox(boxId);
+    CameraMovementAnimHandler* handler =
+        box && box->landmark ? box->landmark->gameObject()->GetComponentInChildren<CameraMovementAnimHandler>() : nullptr;
+    if (!handler) {
+        engine::Log::Error("No camera movement for box " + boxId);
+        co_return;
+    }
+    engine::Ref<CameraMovementAnimHandler> keep = handler;
+    MainViewController* hud = ViewManager::Exists() ? ViewManager::Instance()->GetMainViewController() : nullptr;
+    if (!stop) {
+        if (auto pipeline = Pipeline()) pipeline->shadowDistance = 1000.0f;
+        if (hud) hud->Show(false, false);
+        // The first report of the clip's end is taken before the clip can end.
+        engine::TaskCompletionSource<void> arrived;
+        engine::rx::Disposable watch =
+            handler->onAnimFinished.AsObservable().First().Subscribe([arrived](const std::string&) mutable {
+                arrived.TrySetResult();
+            });
+        if (!handler->StartCameraMovementAnim("opening_camera")) {
+            watch.Dispose();
+            co_return;
+        }
+        co_await engine::NextFrame();
+        if (!keep) co_return;
+        box->PlayBoxAnim(PlyfoldBox::BoxAnimType::Opening, 2.0f).Forget();
+        co_await arrived.GetTask();
+        watch.Dispose();
+    } else {
+        co_await handler->StopCameraMovement("opening_camera_end");
+        if (ViewManager::Exists())
+            if (auto* shown = ViewManager::Instance()->GetMainViewController()) shown->Show(true, false);
+    }
+}
+
 // ---- gestures
 
 void CameraControl::OnTransformed(const engine::TransformGesture& gesture) {
@@ -491,6 +533,11 @@ void CameraControl::SingletonInitialize() {
 
     CanvasGesture* hub = CanvasGesture::Instance();
     engine::Ref<CameraControl> self = this;
+    // Boxes spawned before the rig are not replayed: the rig starts before the map areas.
+    boxSubscription_ = PlyfoldBoxManager::Instance()->boxDict.ObserveAdd().Subscribe(
+        [self](const engine::rx::DictionaryAddEvent<std::string, PlyfoldBox*>& e) {
+            if (self && e.value && e.value->areaCollider) self->OnMapAreaAdded(*e.value->areaCollider);
+        });
     gestureSubscriptions_.push_back(hub->OnTransformedAsObservable().Subscribe([self](engine::TransformGesture* g) {
         if (self && g) self->OnTransformed(*g);
     }));
@@ -507,6 +554,7 @@ void CameraControl::Teardown() {
     gestureSubscriptions_.clear();
     followDisposable_.Dispose();
     zoomAnimationDisposable_.Dispose();
+    boxSubscription_.Dispose();
     if (auto pipeline = Pipeline(); pipeline && shadowDistanceRead_) pipeline->shadowDistance = defaultShadowDistance_;
 }
 

@@ -168,6 +168,9 @@ public:
     // minimap limits follow, and the current limits return to the normal ones.
     void OnMapAreaAdded(const engine::Bounds& areaBounds);
     void OnMapAreaAdded(const engine::Collider& areaCollider);
+    // The opening flight of a map area along its landmark's "opening_camera" clip (HUD hidden,
+    // rig gestures off), or with `stop` its closing clip back to the rig.
+    engine::Task<void> PlayBoxCameraMovement(bool stop, std::string boxId);
     engine::Task<void> UpdateZoomMinimapMode(float zoomDuration, float targetZoomLevel, CameraMode nextMode);
     void UpdateCameraBoundsMinimapMode(float f);
 
@@ -221,6 +224,7 @@ private:
     bool cameraStateCaptured_ = false;
     bool handheldEffectEnabled_ = false;
     std::vector<engine::rx::Disposable> gestureSubscriptions_;
+    engine::rx::Disposable boxSubscription_;
 };
 
 }  // namespace plyfold
