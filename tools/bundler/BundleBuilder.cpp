@@ -39,7 +39,7 @@ std::string TypeForExtension(const std::string& ext) {
     static const std::map<std::string, std::string> types{
         {".png", "Sprite"},       {".wav", "AudioClip"},        {".txt", "TextAsset"},    {".bytes", "TextAsset"},
         {".json", "TextAsset"},   {".template", "ObjectTemplate"}, {".scene", "ObjectTemplate"},
-        {".glb", "Model"},        {".gltf", "Model"}};
+        {".glb", "Model"},        {".gltf", "Model"},           {".navmesh", "NavMesh"}};
     auto it = types.find(Lower(ext));
     return it == types.end() ? std::string() : it->second;
 }
@@ -165,10 +165,12 @@ void CheckNoCycles(const std::map<std::string, BundleSource>& bundles) {
 
 }  // namespace
 
-BundleBuilder::Output BundleBuilder::Build(const fs::path& contentFolder) {
-    fs::path root = contentFolder / "Bundles";
+BundleBuilder::Output BundleBuilder::Build(const fs::path& contentFolder, const std::vector<fs::path>& extraBundleFolders) {
+    std::vector<fs::path> roots{contentFolder / "Bundles"};
+    roots.insert(roots.end(), extraBundleFolders.begin(), extraBundleFolders.end());
     std::map<std::string, BundleSource> sources;
-    if (fs::is_directory(root)) {
+    for (const fs::path& root : roots) {
+        if (!fs::is_directory(root)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
             if (!entry.is_regular_file() || entry.path().filename() != "bundle.json") continue;
             BundleSource b = ReadBundleSource(root, entry.path().parent_path());

@@ -34,8 +34,10 @@ public:
         std::vector<std::string> bundleNames;
     };
 
-    // Throws std::runtime_error with a message naming the file at fault.
-    static Output Build(const std::filesystem::path& contentFolder);
+    // Throws std::runtime_error with a message naming the file at fault. `extraBundleFolders`
+    // are more folders laid out like <content>/Bundles (made by the generators at build time);
+    // a bundle name may come from one folder only.
+    static Output Build(const std::filesystem::path& contentFolder, const std::vector<std::filesystem::path>& extraBundleFolders = {});
     // Writes <out>/assetbundles and the folder files under <out>/AssetBundles (for inspection).
     static void Write(const Output& output, const std::filesystem::path& outFolder);
 };

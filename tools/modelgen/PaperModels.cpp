@@ -2,6 +2,7 @@
 
 #include "modelgen/GltfBuilder.h"
 #include "modelgen/PaperMesh.h"
+#include "modelgen/WorldModels.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -88,10 +89,29 @@ std::vector<glm::vec3> Ring(const glm::vec3& centre, char axis, float rx, float 
 }  // namespace
 
 const std::vector<PaperModels::Entry>& PaperModels::Catalogue() {
-    static const std::vector<Entry> entries{
-        {"Models/PaperFox.glb", [] { return PaperFox(); }},
-        {"Models/GroundTile.glb", [] { return GroundTile(); }},
-    };
+    static const std::vector<Entry> entries = [] {
+        std::vector<Entry> e{
+            {"Models/PaperFox.glb", [] { return PaperFox(); }},
+            {"Models/GroundTile.glb", [] { return GroundTile(); }},
+        };
+        // The world: islands with their navmeshes, habitat stages, props, map areas, pickups, doodads.
+        for (const auto& island : WorldModels::Islands()) {
+            e.push_back({"Bundles/island/" + island.id + ".glb", [island] { return WorldModels::IslandModel(island); }});
+            e.push_back({"Bundles/navmesh/" + island.id + ".navmesh", [island] { return WorldModels::IslandNavMesh(island); }});
+        }
+        for (const auto& kind : WorldModels::HabitatKinds())
+            for (int stage = 1; stage <= WorldModels::kStages; ++stage)
+                e.push_back({"Bundles/habitat/habitat_" + kind + "_lv" + std::to_string(stage) + ".glb",
+                             [kind, stage] { return WorldModels::HabitatModel(kind, stage); }});
+        for (const char* kind : {"tree", "rock", "flower", "flowerpot"})
+            e.push_back({std::string("Bundles/props/") + kind + ".glb", [kind] { return WorldModels::PropModel(kind); }});
+        e.push_back({"Bundles/box/box_meadowlands.glb", [] { return WorldModels::BoxModel("box_meadowlands", 1); }});
+        e.push_back({"Bundles/box/box_riverside.glb", [] { return WorldModels::BoxModel("box_riverside", 2); }});
+        e.push_back({"Bundles/pickup/pickup_chest.glb", [] { return WorldModels::ChestPickup(); }});
+        e.push_back({"Bundles/pickup/pickup_dirt.glb", [] { return WorldModels::DirtPickup(); }});
+        e.push_back({"Bundles/doodad/doodad_butterfly.glb", [] { return WorldModels::ButterflyDoodad(); }});
+        return e;
+    }();
     return entries;
 }
 

@@ -1,0 +1,66 @@
+#include "soundgen/SoundSynth.h"
+#include "support/BuildPaths.h"
+
+#include "engine/assets/AudioClip.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+using plyfold::soundgen::SoundSynth;
+
+namespace {
+
+struct Expected {
+    const char* name;
+    double seconds;
+};
+
+TEST(SoundSynthTest, SoundsDecodeAtTheirLengthAndLevel) {
+    const Expected expected[] = {{"fold", 0.42}, {"levelup", 0.82}};
+    const auto& catalogue = SoundSynth::Catalogue();
+    ASSERT_EQ(catalogue.size(), std::size(expected));
+    for (size_t i = 0; i < catalogue.size(); ++i) {
+        const auto bytes = catalogue[i].build();
+        auto clip = engine::AudioClip::FromWav(expected[i].name, bytes);
+        ASSERT_NE(clip, nullptr) << expected[i].name << " is not a readable WAV";
+        EXPECT_NEAR(clip->length(), expected[i].seconds, 0.01) << expected[i].name;
+        // Loud enough to hear, never clipped, and ending on silence (no click at the end).
+        int peak = 0;
+        for (size_t o = 44; o + 1 < bytes.size(); o += 2) {
+            int16_t v;
+            std::memcpy(&v, &bytes[o], 2);
+            peak = std::max(peak, std::abs(static_cast<int>(v)));
+        }
+        EXPECT_GT(peak, 8000) << expected[i].name;
+        EXPECT_LT(peak, 32767) << expected[i].name;
+        int16_t last;
+        std::memcpy(&last, &bytes[bytes.size() - 2], 2);
+        EXPECT_EQ(last, 0) << expected[i].name;
+    }
+}
+
+TEST(SoundSynthTest, CommittedSoundsMatchTheGenerator) {
+    for (const auto& entry : SoundSynth::Catalogue()) {
+        std::ifstream in(fs::path(testing_support::BuildPaths::ContentDir()) / entry.path, std::ios::binary);
+        std::vector<uint8_t> committed((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_TRUE(committed == entry.build()) << entry.path << " is stale: run plyfold_soundgen and commit the files";
+    }
+}
+
+TEST(SoundSynthTest, WavClipsInsteadOfWrapping) {
+    const auto bytes = SoundSynth::Wav({2.0f, -2.0f});
+    ASSERT_EQ(bytes.size(), 44u + 8u);
+    int16_t v;
+    std::memcpy(&v, &bytes[44], 2);
+    EXPECT_EQ(v, 32767);
+    std::memcpy(&v, &bytes[48], 2);
+    EXPECT_EQ(v, -32767);
+}
+
+}  // namespace

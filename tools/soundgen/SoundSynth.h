@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plyfold::soundgen {
+
+// The game's synthesised sound effects, as 16-bit stereo 44.1 kHz WAV files (the form the audio
+// layer decodes). Noise comes from a fixed generator, so each sound is the same bytes every run.
+class SoundSynth {
+public:
+    static constexpr int kRate = 44100;
+
+    struct Entry {
+        std::string path;  // under the content folder
+        std::vector<uint8_t> (*build)();
+    };
+    static const std::vector<Entry>& Catalogue();
+
+    // A sheet of paper folded: a rustle of filtered noise that swells and ends in a crisp crease.
+    static std::vector<uint8_t> Fold();
+    // A level reached: a rising arpeggio of soft bell tones.
+    static std::vector<uint8_t> LevelUp();
+
+    // Mono samples in [-1, 1] as a stereo 16-bit WAV (clipped, never wrapped).
+    static std::vector<uint8_t> Wav(const std::vector<float>& samples);
+};
+
+}  // namespace plyfold::soundgen

@@ -1,0 +1,501 @@
+#include "spritegen/SpriteCatalogue.h"
+
+#include "spritegen/VectorShapes.h"
+
+#include <glm/glm.hpp>
+
+#include <cmath>
+#include <limits>
+
+namespace plyfold::spritegen {
+namespace {
+
+using S = VectorShapes;
+using glm::vec2;
+using glm::vec4;
+
+// The paper colours every sprite draws from (sRGB).
+const vec4 kGold(0.96f, 0.76f, 0.30f, 1);
+const vec4 kAmber(0.88f, 0.60f, 0.18f, 1);
+const vec4 kCoral(0.91f, 0.42f, 0.36f, 1);
+const vec4 kRed(0.85f, 0.29f, 0.30f, 1);
+const vec4 kPink(0.95f, 0.62f, 0.70f, 1);
+const vec4 kSky(0.50f, 0.72f, 0.86f, 1);
+const vec4 kBlue(0.33f, 0.53f, 0.80f, 1);
+const vec4 kTeal(0.37f, 0.71f, 0.64f, 1);
+const vec4 kLeaf(0.55f, 0.77f, 0.45f, 1);
+const vec4 kMoss(0.36f, 0.58f, 0.35f, 1);
+const vec4 kLavender(0.66f, 0.58f, 0.80f, 1);
+const vec4 kKraft(0.79f, 0.61f, 0.43f, 1);
+const vec4 kWood(0.62f, 0.43f, 0.28f, 1);
+const vec4 kInk(0.29f, 0.31f, 0.41f, 1);
+const vec4 kCream(0.98f, 0.94f, 0.84f, 1);
+const vec4 kWhite(1.0f, 0.99f, 0.97f, 1);
+const vec4 kGrey(0.66f, 0.66f, 0.68f, 1);
+constexpr float kFlat = std::numeric_limits<float>::quiet_NaN();
+
+PaperPiece Piece(std::vector<Polygon> shapes, vec4 color, float fold = kFlat, bool outlined = true, std::vector<Polygon> holes = {}) {
+    PaperPiece p;
+    p.shapes = std::move(shapes);
+    p.holes = std::move(holes);
+    p.color = color;
+    p.foldDegrees = fold;
+    p.outlined = outlined;
+    return p;
+}
+// A detail drawn on top of the pieces, inside the border.
+PaperPiece Detail(std::vector<Polygon> shapes, vec4 color, float fold = kFlat) { return Piece(std::move(shapes), color, fold, false); }
+
+using Pieces = std::vector<PaperPiece>;
+
+std::function<PaperPainter()> Icon(std::function<Pieces()> pieces, int size = 128) {
+    return [pieces = std::move(pieces), size] {
+        PaperPainter painter(size, size);
+        for (auto& p : pieces()) painter.Add(std::move(p));
+        return painter;
+    };
+}
+
+// ---- shared motifs -------------------------------------------------------------------------
+
+Pieces Coin() {
+    return {Piece({S::Circle({0.5f, 0.5f}, 0.46f, 48)}, kGold, 35.0f),
+            Detail({S::Circle({0.5f, 0.5f}, 0.34f, 40)}, kAmber, 35.0f),
+            Detail({S::Circle({0.5f, 0.5f}, 0.28f, 40)}, kGold, 35.0f),
+            Detail({S::Regular({0.5f, 0.5f}, 0.16f, 4)}, kCream, 0.0f)};
+}
+Pieces Heart(vec4 color = kCoral) { return {Piece({S::Heart({0.5f, 0.52f}, 0.92f, 0.84f)}, color, 90.0f)}; }
+Pieces Gem(vec2 c = {0.5f, 0.5f}, float s = 1.0f, vec4 color = kTeal) {
+    auto at = [&](float x, float y) { return c + s * vec2(x, y); };
+    return {Piece({{at(-0.30f, -0.28f), at(0.30f, -0.28f), at(0.44f, -0.08f), at(-0.44f, -0.08f)}}, color * vec4(1.12f, 1.12f, 1.12f, 1), 90.0f),
+            Piece({{at(-0.44f, -0.08f), at(0.44f, -0.08f), at(0.0f, 0.42f)}}, color, 90.0f)};
+}
+Pieces Moon(vec4 color = kGold) {
+    return {Piece({S::Circle({0.46f, 0.5f}, 0.40f, 48)}, color, 40.0f, true, {S::Circle({0.64f, 0.38f}, 0.34f, 48)}),
+            Piece({S::Star({0.78f, 0.70f}, 0.11f, 0.045f, 4)}, kCream, 0.0f),
+            Piece({S::Star({0.80f, 0.22f}, 0.07f, 0.03f, 4)}, kCream, 0.0f)};
+}
+Pieces Box(vec4 body, vec4 lid) {
+    return {Piece({S::Rect({0.12f, 0.38f}, {0.88f, 0.90f})}, body, 0.0f),
+            Piece({S::Rect({0.06f, 0.22f}, {0.94f, 0.42f})}, lid, 0.0f),
+            Detail({S::Rect({0.12f, 0.60f}, {0.88f, 0.64f})}, lid), Detail({S::Rect({0.12f, 0.76f}, {0.88f, 0.80f})}, lid)};
+}
+Pieces Gift() {
+    return {Piece({S::Rect({0.14f, 0.42f}, {0.86f, 0.90f})}, kCoral, 90.0f), Piece({S::Rect({0.08f, 0.28f}, {0.92f, 0.44f})}, kRed, 90.0f),
+            Detail({S::Rect({0.44f, 0.28f}, {0.56f, 0.90f})}, kGold),
+            Piece({{vec2(0.5f, 0.28f), vec2(0.22f, 0.08f), vec2(0.26f, 0.30f)}}, kGold, 45.0f),
+            Piece({{vec2(0.5f, 0.28f), vec2(0.78f, 0.08f), vec2(0.74f, 0.30f)}}, kGold, -45.0f)};
+}
+Pieces Chest(vec4 body, vec4 trim) {
+    Polygon lid = S::Ellipse({0.5f, 0.42f}, {0.40f, 0.26f}, 40, 180.0f);
+    lid.resize(21);  // the upper half
+    return {Piece({S::Rect({0.10f, 0.42f}, {0.90f, 0.88f})}, body, 0.0f), Piece({lid}, body * vec4(1.1f, 1.1f, 1.1f, 1), 0.0f),
+            Detail({S::Rect({0.10f, 0.40f}, {0.90f, 0.48f})}, trim), Detail({S::Rect({0.44f, 0.44f}, {0.56f, 0.62f})}, trim),
+            Detail({S::Rect({0.16f, 0.16f}, {0.22f, 0.88f})}, trim), Detail({S::Rect({0.78f, 0.16f}, {0.84f, 0.88f})}, trim)};
+}
+Pieces Ticket(vec4 color, vec4 mark, bool play) {
+    Pieces p{Piece({S::RoundedRect({0.06f, 0.24f}, {0.94f, 0.76f}, 0.06f)}, color, 0.0f, true,
+                   {S::Circle({0.06f, 0.5f}, 0.09f), S::Circle({0.94f, 0.5f}, 0.09f)})};
+    if (play)
+        p.push_back(Detail({{vec2(0.40f, 0.34f), vec2(0.66f, 0.5f), vec2(0.40f, 0.66f)}}, mark, 0.0f));
+    else
+        p.push_back(Detail({S::Star({0.5f, 0.5f}, 0.17f, 0.08f, 5)}, mark, 90.0f));
+    return p;
+}
+Pieces Scroll(vec4 color) {
+    return {Piece({S::Rect({0.18f, 0.14f}, {0.82f, 0.86f})}, color, 90.0f),
+            Piece({S::RoundedRect({0.10f, 0.08f}, {0.90f, 0.20f}, 0.06f)}, kKraft, 0.0f),
+            Piece({S::RoundedRect({0.10f, 0.80f}, {0.90f, 0.92f}, 0.06f)}, kKraft, 0.0f),
+            Detail({S::Rect({0.28f, 0.32f}, {0.72f, 0.36f})}, kInk), Detail({S::Rect({0.28f, 0.46f}, {0.66f, 0.50f})}, kInk),
+            Detail({S::Rect({0.28f, 0.60f}, {0.70f, 0.64f})}, kInk)};
+}
+Pieces Lantern(vec2 c = {0.5f, 0.5f}, float s = 1.0f) {
+    auto at = [&](float x, float y) { return c + s * vec2(x, y); };
+    return {Piece({S::Ellipse(at(0, 0.04f), s * vec2(0.34f, 0.30f), 36)}, kRed, 90.0f),
+            Piece({S::Rect(at(-0.16f, -0.34f), at(0.16f, -0.24f))}, kInk, 0.0f), Piece({S::Rect(at(-0.16f, 0.32f), at(0.16f, 0.42f))}, kInk, 0.0f),
+            Detail({S::Rect(at(-0.30f, -0.02f), at(0.30f, 0.02f))}, kGold), Detail({S::Bar(at(0, -0.46f), at(0, -0.34f), s * 0.04f)}, kInk)};
+}
+Pieces Tree(vec4 crown, bool fruit) {
+    Pieces p{Piece({S::Rect({0.44f, 0.62f}, {0.56f, 0.92f})}, kWood, 90.0f),
+             Piece({{vec2(0.5f, 0.06f), vec2(0.86f, 0.50f), vec2(0.14f, 0.50f)}}, crown, 90.0f),
+             Piece({{vec2(0.5f, 0.28f), vec2(0.92f, 0.72f), vec2(0.08f, 0.72f)}}, crown * vec4(0.92f, 0.92f, 0.92f, 1), 90.0f)};
+    if (fruit)
+        for (vec2 c : {vec2(0.36f, 0.56f), vec2(0.62f, 0.44f), vec2(0.66f, 0.64f)}) p.push_back(Detail({S::Circle(c, 0.05f, 16)}, kRed, 45.0f));
+    return p;
+}
+Pieces Flask(vec4 liquid) {
+    return {Piece({{vec2(0.40f, 0.10f), vec2(0.60f, 0.10f), vec2(0.60f, 0.40f), vec2(0.86f, 0.86f), vec2(0.14f, 0.86f), vec2(0.40f, 0.40f)}}, kCream, 90.0f),
+            Detail({{vec2(0.30f, 0.58f), vec2(0.70f, 0.58f), vec2(0.80f, 0.80f), vec2(0.20f, 0.80f)}}, liquid, 90.0f),
+            Detail({S::Circle({0.44f, 0.68f}, 0.04f, 12)}, kWhite), Detail({S::Circle({0.58f, 0.64f}, 0.03f, 12)}, kWhite)};
+}
+Pieces Hammer() {
+    return {Piece({S::Rotate(S::Rect({0.44f, 0.30f}, {0.56f, 0.94f}), {0.5f, 0.5f}, 40.0f)}, kWood, 90.0f),
+            Piece({S::Rotate(S::RoundedRect({0.20f, 0.10f}, {0.80f, 0.34f}, 0.04f), {0.5f, 0.5f}, 40.0f)}, kGrey, 0.0f)};
+}
+Pieces Crane(vec4 color) {
+    return {Piece({{vec2(0.08f, 0.62f), vec2(0.50f, 0.50f), vec2(0.36f, 0.78f)}}, color, 20.0f),
+            Piece({{vec2(0.50f, 0.50f), vec2(0.92f, 0.62f), vec2(0.64f, 0.78f)}}, color * vec4(0.9f, 0.9f, 0.9f, 1), -20.0f),
+            Piece({{vec2(0.30f, 0.54f), vec2(0.56f, 0.08f), vec2(0.62f, 0.56f)}}, color * vec4(1.08f, 1.08f, 1.08f, 1), 75.0f),
+            Piece({{vec2(0.86f, 0.60f), vec2(0.94f, 0.28f), vec2(0.98f, 0.30f), vec2(0.92f, 0.62f)}}, color, kFlat),
+            Piece({{vec2(0.94f, 0.28f), vec2(0.86f, 0.30f), vec2(0.98f, 0.30f)}}, color, kFlat)};
+}
+Pieces Cat() {
+    return {Piece({S::Circle({0.46f, 0.56f}, 0.34f, 40)}, kWhite, 90.0f),
+            Piece({{vec2(0.16f, 0.38f), vec2(0.20f, 0.10f), vec2(0.38f, 0.26f)}}, kWhite, 60.0f),
+            Piece({{vec2(0.54f, 0.26f), vec2(0.72f, 0.10f), vec2(0.76f, 0.38f)}}, kWhite, -60.0f),
+            Piece({S::RoundedRect({0.74f, 0.18f}, {0.92f, 0.56f}, 0.08f)}, kWhite, 0.0f),
+            Detail({S::Circle({0.34f, 0.54f}, 0.04f, 12), S::Circle({0.58f, 0.54f}, 0.04f, 12)}, kInk),
+            Detail({S::Heart({0.46f, 0.68f}, 0.10f, 0.08f)}, kPink), Detail({S::Rect({0.26f, 0.80f}, {0.66f, 0.84f})}, kRed),
+            Detail({S::Circle({0.46f, 0.86f}, 0.05f, 14)}, kGold)};
+}
+Pieces Boat() {
+    return {Piece({{vec2(0.06f, 0.62f), vec2(0.94f, 0.62f), vec2(0.76f, 0.86f), vec2(0.24f, 0.86f)}}, kKraft, 90.0f),
+            Piece({{vec2(0.50f, 0.08f), vec2(0.50f, 0.58f), vec2(0.16f, 0.58f)}}, kCream, 45.0f),
+            Piece({{vec2(0.54f, 0.18f), vec2(0.84f, 0.58f), vec2(0.54f, 0.58f)}}, kCoral, -45.0f),
+            Detail({S::Circle({0.34f, 0.74f}, 0.04f, 12), S::Circle({0.50f, 0.74f}, 0.04f, 12), S::Circle({0.66f, 0.74f}, 0.04f, 12)}, kGold)};
+}
+Pieces Photo() {
+    return {Piece({S::Rotate(S::Rect({0.12f, 0.16f}, {0.88f, 0.84f}), {0.5f, 0.5f}, -8.0f)}, kWhite, kFlat),
+            Detail({S::Rotate(S::Rect({0.20f, 0.22f}, {0.80f, 0.66f}), {0.5f, 0.5f}, -8.0f)}, kSky),
+            Detail({S::Rotate({vec2(0.22f, 0.64f), vec2(0.42f, 0.36f), vec2(0.60f, 0.64f)}, {0.5f, 0.5f}, -8.0f)}, kLeaf, 90.0f),
+            Detail({S::Rotate({vec2(0.46f, 0.64f), vec2(0.62f, 0.44f), vec2(0.78f, 0.64f)}, {0.5f, 0.5f}, -8.0f)}, kMoss, 90.0f),
+            Detail({S::Circle({0.68f, 0.32f}, 0.06f, 16)}, kGold)};
+}
+Pieces Camera() {
+    return {Piece({S::RoundedRect({0.08f, 0.28f}, {0.92f, 0.84f}, 0.08f)}, kInk, 0.0f),
+            Piece({S::Rect({0.32f, 0.18f}, {0.60f, 0.30f})}, kInk, kFlat), Detail({S::Circle({0.50f, 0.56f}, 0.22f, 36)}, kGrey, 45.0f),
+            Detail({S::Circle({0.50f, 0.56f}, 0.13f, 30)}, kSky, 45.0f), Detail({S::Rect({0.72f, 0.36f}, {0.84f, 0.44f})}, kGold)};
+}
+Pieces Hourglass() {
+    return {Piece({S::Rect({0.18f, 0.08f}, {0.82f, 0.18f})}, kWood, kFlat), Piece({S::Rect({0.18f, 0.82f}, {0.82f, 0.92f})}, kWood, kFlat),
+            Piece({{vec2(0.26f, 0.18f), vec2(0.74f, 0.18f), vec2(0.54f, 0.50f), vec2(0.74f, 0.82f), vec2(0.26f, 0.82f), vec2(0.46f, 0.50f)}}, kSky, 90.0f),
+            Detail({{vec2(0.36f, 0.80f), vec2(0.64f, 0.80f), vec2(0.50f, 0.62f)}}, kGold), Detail({{vec2(0.38f, 0.26f), vec2(0.62f, 0.26f), vec2(0.50f, 0.42f)}}, kGold)};
+}
+Pieces Pinecone() {
+    Pieces p{Piece({S::Ellipse({0.5f, 0.54f}, {0.30f, 0.40f}, 40)}, kWood, 90.0f)};
+    for (int row = 0; row < 4; ++row)
+        for (int i = 0; i < 3; ++i) {
+            const float x = 0.32f + 0.12f * static_cast<float>(i) + (row % 2 ? 0.06f : 0.0f), y = 0.30f + 0.14f * static_cast<float>(row);
+            if (x > 0.72f) continue;
+            p.push_back(Detail({{vec2(x - 0.06f, y), vec2(x + 0.06f, y), vec2(x, y + 0.10f)}}, kKraft, 90.0f));
+        }
+    p.push_back(Piece({S::Rect({0.46f, 0.06f}, {0.54f, 0.16f})}, kMoss, kFlat));
+    return p;
+}
+Pieces Seashell() {
+    Pieces p{Piece({S::Arc({0.5f, 0.82f}, 0.44f, 0.0f, 180.0f, 360.0f, 32)}, kPink, 90.0f),
+             Piece({S::RoundedRect({0.40f, 0.78f}, {0.60f, 0.92f}, 0.04f)}, kPink, kFlat)};
+    for (float a : {-150.0f, -120.0f, -90.0f, -60.0f, -30.0f})
+        p.push_back(Detail({S::Bar({0.5f, 0.82f}, vec2(0.5f, 0.82f) + 0.40f * vec2(std::cos(glm::radians(a)), std::sin(glm::radians(a))), 0.025f)}, kCoral));
+    return p;
+}
+Pieces Washi() {
+    Pieces p{Piece({S::Rotate(S::Rect({0.16f, 0.16f}, {0.80f, 0.80f}), {0.5f, 0.5f}, -12.0f)}, kSky, 45.0f),
+             Piece({S::Rotate(S::Rect({0.20f, 0.20f}, {0.84f, 0.84f}), {0.5f, 0.5f}, 8.0f)}, kPink, -45.0f)};
+    for (vec2 c : {vec2(0.36f, 0.36f), vec2(0.62f, 0.40f), vec2(0.42f, 0.64f), vec2(0.66f, 0.66f)}) p.push_back(Detail({S::Circle(c, 0.04f, 12)}, kWhite));
+    return p;
+}
+Pieces GlueBottle() {
+    return {Piece({S::RoundedRect({0.26f, 0.34f}, {0.74f, 0.90f}, 0.08f)}, kLeaf, 90.0f),
+            Piece({{vec2(0.38f, 0.34f), vec2(0.62f, 0.34f), vec2(0.54f, 0.08f), vec2(0.46f, 0.08f)}}, kCream, 90.0f),
+            Detail({S::Rect({0.26f, 0.52f}, {0.74f, 0.56f}), S::Rect({0.26f, 0.70f}, {0.74f, 0.74f})}, kMoss),
+            Detail({S::Rect({0.36f, 0.58f}, {0.64f, 0.68f})}, kCream)};
+}
+Pieces Card() {
+    return {Piece({S::Rotate(S::RoundedRect({0.22f, 0.10f}, {0.78f, 0.90f}, 0.06f), {0.5f, 0.5f}, 10.0f)}, kLavender, 80.0f),
+            Detail({S::Rotate(S::RoundedRect({0.30f, 0.18f}, {0.70f, 0.82f}, 0.04f), {0.5f, 0.5f}, 10.0f)}, kCream),
+            Detail({S::Star({0.5f, 0.5f}, 0.15f, 0.07f, 5)}, kGold, 90.0f)};
+}
+Pieces PaperRoll() {
+    return {Piece({S::Rect({0.14f, 0.30f}, {0.76f, 0.70f})}, kSky, 0.0f), Piece({S::Ellipse({0.76f, 0.50f}, {0.12f, 0.20f}, 28)}, kBlue, kFlat),
+            Detail({S::Ellipse({0.76f, 0.50f}, {0.04f, 0.07f}, 16)}, kCream), Piece({{vec2(0.14f, 0.70f), vec2(0.40f, 0.70f), vec2(0.30f, 0.90f), vec2(0.06f, 0.90f)}}, kSky, 0.0f)};
+}
+Pieces Star(vec4 color = kGold) { return {Piece({S::Star({0.5f, 0.54f}, 0.46f, 0.22f, 5)}, color, 90.0f)}; }
+Pieces Plus(Pieces base, vec4 color) {
+    base.push_back(Piece({S::Rect({0.66f, 0.58f}, {0.78f, 0.94f}), S::Rect({0.54f, 0.70f}, {0.90f, 0.82f})}, color, kFlat));
+    return base;
+}
+Pieces Scaled(Pieces pieces, vec2 origin, float scale) {
+    for (auto& p : pieces) {
+        for (auto& s : p.shapes) s = S::Place(s, origin, {scale, scale});
+        for (auto& h : p.holes) h = S::Place(h, origin, {scale, scale});
+    }
+    return pieces;
+}
+Pieces Join(std::initializer_list<Pieces> parts) {
+    Pieces out;
+    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+    return out;
+}
+
+// ---- HUD menu buttons: a round coloured paper badge with a white symbol --------------------
+
+std::function<PaperPainter()> MenuButton(vec4 color, std::function<std::vector<Polygon>()> symbol) {
+    return Icon([color, symbol] {
+        Pieces p{Piece({S::Circle({0.5f, 0.5f}, 0.48f, 48)}, color, 35.0f)};
+        p.push_back(Detail(symbol(), kWhite, 35.0f));
+        return p;
+    });
+}
+
+std::vector<Polygon> Gear() {
+    std::vector<Polygon> out{S::Circle({0.5f, 0.5f}, 0.20f, 32)};
+    for (int i = 0; i < 8; ++i) out.push_back(S::Rotate(S::Rect({0.45f, 0.22f}, {0.55f, 0.34f}), {0.5f, 0.5f}, 45.0f * static_cast<float>(i)));
+    return out;
+}
+
+// ---- frames, buttons and badges (pixel units: their slices must stay exact) ----------------
+
+PaperPainter::Style FrameStyle() {
+    PaperPainter::Style s;
+    s.pixelUnits = true;
+    s.border = 3.0f;
+    s.shadowOffset = 3;
+    return s;
+}
+std::function<PaperPainter()> Frame(int w, int h, vec4 color, float radius, bool dogEar) {
+    return [=] {
+        PaperPainter painter(w, h, FrameStyle());
+        const float m = 6.0f;
+        painter.Add(Piece({S::RoundedRect({m, m}, {w - m, h - m - 3}, radius)}, color, kFlat));
+        // A folded-down corner: the game's panels are sheets of paper.
+        if (dogEar) {
+            const float e = radius * 1.2f;
+            painter.Add(Detail({{vec2(w - m - e, m), vec2(w - m, m + e), vec2(w - m - e, m + e)}}, color * vec4(0.86f, 0.86f, 0.86f, 1)));
+        }
+        return painter;
+    };
+}
+std::function<PaperPainter()> Button(int w, int h, vec4 color) {
+    return [=] {
+        PaperPainter painter(w, h, FrameStyle());
+        const float m = 6.0f;
+        // Two facets: the lower half folded away from the light, as on a paper tab.
+        painter.Add(Piece({S::RoundedRect({m, m}, {w - m, h - m - 3}, 12.0f)}, color, 0.0f));
+        painter.Add(Detail({S::RoundedRect({m + 6, m + 4}, {w - m - 6, m + 9}, 2.5f)}, color * vec4(1.12f, 1.12f, 1.12f, 1)));
+        return painter;
+    };
+}
+std::function<PaperPainter()> RoundBadge(int size, vec4 color, std::function<std::vector<Polygon>(float)> symbol) {
+    return [=] {
+        PaperPainter painter(size, size, FrameStyle());
+        const float c = static_cast<float>(size) * 0.5f, r = c - 6.0f;
+        painter.Add(Piece({S::Circle({c, c - 1}, r, 40)}, color, 35.0f));
+        if (symbol) painter.Add(Detail(symbol(static_cast<float>(size)), kWhite));
+        return painter;
+    };
+}
+
+std::vector<SpriteCatalogue::Sprite> Build() {
+    std::vector<SpriteCatalogue::Sprite> out;
+    auto icon = [&](const std::string& bundle, const std::string& name, std::function<Pieces()> pieces) {
+        out.push_back({bundle, name, 128, 128, glm::vec4(0.0f), Icon(std::move(pieces))});
+    };
+    const std::string common = "ui/common", hud = "ui/hud", frames = "ui/frames";
+
+    // Currencies, one per key of the currency table.
+    icon(common, "COIN", Coin);
+    icon(common, "HEART", [] { return Heart(); });
+    icon(common, "GEM", [] { return Gem(); });
+    icon(common, "RESEARCHPOINT", [] { return Flask(kLavender); });
+    icon(common, "ADCOUPON", [] { return Ticket(kSky, kWhite, true); });
+    icon(common, "PLYFOLD_CARD", Card);
+    icon(common, "TICKET", [] { return Ticket(kPink, kGold, false); });
+    icon(common, "MATERIAL", PaperRoll);
+    icon(common, "RECIPE", [] { return Scroll(kCream); });
+    // Items.
+    icon(common, "item_pinecone", Pinecone);
+    icon(common, "item_seashell", Seashell);
+    icon(common, "item_washi_paper", Washi);
+    icon(common, "item_bamboo_glue", GlueBottle);
+    icon(common, "item_recipe_paper_lantern", [] { return Join({Scroll(kCream), Scaled(Lantern(), {0.46f, 0.46f}, 0.5f)}); });
+    // Power-ups and what they give.
+    icon(common, "icon_offline", [] { return Moon(); });
+    icon(common, "icon_wooden_box", [] { return Box(kKraft, kWood); });
+    icon(common, "icon_gift_box", Gift);
+    icon(common, "icon_treasure_ship", Boat);
+    icon(common, "icon_photo_mission", Photo);
+    icon(common, "icon_camera_mission", Camera);
+    icon(common, "icon_crane", [] { return Crane(kCoral); });
+    icon(common, "icon_lucky_cat", Cat);
+    // Research.
+    icon(common, "icon_research_moon", [] { return Moon(kLavender); });
+    icon(common, "icon_research_heart", [] { return Plus(Heart(), kLeaf); });
+    icon(common, "icon_research_hammer", Hammer);
+    icon(common, "icon_research_box", [] { return Plus(Box(kKraft, kWood), kLeaf); });
+    // Shop packages.
+    icon(common, "icon_chest_gold", [] { return Chest(kGold, kAmber); });
+    icon(common, "icon_chest_paper", [] { return Chest(kKraft, kWood); });
+    icon(common, "icon_gems_free", [] { return Join({Gem({0.5f, 0.44f}, 0.9f), {Piece({S::Rect({0.14f, 0.74f}, {0.86f, 0.92f})}, kCoral, 0.0f)}}); });
+    icon(common, "icon_gems_small", [] { return Gem({0.5f, 0.5f}, 0.9f); });
+    icon(common, "icon_gems_large", [] { return Join({Gem({0.30f, 0.62f}, 0.6f, kBlue), Gem({0.70f, 0.62f}, 0.6f, kLavender), Gem({0.5f, 0.40f}, 0.75f)}); });
+    icon(common, "icon_starter", [] { return Join({Gift(), Scaled(Star(), {0.56f, 0.0f}, 0.44f)}); });
+    icon(common, "icon_time_token", Hourglass);
+    // Decorations and habitats.
+    icon(common, "deco_paper_lantern", [] { return Lantern(); });
+    icon(common, "deco_default", [] { return Star(kCream); });
+    icon(common, "icon_habitat_grove", [] { return Tree(kMoss, false); });
+    icon(common, "icon_habitat_orchard", [] { return Tree(kLeaf, true); });
+    icon(common, "icon_habitat_meadow", [] {
+        Pieces p{Piece({S::Ellipse({0.5f, 0.80f}, {0.44f, 0.14f}, 36)}, kLeaf, 0.0f)};
+        for (vec2 c : {vec2(0.30f, 0.50f), vec2(0.56f, 0.36f), vec2(0.74f, 0.58f)}) {
+            p.push_back(Piece({S::Bar(c, {c.x, 0.80f}, 0.04f)}, kMoss, kFlat));
+            p.push_back(Piece({S::Star(c, 0.12f, 0.06f, 5)}, kPink, 90.0f));
+            p.push_back(Detail({S::Circle(c, 0.04f, 12)}, kGold));
+        }
+        return p;
+    });
+    icon(common, "icon_habitat_pond", [] {
+        return Pieces{Piece({S::Ellipse({0.5f, 0.60f}, {0.44f, 0.30f}, 40)}, kSky, 0.0f),
+                      Piece({S::Circle({0.40f, 0.58f}, 0.14f, 28)}, kLeaf, 60.0f, true, {{vec2(0.40f, 0.58f), vec2(0.56f, 0.50f), vec2(0.56f, 0.62f)}}),
+                      Detail({S::Star({0.66f, 0.52f}, 0.09f, 0.05f, 6)}, kPink, 90.0f)};
+    });
+    // Common extras the popups ask for by name.
+    icon(common, "icon_video", [] { return Ticket(kCoral, kWhite, true); });
+    icon(common, "icon_lock", [] {
+        return Pieces{Piece({S::Arc({0.5f, 0.44f}, 0.24f, 0.14f, 180.0f, 360.0f, 20)}, kGrey, kFlat),
+                      Piece({S::RoundedRect({0.20f, 0.42f}, {0.80f, 0.88f}, 0.06f)}, kGold, 0.0f), Detail({S::Circle({0.5f, 0.62f}, 0.06f, 14)}, kInk)};
+    });
+    icon(common, "rating_pic", [] { return Join({Star(), {Detail({S::Heart({0.5f, 0.58f}, 0.30f, 0.26f)}, kCoral, 90.0f)}}); });
+
+    // HUD menu buttons.
+    auto menu = [&](const std::string& name, vec4 color, std::function<std::vector<Polygon>()> symbol) {
+        out.push_back({hud, name, 128, 128, glm::vec4(0.0f), MenuButton(color, std::move(symbol))});
+    };
+    menu("btn_menu_shop", kCoral, [] {
+        return std::vector<Polygon>{S::RoundedRect({0.28f, 0.40f}, {0.72f, 0.74f}, 0.04f), S::Arc({0.5f, 0.40f}, 0.14f, 0.08f, 180.0f, 360.0f, 16)};
+    });
+    menu("btn_menu_quests", kBlue, [] {
+        return std::vector<Polygon>{S::RoundedRect({0.30f, 0.24f}, {0.70f, 0.78f}, 0.04f)};
+    });
+    menu("btn_menu_research", kLavender, [] {
+        return std::vector<Polygon>{{vec2(0.44f, 0.22f), vec2(0.56f, 0.22f), vec2(0.56f, 0.42f), vec2(0.72f, 0.74f), vec2(0.28f, 0.74f), vec2(0.44f, 0.42f)}};
+    });
+    menu("btn_menu_achievements", kAmber, [] {
+        std::vector<Polygon> cup{S::Ellipse({0.5f, 0.36f}, {0.18f, 0.16f}, 24)};
+        cup.push_back(S::Rect({0.32f, 0.24f}, {0.68f, 0.36f}));
+        cup.push_back(S::Rect({0.46f, 0.50f}, {0.54f, 0.66f}));
+        cup.push_back(S::Rect({0.36f, 0.66f}, {0.64f, 0.74f}));
+        return cup;
+    });
+    menu("btn_menu_missions", kTeal, [] {
+        return std::vector<Polygon>{S::Rect({0.32f, 0.22f}, {0.37f, 0.78f}), {vec2(0.37f, 0.24f), vec2(0.72f, 0.34f), vec2(0.37f, 0.48f)}};
+    });
+    menu("btn_menu_daily_rewards", kRed, [] {
+        return std::vector<Polygon>{S::RoundedRect({0.26f, 0.30f}, {0.74f, 0.74f}, 0.04f), S::Rect({0.34f, 0.22f}, {0.40f, 0.34f}), S::Rect({0.60f, 0.22f}, {0.66f, 0.34f})};
+    });
+    menu("btn_menu_collection_book", kMoss, [] {
+        return std::vector<Polygon>{{vec2(0.22f, 0.30f), vec2(0.48f, 0.34f), vec2(0.48f, 0.74f), vec2(0.22f, 0.70f)},
+                                    {vec2(0.52f, 0.34f), vec2(0.78f, 0.30f), vec2(0.78f, 0.70f), vec2(0.52f, 0.74f)}};
+    });
+    menu("btn_menu_settings", kInk, Gear);
+    menu("btn_menu_explorations", kSky, [] {
+        return std::vector<Polygon>{{vec2(0.5f, 0.20f), vec2(0.58f, 0.5f), vec2(0.5f, 0.80f), vec2(0.42f, 0.5f)}, S::Rect({0.22f, 0.48f}, {0.78f, 0.52f})};
+    });
+    menu("btn_menu_decorations", kPink, [] { return std::vector<Polygon>{S::Star({0.5f, 0.50f}, 0.28f, 0.12f, 5)}; });
+    menu("btn_menu_paint", kGold, [] {
+        return std::vector<Polygon>{S::Rotate(S::Rect({0.46f, 0.18f}, {0.54f, 0.58f}), {0.5f, 0.5f}, 35.0f),
+                                    S::Rotate(S::Ellipse({0.5f, 0.70f}, {0.10f, 0.14f}, 20), {0.5f, 0.5f}, 35.0f)};
+    });
+    menu("btn_menu_gacha", kLavender, [] { return std::vector<Polygon>{S::Circle({0.5f, 0.52f}, 0.24f, 32)}; });
+
+    // Frames, buttons and badges, drawn sliced by the UI: their borders are listed here.
+    out.push_back({frames, "panel_frame", 96, 96, glm::vec4(30, 30, 30, 30), Frame(96, 96, kCream, 18.0f, true)});
+    out.push_back({frames, "panel_frame_plain", 96, 96, glm::vec4(28, 28, 28, 28), Frame(96, 96, kCream, 18.0f, false)});
+    out.push_back({frames, "panel_title", 128, 64, glm::vec4(30, 24, 30, 24), Frame(128, 64, kCoral, 14.0f, false)});
+    out.push_back({frames, "cell_frame", 64, 64, glm::vec4(20, 20, 20, 20), Frame(64, 64, kWhite, 10.0f, false)});
+    out.push_back({frames, "toast_frame", 96, 48, glm::vec4(22, 20, 22, 20), Frame(96, 48, kInk, 14.0f, false)});
+    out.push_back({frames, "progress_back", 64, 32, glm::vec4(14, 14, 14, 14), Frame(64, 32, kGrey, 8.0f, false)});
+    out.push_back({frames, "progress_fill", 64, 32, glm::vec4(14, 14, 14, 14), Frame(64, 32, kLeaf, 8.0f, false)});
+    out.push_back({frames, "button_green", 96, 56, glm::vec4(22, 22, 22, 22), Button(96, 56, kLeaf)});
+    out.push_back({frames, "button_orange", 96, 56, glm::vec4(22, 22, 22, 22), Button(96, 56, kAmber)});
+    out.push_back({frames, "button_blue", 96, 56, glm::vec4(22, 22, 22, 22), Button(96, 56, kBlue)});
+    out.push_back({frames, "button_red", 96, 56, glm::vec4(22, 22, 22, 22), Button(96, 56, kRed)});
+    out.push_back({frames, "button_disabled", 96, 56, glm::vec4(22, 22, 22, 22), Button(96, 56, kGrey)});
+    out.push_back({frames, "tab_on", 96, 56, glm::vec4(22, 22, 22, 22), Button(96, 56, kCream)});
+    out.push_back({frames, "tab_off", 96, 56, glm::vec4(22, 22, 22, 22), Button(96, 56, kKraft)});
+    out.push_back({frames, "button_close", 64, 64, glm::vec4(0.0f), RoundBadge(64, kRed, [](float s) {
+                       return std::vector<Polygon>{S::Bar({s * 0.34f, s * 0.33f}, {s * 0.66f, s * 0.65f}, s * 0.1f),
+                                                   S::Bar({s * 0.66f, s * 0.33f}, {s * 0.34f, s * 0.65f}, s * 0.1f)};
+                   })});
+    out.push_back({frames, "button_back", 64, 64, glm::vec4(0.0f), RoundBadge(64, kBlue, [](float s) {
+                       return std::vector<Polygon>{{vec2(s * 0.30f, s * 0.49f), vec2(s * 0.52f, s * 0.30f), vec2(s * 0.52f, s * 0.68f)},
+                                                   S::Rect({s * 0.50f, s * 0.43f}, {s * 0.70f, s * 0.55f})};
+                   })});
+    out.push_back({frames, "badge_count", 40, 40, glm::vec4(0.0f), RoundBadge(40, kRed, nullptr)});
+    out.push_back({frames, "badge_alert", 40, 40, glm::vec4(0.0f), RoundBadge(40, kRed, [](float s) {
+                       return std::vector<Polygon>{S::Rect({s * 0.45f, s * 0.24f}, {s * 0.55f, s * 0.56f}), S::Circle({s * 0.5f, s * 0.68f}, s * 0.06f, 12)};
+                   })});
+    out.push_back({frames, "badge_new", 48, 48, glm::vec4(0.0f), [] {
+                       PaperPainter painter(48, 48, FrameStyle());
+                       painter.Add(Piece({S::Star({24, 23}, 19, 12, 8)}, kGold, 35.0f));
+                       return painter;
+                   }});
+    out.push_back({frames, "badge_lock", 48, 48, glm::vec4(0.0f), RoundBadge(48, kInk, [](float s) {
+                       return std::vector<Polygon>{S::Arc({s * 0.5f, s * 0.44f}, s * 0.16f, s * 0.10f, 180.0f, 360.0f, 16),
+                                                   S::RoundedRect({s * 0.32f, s * 0.44f}, {s * 0.68f, s * 0.70f}, s * 0.04f)};
+                   })});
+    return out;
+}
+
+}  // namespace
+
+const std::vector<SpriteCatalogue::Sprite>& SpriteCatalogue::Sprites() {
+    static const std::vector<Sprite> sprites = Build();
+    return sprites;
+}
+
+const SpriteCatalogue::Sprite* SpriteCatalogue::Find(const std::string& path) {
+    for (const Sprite& s : Sprites())
+        if (s.path() == path) return &s;
+    return nullptr;
+}
+
+std::vector<SpriteCatalogue::Atlas> SpriteCatalogue::Atlases() {
+    Atlas icons{"icon_main", {}}, hud{"hud", {}}, ui{"ui_main2", {}};
+    for (const Sprite& s : Sprites()) {
+        if (s.bundle == "ui/common") icons.spritePaths.push_back(s.path());
+        if (s.bundle == "ui/hud") hud.spritePaths.push_back(s.path());
+        if (s.bundle == "ui/frames" || s.name == "rating_pic") ui.spritePaths.push_back(s.path());
+    }
+    return {icons, hud, ui};
+}
+
+std::vector<SpriteCatalogue::AssetSet> SpriteCatalogue::AssetSets() {
+    const std::string set = "gameassetset/common";
+    AssetSet uiIcons{set, "ui_icons", {}};
+    for (const Sprite& s : Sprites()) uiIcons.entries.emplace_back(s.name, s.path());
+    AssetSet currency{set, "currency", {}};
+    for (const char* key : {"COIN", "HEART", "GEM", "RESEARCHPOINT", "ADCOUPON", "PLYFOLD_CARD", "TICKET", "MATERIAL", "RECIPE"})
+        currency.entries.emplace_back(key, std::string("ui/common/") + key);
+    AssetSet virtualItem{set, "virtualItem",
+                         {{"Video", "ui/common/icon_video"},
+                          {"Free", "ui/common/icon_gems_free"},
+                          {"IAP", "ui/common/GEM"},
+                          {"item_pinecone", "ui/common/item_pinecone"},
+                          {"item_seashell", "ui/common/item_seashell"},
+                          {"item_washi_paper", "ui/common/item_washi_paper"},
+                          {"item_bamboo_glue", "ui/common/item_bamboo_glue"},
+                          {"item_recipe_paper_lantern", "ui/common/item_recipe_paper_lantern"}}};
+    AssetSet decoIcon{set, "decoIcon", {{"default", "ui/common/deco_default"}, {"deco_paper_lantern", "ui/common/deco_paper_lantern"}}};
+    AssetSet shopPackage{set, "shopPackage",
+                         {{"goldChestAd", "ui/common/icon_chest_gold"},
+                          {"goldChestFree", "ui/common/icon_chest_gold"},
+                          {"goldChest", "ui/common/icon_chest_gold"},
+                          {"tutorialChestAd", "ui/common/icon_chest_paper"},
+                          {"starter_pack", "ui/common/icon_starter"},
+                          {"gems_small_pack", "ui/common/icon_gems_small"},
+                          {"gems_large_pack", "ui/common/icon_gems_large"},
+                          {"free_gems_ad", "ui/common/icon_gems_free"},
+                          {"time_tokens_8h", "ui/common/icon_time_token"}}};
+    std::vector<AssetSet> sets{uiIcons, currency, virtualItem, decoIcon, shopPackage};
+    // The habitats' icons, by the visual records' asset ids.
+    for (const char* habitat : {"grove", "meadow", "orchard", "pond"}) {
+        const std::string icon = std::string("ui/common/icon_habitat_") + habitat;
+        sets.push_back({"gameassetset/habitat", std::string("habitat_") + habitat, {{"icon", icon}, {"plyfoldIcon", "ui/common/icon_crane"}}});
+    }
+    sets.push_back({"gameassetset/habitat", "default", {{"icon", "ui/common/icon_habitat_meadow"}, {"plyfoldIcon", "ui/common/icon_crane"}}});
+    return sets;
+}
+
+}  // namespace plyfold::spritegen
