@@ -2,7 +2,7 @@
 
 #include "app/GameQuantityLevelAttribute.h"
 #include "data/GameSaveManager.h"
-#include "engine/assets/Resources.h"
+#include "world/WorldContent.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/SphereCollider.h"
@@ -101,7 +101,7 @@ void PlyfoldBox::OnQualityLevelChanged(int level) {
         return;
     }
     if (!unlitSeaMat_) {
-        auto unlit = engine::Resources::Load<engine::Material>("Materials/Unlit");
+        auto unlit = std::dynamic_pointer_cast<engine::Material>(WorldContent::LoadAsset("Materials/Unlit"));
         if (!unlit || !unlit->shader()) {
             engine::Log::Warning("[PlyfoldBox] The unlit material is missing; the sea keeps its own");
             return;

@@ -40,6 +40,11 @@ void WorldContent::Provide(const std::string& path, engine::AssetPtr asset) {
         Provided().erase(path);
 }
 
+engine::AssetPtr WorldContent::FindProvided(const std::string& path) {
+    auto it = Provided().find(path);
+    return it == Provided().end() ? nullptr : it->second;
+}
+
 void WorldContent::Clear() {
     Provided().clear();
     Cache().clear();

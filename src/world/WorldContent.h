@@ -18,6 +18,8 @@ public:
 
     // Tests and tools: content known by path without files; a null asset removes the entry.
     static void Provide(const std::string& path, engine::AssetPtr asset);
+    // The content provided under the path; none when nothing is.
+    static engine::AssetPtr FindProvided(const std::string& path);
     // Forgets provided and cached content.
     static void Clear();
 };
