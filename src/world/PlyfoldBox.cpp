@@ -1,0 +1,117 @@
+#include "world/PlyfoldBox.h"
+
+#include "app/GameQuantityLevelAttribute.h"
+#include "data/GameSaveManager.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "world/FoldClips.h"
+#include "world/PlyfoldLandmark.h"
+#include "world/PlyfoldPropsLoader.h"
+
+namespace plyfold {
+
+void PlyfoldBox::OnCreated() {
+    // The level in force arrives at once, before the sea is known, and so leaves it as authored.
+    if (GameSaveManager::Exists() && GameSaveManager::Instance().gameSave)
+        qualitySubscription_ = GameSaveManager::Instance().gameSave->commonSettingData.gameQualityLevel.Subscribe(
+            [this](int32_t level) { OnQualityLevelChanged(level); });
+
+    if (auto* loader = gameObject()->GetComponentInChildren<PlyfoldPropsLoader>(true)) {
+        for (const auto& prop : loader->props) {
+            if (prop && prop->name().find("sea") != std::string::npos) {
+                sea = prop;
+                break;
+            }
+        }
+    }
+    if (sea)
+        if (auto* collider = sea->GetComponentInChildren<engine::Collider>(true)) collider->set_enabled(true);
+
+    areaCollider = gameObject()->GetComponent<engine::SphereCollider>();
+    if (!areaCollider) {
+        areaCollider = gameObject()->AddComponent<engine::SphereCollider>();
+        areaCollider->set_radius(areaRadius);
+    }
+    landmark = gameObject()->GetComponentInChildren<PlyfoldLandmark>(true);
+    if (landmark) landmark->Initialize();
+}
+
+void PlyfoldBox::Teardown() { qualitySubscription_.Dispose(); }
+
+void PlyfoldBox::SetLocked(bool value) {
+    if (boxAnim) boxAnim->SetActive(false);
+    if (boxBase) boxBase->SetActive(!value);
+    if (landmark) landmark->gameObject()->SetActive(!value);
+    if (!value) FadeBoxBoundary(false, 0);
+    locked = value;
+}
+
+void PlyfoldBox::FadeObject(const engine::Ref<engine::GameObject>& object, bool fadeIn, float duration) {
+    if (!object) return;
+    if (fadeIn) object->SetActive(true);
+    if (duration <= 0) {
+        object->SetActive(fadeIn);
+        return;
+    }
+    [](engine::Ref<engine::GameObject> target, bool show, float seconds) -> engine::Task<void> {
+        co_await engine::Delay(seconds);
+        if (target) target->SetActive(show);
+    }(object, fadeIn, duration)
+        .Forget();
+}
+
+void PlyfoldBox::FadeBoxBoundary(bool fadeIn, float duration) { FadeObject(boxBoundary, fadeIn, duration); }
+
+void PlyfoldBox::FadeBox(bool fadeIn, float duration) { FadeObject(boxAnim, fadeIn, duration); }
+
+engine::Task<void> PlyfoldBox::PlayBoxAnim(BoxAnimType type, float delaySeconds) {
+    engine::Ref<PlyfoldBox> self(this);
+    if (type == BoxAnimType::Opening && boxAnim) boxAnim->SetActive(true);
+    co_await engine::Delay(delaySeconds);
+    if (!self) co_return;
+    engine::Ref<engine::GameObject> anim = boxAnim;
+    if (type == BoxAnimType::Drop && anim) {
+        anim->SetActive(true);
+        co_await FoldClips::Play(*anim, "drop", 1.0f, true);
+        if (!self) co_return;
+    }
+    if (boxBase) boxBase->SetActive(true);
+    if (landmark) landmark->gameObject()->SetActive(true);
+    if (anim) {
+        co_await FoldClips::Play(*anim, "fold", 1.0f, true);
+        if (!self) co_return;
+    }
+    FadeBox(false, 1.0f);
+    co_await engine::Delay(1.0);
+}
+
+void PlyfoldBox::OnQualityLevelChanged(int level) {
+    if (!sea) return;
+    const GameQuantityLevelAttribute* settings = GameQuantityLevelAttribute::Of(level);
+    auto* renderer = sea->GetComponentInChildren<engine::Renderer>(true);
+    if (!settings || !renderer) return;
+    if (!seaMat) seaMat = renderer->sharedMaterial();
+    if (settings->camDepthTexture) {
+        renderer->set_sharedMaterial(seaMat);
+        return;
+    }
+    if (!unlitSeaMat_) {
+        auto unlit = engine::Resources::Load<engine::Material>("Materials/Unlit");
+        if (!unlit || !unlit->shader()) {
+            engine::Log::Warning("[PlyfoldBox] The unlit material is missing; the sea keeps its own");
+            return;
+        }
+        unlitSeaMat_ = std::make_shared<engine::Material>(unlit->shader(), "SeaUnlit");
+        auto texture = seaMat ? seaMat->GetTexture("_MainTex") : nullptr;
+        unlitSeaMat_->SetTexture("_BaseMap", texture);
+        unlitSeaMat_->SetTexture("_MainTex", texture);
+    }
+    renderer->set_sharedMaterial(unlitSeaMat_);
+}
+
+}  // namespace plyfold

@@ -1,0 +1,33 @@
+#include "world/WorldComponentTypes.h"
+
+#include "engine/assets/ComponentTypes.h"
+#include "screens/HabitatUnlockPanel.h"
+#include "world/ModelMarkerDataHolder.h"
+#include "world/ParticlePlayer.h"
+#include "world/PlyfoldAnimPropsLoader.h"
+#include "world/PlyfoldBox.h"
+#include "world/PlyfoldHabitatController.h"
+#include "world/PlyfoldHabitatPropsLoader.h"
+#include "world/PlyfoldIsland.h"
+#include "world/PlyfoldLandmark.h"
+#include "world/PlyfoldPropsLoader.h"
+#include "world/PlyfoldVFXManager.h"
+
+namespace plyfold {
+
+void WorldComponentTypes::Register() {
+    using engine::ComponentTypes;
+    ComponentTypes::Register<ModelMarkerDataHolder>("plyfold.ModelMarkerDataHolder");
+    ComponentTypes::Register<PlyfoldPropsLoader>("plyfold.PlyfoldPropsLoader");
+    ComponentTypes::Register<PlyfoldAnimPropsLoader>("plyfold.PlyfoldAnimPropsLoader");
+    ComponentTypes::Register<PlyfoldHabitatPropsLoader>("plyfold.PlyfoldHabitatPropsLoader");
+    ComponentTypes::Register<PlyfoldBox>("plyfold.PlyfoldBox");
+    ComponentTypes::Register<PlyfoldLandmark>("plyfold.PlyfoldLandmark");
+    ComponentTypes::Register<PlyfoldIsland>("plyfold.PlyfoldIsland");
+    ComponentTypes::Register<PlyfoldHabitatController>("plyfold.PlyfoldHabitatController");
+    ComponentTypes::Register<PlyfoldVFXManager>("plyfold.PlyfoldVFXManager");
+    ComponentTypes::Register<ParticlePlayer>("plyfold.ParticlePlayer");
+    ComponentTypes::Register<HabitatUnlockPanel>("plyfold.HabitatUnlockPanel");
+}
+
+}  // namespace plyfold
