@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+#include <glm/vec3.hpp>
+
+namespace engine {
+class GameObject;
+}
+
+namespace plyfold {
+
+// Moves an object round a circle about where it started, at m_speed radians per second.
+class ObjMover : public engine::Component {
+public:
+    engine::Ref<engine::GameObject> m_obj;
+    float m_radius = 0;
+    float m_speed = 0;   // radians per second
+    float m_phase0 = 0;  // radians
+    glm::vec3 m_origin{0.0f};
+    float m_angle = 0;
+
+protected:
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace plyfold
