@@ -10,6 +10,9 @@
 
 namespace plyfold {
 
+struct HabitatConfig;
+struct PlyfoldAnimalConfig;
+
 // The saved record of one owned animal kind.
 struct PlyfoldAnimalData {
     // Owned instances.
@@ -24,6 +27,14 @@ struct PlyfoldAnimalData {
     // A stored record without counts reads as a kind owned once at level 1, as a new one.
     PlyfoldAnimalData() = default;
     explicit PlyfoldAnimalData(std::string configId_) : configId(std::move(configId_)) {}
+
+    // The kind's row; none when content no longer has it.
+    const PlyfoldAnimalConfig* config() const;
+    const HabitatConfig* habitatConfig() const;
+
+    // Appends the id of instance idx; any other index is an ordering error, logged as "AddRenderId",
+    // and the list stays as it was, so that entry i always belongs to instance i.
+    void AddRenderId(const std::string& renderId, int32_t idx);
 
     template <class V>
     void Fields(V& v) {

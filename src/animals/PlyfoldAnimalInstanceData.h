@@ -5,6 +5,8 @@
 
 namespace plyfold {
 
+struct PlyfoldAnimalConfig;
+
 // The saved record of one animal instance, keyed by its render id.
 struct PlyfoldAnimalInstanceData {
     // The render id.
@@ -13,6 +15,9 @@ struct PlyfoldAnimalInstanceData {
     int32_t explorationExp = 0;
     // Running explorations the instance takes part in.
     int32_t exploringCount = 0;
+
+    // The kind's row; none when content no longer has it.
+    const PlyfoldAnimalConfig* config() const;
 
     template <class V>
     void Fields(V& v) {

@@ -11,6 +11,11 @@
 
 namespace plyfold {
 
+struct AttributeEffectConfig;
+struct HabitatConfig;
+struct PlyfoldAnimalVisualConfig;
+struct UnlockConditionConfig;
+
 // A kind of paper animal; its cost parameters are read from `parameters` by cost type.
 struct PlyfoldAnimalConfig : public StaticGameConfig {
     int32_t index = 0;     // place in the creature catalogue
@@ -22,9 +27,21 @@ struct PlyfoldAnimalConfig : public StaticGameConfig {
     PlyfoldAnimalCostType costType = PlyfoldAnimalCostType::Normal;
     std::string explorationBonusLoot;
 
-    // The asset id of the kind's visual record (its asset set in the folder "Plyfold"); empty when
-    // the visual record is missing.
+    // The kind's look; every visual property reads it. None (logged by the table) when missing.
+    const PlyfoldAnimalVisualConfig* visualConfig() const;
+    // The fields of the visual record; empty when the visual record is missing.
+    std::string groupId() const;
     std::string assetId() const;
+    std::string iconRenderId() const;
+    std::string templatePath() const;
+    std::string interactionId() const;
+    // Localisation keys follow the look, so kinds sharing a look share their texts.
+    std::string displayName() const override { return visualId + "_name"; }
+    std::string desc() const override { return visualId + "_desc"; }
+
+    const AttributeEffectConfig* effectConfig() const;
+    const UnlockConditionConfig* unlockConditionConfig() const;
+    const HabitatConfig* habitatConfig() const;
 
     // Parameters of a Fixed price.
     struct PlyfoldAnimalFixedCostParams {
