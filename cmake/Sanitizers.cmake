@@ -26,3 +26,10 @@ function(plyfold_fuzz_coverage)
     endif()
   endforeach()
 endfunction()
+
+# Every debug executable carries the whole game's debug information; compressed by the linker it
+# takes about a third of the space (a sanitizer build's test binaries came to about 7 GB). Only the
+# link changes, so compiled objects are still shared through ccache.
+if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_link_options(-Wl,--compress-debug-sections=zlib -Wl,-z,pack-relative-relocs)
+endif()
