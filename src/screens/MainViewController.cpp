@@ -30,6 +30,7 @@
 #include "engine/rx/LambdaObserver.h"
 #include "foundation/NumberUtil.h"
 #include "modes/DecorationController.h"
+#include "screens/BackButtonHandler.h"
 #include "screens/DisplayValueManager.h"
 #include "screens/GameUIUtils.h"
 #include "screens/MainPagePanel.h"
@@ -136,6 +137,8 @@ void MainViewController::Initialize() {
     }
 
     StartPendingPopupChecks();
+    // The back key is served while the HUD's scene lives.
+    BackButtonHandler::Instance();
 
     // Store purchases: the loading page while the store works, frozen counters while the
     // package content is granted.

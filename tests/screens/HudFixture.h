@@ -51,6 +51,7 @@ protected:
         auto* popups = popupObject->AddComponent<plyfold::PopupView>();
         popups->gotoInitViewOnStart = false;
         popups->ViewPanels.resize(28);
+        BuildPopupPages(*popups);
         controller = plyfold::ViewManager::Instance()->GetMainViewController();
         Frames(40);  // the layer's fade-in
     }
@@ -58,6 +59,9 @@ protected:
         engine::Screen::Reset();
         EconomyTest::TearDown();
     }
+
+    // Tests that need popup pages add them here, before the controllers are made.
+    virtual void BuildPopupPages(plyfold::PopupView& popups) { (void)popups; }
 
     engine::GameObject* Layer(const std::string& name) {
         auto* go = engine::GameObject::Create(name);
