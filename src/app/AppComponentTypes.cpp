@@ -14,6 +14,11 @@
 #include "screens/MiniMapView.h"
 #include "screens/PopupView.h"
 #include "screens/VisualEffectView.h"
+#include "screens/FlyingCurrencyEffectPanel.h"
+#include "screens/RewardPopupPanel.h"
+#include "screens/TOSPopupPanel.h"
+#include "screens/ToastNotificationPanel.h"
+#include "screens/ToastView.h"
 #include "services/AppAnalyticsIntegration.h"
 #include "screens/HabitatPanel.h"
 #include "tutorial/TutorialView.h"
@@ -54,6 +59,12 @@ void AppComponentTypes::Register() {
     ComponentTypes::Register<MiniMapView>("plyfold.MiniMapView");
     ComponentTypes::Register<BGView>("plyfold.BGView");
     ComponentTypes::Register<VisualEffectView>("plyfold.VisualEffectView");
+    ComponentTypes::Register<FlyingCurrencyEffectPanel>("plyfold.FlyingCurrencyEffectPanel");
+    ComponentTypes::Register<RewardPopupPanel>("plyfold.RewardPopupPanel");
+    ComponentTypes::Register<TOSPopupPanel>("plyfold.TOSPopupPanel");
+    ComponentTypes::Register<ToastView>("plyfold.ToastView");
+    ComponentTypes::Register<ToastMessagePanel>("plyfold.ToastMessagePanel");
+    ComponentTypes::Register<ToastNotificationPanel>("plyfold.ToastNotificationPanel");
 }
 
 }  // namespace plyfold

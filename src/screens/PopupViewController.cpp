@@ -1,17 +1,62 @@
 #include "screens/PopupViewController.h"
 
 #include "app/AppController.h"
+#include "app/UIResourceManager.h"
 #include "data/GameSaveManager.h"
+#include "data/config/GameConfigManager.h"
 #include "data/localization/LocalizationManager.h"
+#include "economy/Currency.h"
+#include "economy/DeviceTimeManager.h"
+#include "economy/UnlockConditionManager.h"
+#include "economy/VirtualItemManager.h"
+#include "economy/config/ShopPackageConfig.h"
+#include "economy/config/ShopPackageVisualSetupConfig.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "screens/RewardPopupPanel.h"
+#include "screens/ToastViewController.h"
+#include "screens/VisualEffectViewController.h"
 #include "services/RemoteConfigManager.h"
 #include "services/SorrelUtils.h"
+#include "ui/UIElementCell.h"
+#include "ui/ViewManager.h"
 
+#include <cctype>
 #include <memory>
 
 namespace plyfold {
+
+// A dialog's subscription group on its page: the button and close-button handlers, removed
+// together by the dialog's own exits, so a dialog's callback runs at most once.
+struct ButtonSubscription : std::enable_shared_from_this<ButtonSubscription> {
+    engine::Ref<ViewPanel> page;
+    engine::Event<int>::Token token = 0;
+    engine::Event<>::Token closeToken = 0;
+    engine::rx::Disposable hideStart;
+    bool disposed = false;
+    void Dispose() {
+        disposed = true;
+        if (page) {
+            if (token) page->onClickButton.Remove(token);
+            if (closeToken) page->onClickCloseButton.Remove(closeToken);
+        }
+        token = 0;
+        closeToken = 0;
+        hideStart.Dispose();
+    }
+    // Ends the group when the page next starts to hide.
+    void DisposeAtHideStart() {
+        if (!page) return;
+        std::weak_ptr<ButtonSubscription> weak = weak_from_this();
+        hideStart = page->ViewTweenSubject.Subscribe([weak](ViewPanel::ViewTweenEventEnum event) {
+            if (event != ViewPanel::ViewTweenEventEnum::OnTweenHideStart) return;
+            if (auto self = weak.lock()) self->Dispose();
+        });
+    }
+};
+
 namespace {
 
 PopupViewController::PromptAnswerer& Answerer() {
@@ -19,24 +64,31 @@ PopupViewController::PromptAnswerer& Answerer() {
     return answerer;
 }
 
-// A dialog's subscription to its page's buttons, removed by the dialog's own handlers.
-struct ButtonSubscription {
-    engine::Ref<ViewPanel> page;
-    engine::Event<int>::Token token = 0;
-    void Dispose() {
-        if (token && page) page->onClickButton.Remove(token);
-        token = 0;
-    }
-};
-
 engine::Task<void> PressLater(engine::Ref<ViewPanel> page, int button) {
     co_await engine::NextFrame();
     // The page may have been answered or closed meanwhile.
-    if (page && page->IsShowing()) page->onClickButton.Raise(button);
+    if (!page || !page->IsShowing()) co_return;
+    if (button == PopupViewController::kCloseButton)
+        page->onClickCloseButton.Raise();
+    else
+        page->onClickButton.Raise(button);
 }
 
 std::string PageName(int pageId) {
-    return pageId == PopupView::TOS_POPUP ? "the terms page" : "the message page";
+    switch (pageId) {
+        case PopupView::TOS_POPUP: return "the terms page";
+        case PopupView::REWRAD_ITEM: return "the reward page";
+        default: return "the message page";
+    }
+}
+
+std::string ButtonName(int button) {
+    return button == PopupViewController::kCloseButton ? "the close button" : "button " + std::to_string(button);
+}
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
 }  // namespace
@@ -48,6 +100,8 @@ void PopupViewController::SetPromptAnswerer(PromptAnswerer answerer) {
 int PopupViewController::PolicyAnswer(const Prompt& prompt) {
     if (prompt.pageId == PopupView::TOS_POPUP) return 3;  // accept
     if (prompt.pageId == PopupView::MSG_POPUP && prompt.type == MsgPopupType::Caution) return 0;
+    // A reward is taken as shown, so a flow waiting for the page to hide goes on.
+    if (prompt.pageId == PopupView::REWRAD_ITEM) return kCloseButton;
     return -1;
 }
 
@@ -55,28 +109,41 @@ void PopupViewController::StartView() {
     Show(true, false);
 }
 
+ViewPanel* PopupViewController::Page(int pageId) const {
+    return genericView() ? genericView()->GetPanel(pageId) : nullptr;
+}
+
 void PopupViewController::PromptShown(Prompt prompt) {
     lastPrompt_ = prompt;
-    ViewPanel* page = genericView() ? genericView()->GetPanel(prompt.pageId) : nullptr;
+    ViewPanel* page = Page(prompt.pageId);
     if (!page) return;
     const bool byTest = static_cast<bool>(Answerer());
+    // With a window somebody is at the screen: the page waits for their pointer.
+    if (!byTest && !engine::Platform::IsHeadless()) return;
     int button = byTest ? Answerer()(prompt) : PolicyAnswer(prompt);
     std::string what =
         PageName(prompt.pageId) + (prompt.message.empty() ? "" : " \"" + prompt.message + "\"");
-    if (button < 0) {
+    if (button < 0 && button != kCloseButton) {
         if (!byTest)
             engine::Log::Info("[PopupViewController] Nobody at the screen: " + what + " stays open.");
         return;
     }
-    engine::Log::Info("[PopupViewController] Nobody at the screen: pressing button " +
-                      std::to_string(button) + " of " + what + (byTest ? " (test answer)." : "."));
+    engine::Log::Info("[PopupViewController] Nobody at the screen: pressing " + ButtonName(button) + " of " + what +
+                      (byTest ? " (test answer)." : "."));
     PressLater(page, button).Forget();
 }
 
 void PopupViewController::ClickButton(int pageId, int buttonIndex) {
     // A scripted press reaches the page's listeners at once; the 200 ms debounce is for fingers.
-    if (ViewPanel* page = genericView() ? genericView()->GetPanel(pageId) : nullptr)
-        page->onClickButton.Raise(buttonIndex);
+    if (ViewPanel* page = Page(pageId)) page->onClickButton.Raise(buttonIndex);
+}
+
+void PopupViewController::ClickCloseButton(int pageId) {
+    if (ViewPanel* page = Page(pageId)) page->onClickCloseButton.Raise();
+}
+
+RewardPopupPanel* PopupViewController::GetRewardPopup() const {
+    return dynamic_cast<RewardPopupPanel*>(Page(PopupView::REWRAD_ITEM));
 }
 
 void PopupViewController::ShowMsgPopup(MsgPopupType type, const std::string& messageKey,
@@ -84,16 +151,57 @@ void PopupViewController::ShowMsgPopup(MsgPopupType type, const std::string& mes
     ShowMsgPopup(type, messageKey, std::move(onConfirm), hideLast, nullptr);
 }
 
+void PopupViewController::ShowMsgPopup(MsgPopupType type, const std::string& messageKey, const std::string& positiveKey,
+                                       const std::string& negativeKey, std::function<void(bool)> onConfirm,
+                                       bool hideLast) {
+    if (ViewPanel* page = Page(PopupView::MSG_POPUP)) {
+        page->SetText(LocalizationManager::Localize(negativeKey), 1);
+        page->SetText(LocalizationManager::Localize(positiveKey), 2);
+    }
+    ShowMsgPopup(type, messageKey, std::move(onConfirm), hideLast, nullptr);
+}
+
+void PopupViewController::ShowMessage(const std::string& message, std::function<void(bool)> onConfirm) {
+    if (ToastMessageMode) {
+        ViewManager* views = ViewManager::Instance();
+        ToastViewController* toasts = views ? views->GetToastViewController() : nullptr;
+        if (toasts)
+            toasts->ShowMessage(message);
+        else
+            engine::Log::Error("[PopupViewController] No toast layer for the message: " + message);
+        if (onConfirm) onConfirm(false);
+        return;
+    }
+    ShowMsgPopup(MsgPopupType::Caution, message, std::move(onConfirm), false);
+}
+
+void PopupViewController::ShowPurchaseResultMessage(PurchaseResultMsg result) {
+    if (result == PurchaseResultMsg::Succeeded) return;
+    ShowMessage("purchaseresultmsg_" + Lower(engine::Enum::GetName(result)));
+}
+
+namespace {
+
+// Closes the page after its close button was clicked, unless the page's own close handling (the
+// controller going back on a close click) has done so already.
+void CloseAfterCloseClick(PopupViewController& controller, ViewPanel* page, int pageId) {
+    if (!page || (page->autoBackOnClickClose && page->closeButton)) return;
+    if (controller.CurrentPage() == pageId) controller.GoBack();
+}
+
+}  // namespace
+
 void PopupViewController::ShowMsgPopup(MsgPopupType type, const std::string& messageKey,
                                        std::function<void(bool)> onConfirm, bool hideLast,
                                        std::shared_ptr<bool> firstButton) {
-    View* view = genericView();
-    ViewPanel* page = view ? view->GetPanel(PopupView::MSG_POPUP) : nullptr;
+    ViewPanel* page = Page(PopupView::MSG_POPUP);
     if (!page) {
         engine::Log::Error("[PopupViewController] The popup layer has no message page: " + messageKey);
         return;
     }
     if (page->IsShowing()) return;
+    page->SetSwitch(static_cast<int>(type), 0);
+    page->SetSwitch(false, 1);
     std::string text = LocalizationManager::Localize(messageKey);
     page->SetText(text, 0);
     auto subscription = std::make_shared<ButtonSubscription>();
@@ -106,14 +214,17 @@ void PopupViewController::ShowMsgPopup(MsgPopupType type, const std::string& mes
         if (self) self->GoBack();
         if (onConfirm) onConfirm(index == 0);
     });
+    subscription->closeToken = page->onClickCloseButton.Add([self, subscription] {
+        subscription->Dispose();
+        if (self) CloseAfterCloseClick(*self, subscription->page.get(), PopupView::MSG_POPUP);
+    });
     GoTo(PopupView::MSG_POPUP, hideLast);
     PromptShown({PopupView::MSG_POPUP, type, text});
 }
 
 engine::Task<bool> PopupViewController::ShowMsgPopupAsync(MsgPopupType type, std::string messageKey,
                                                           bool hideLast) {
-    View* view = genericView();
-    ViewPanel* page = view ? view->GetPanel(PopupView::MSG_POPUP) : nullptr;
+    ViewPanel* page = Page(PopupView::MSG_POPUP);
     if (!page) co_return false;
     auto confirmed = std::make_shared<bool>(false);
     engine::Task<void> hidden = WaitForHidden(page);
@@ -125,27 +236,253 @@ engine::Task<bool> PopupViewController::ShowMsgPopupAsync(MsgPopupType type, std
 void PopupViewController::ShowConfirmationPopup(const std::string& messageKey, const std::string& positiveKey,
                                                 const std::string& negativeKey, bool canCancel,
                                                 std::function<void(bool)> onConfirm, bool hideLast) {
-    (void)canCancel;  // the close button of the full page
-    View* view = genericView();
-    ViewPanel* page = view ? view->GetPanel(PopupView::MSG_POPUP) : nullptr;
+    ShowConfirmationPopup(messageKey, positiveKey, negativeKey, canCancel, std::move(onConfirm), hideLast, nullptr);
+}
+
+void PopupViewController::ShowConfirmationPopup(const std::string& messageKey, const std::string& positiveKey,
+                                                const std::string& negativeKey, bool canCancel,
+                                                std::function<void(bool)> onConfirm, bool hideLast,
+                                                std::shared_ptr<bool> firstButton) {
+    ViewPanel* page = Page(PopupView::MSG_POPUP);
     if (!page) {
         engine::Log::Error("[PopupViewController] The popup layer has no message page: " + messageKey);
         return;
     }
+    page->SetSwitch(static_cast<int>(MsgPopupType::Confirmation), 0);
+    page->SetSwitch(canCancel, 1);
     std::string text = LocalizationManager::Localize(messageKey);
     page->SetText(text, 0);
     page->SetText(LocalizationManager::Localize(negativeKey), 1);
     page->SetText(LocalizationManager::Localize(positiveKey), 2);
+    // A dialog whose content is replaced while it shows would otherwise answer the new question
+    // with the old callback and close more than its own page.
+    if (replaceableDialog_) replaceableDialog_->Dispose();
     auto subscription = std::make_shared<ButtonSubscription>();
+    replaceableDialog_ = subscription;
     subscription->page = page;
     engine::Ref<PopupViewController> self(this);
-    subscription->token = page->onClickButton.Add([self, subscription, onConfirm](int index) {
+    subscription->token = page->onClickButton.Add([self, subscription, onConfirm, firstButton](int index) {
         subscription->Dispose();
+        if (firstButton) *firstButton = index == 0;
         if (self) self->GoBack();
         if (onConfirm) onConfirm(index == 0);
     });
+    if (canCancel)
+        subscription->closeToken = page->onClickCloseButton.Add([self, subscription] {
+            subscription->Dispose();
+            if (self) CloseAfterCloseClick(*self, subscription->page.get(), PopupView::MSG_POPUP);
+        });
     GoTo(PopupView::MSG_POPUP, hideLast);
     PromptShown({PopupView::MSG_POPUP, MsgPopupType::Confirmation, text});
+}
+
+engine::Task<bool> PopupViewController::ShowConfirmationPopupAsync(std::string messageKey, std::string positiveKey,
+                                                                   std::string negativeKey, bool canCancel,
+                                                                   bool hideLast) {
+    ViewPanel* page = Page(PopupView::MSG_POPUP);
+    if (!page) co_return false;
+    auto confirmed = std::make_shared<bool>(false);
+    engine::Task<void> hidden = WaitForHidden(page);
+    ShowConfirmationPopup(messageKey, positiveKey, negativeKey, canCancel, nullptr, hideLast, confirmed);
+    co_await hidden;
+    co_return *confirmed;
+}
+
+void PopupViewController::ShowNotEnoughCurrencyMsgPopup(const std::string& currencyKey, const std::string& extraMsg,
+                                                        std::function<void(bool)> onConfirm) {
+    std::string text = LocalizationManager::Localize("not_enough_currency_msg", {currencyKey});
+    if (!extraMsg.empty()) text += "\n" + LocalizationManager::Localize(extraMsg);
+    ShowMessage(text, std::move(onConfirm));
+}
+
+void PopupViewController::ShowNotEnoughPlyfoldPointMsgPopup(const std::string& animalId) {
+    ShowMessage(LocalizationManager::Localize("not_enough_plyfold_gacha_msg", {animalId}));
+}
+
+void PopupViewController::ShowConfirmationQuitAppPopup() {
+    ViewPanel* page = Page(PopupView::MSG_POPUP);
+    if (!page) return;
+    page->SetSwitch(static_cast<int>(MsgPopupType::Confirmation), 0);
+    const std::string text = LocalizationManager::Localize("msg_confirm_quit_app");
+    page->SetText(text, 0);
+    page->SetText(LocalizationManager::Localize("btn_cancel"), 1);
+    page->SetText(LocalizationManager::Localize("btn_confirm"), 2);
+    page->SetSwitch(true, 1);
+    auto subscription = std::make_shared<ButtonSubscription>();
+    subscription->page = page;
+    engine::Ref<PopupViewController> self(this);
+    subscription->token = page->onClickButton.Add([self, subscription](int index) {
+        subscription->Dispose();
+        if (index == 0) engine::Application::Quit();
+        if (self) self->GoBack();
+    });
+    subscription->DisposeAtHideStart();
+    // Kept by the controller until the page starts to hide.
+    quitDialog_ = subscription;
+    GoTo(PopupView::MSG_POPUP, true);
+    PromptShown({PopupView::MSG_POPUP, MsgPopupType::Confirmation, text});
+}
+
+bool PopupViewController::ShowRatingPopup() {
+    ViewPanel* page = Page(PopupView::MSG_POPUP);
+    if (!page) return false;
+    auto& saves = GameSaveManager::Instance();
+    PlayerDataCollection& player = saves.gameSave->playerData;
+    if (player.rated || ratingpopupshowing) return false;
+    UnlockConditionManager* conditions = UnlockConditionManager::Instance();
+    if (!conditions || !conditions->CheckUnlockCondition("show_rating", "", true)) return false;
+    DeviceTimeManager* clock = DeviceTimeManager::Instance();
+    const double now = clock ? clock->QueryDeviceTimeInSecond() : 0.0;
+    const GameFormulaConfig* formula = GameConfigManager::Instance().gameFormulaConfig();
+    const double interval = formula ? formula->ratingPopupInterval : 0;
+    if (now < player.lastRatingPopupTime + interval) return false;
+    player.lastRatingPopupTime = now;
+    saves.Save();
+
+    page->SetSwitch(static_cast<int>(MsgPopupType::BigIconConfirm), 0);
+    if (UIResourceManager* resources = UIResourceManager::Instance())
+        page->SetIcon(resources->LoadSpriteInSpriteAtlas("ui_main2/rating_pic"), 1);
+    const std::string text = LocalizationManager::Localize("rating_msg");
+    page->SetText(text, 0);
+    page->SetText(LocalizationManager::Localize("one_to_four_star"), 1);
+    page->SetText(LocalizationManager::Localize("five_star"), 2);
+    page->SetText(LocalizationManager::Localize("rating_title"), 3);
+    page->SetSwitch(true, 1);
+    auto subscription = std::make_shared<ButtonSubscription>();
+    subscription->page = page;
+    engine::Ref<PopupViewController> self(this);
+    subscription->token = page->onClickButton.Add([self, subscription](int index) {
+        if (!self) return;
+        self->ratingpopupshowing = false;
+        subscription->Dispose();
+        self->GoBack();
+        auto& saveManager = GameSaveManager::Instance();
+        saveManager.gameSave->playerData.rated = true;
+        saveManager.Save();
+        std::string thanks = "msg_thankyou_for_rating_non_five_star";
+        if (index == 0) {
+            if (AppController* app = AppController::Instance()) app->ShowAppReviewPage();
+            thanks = "msg_thankyou_for_rating_five_star";
+        }
+        ViewPanel* msg = self->Page(PopupView::MSG_POPUP);
+        if (!msg) return;
+        // The thanks follow once the rating dialog has gone, on the same page.
+        auto hiddenToken = std::make_shared<engine::Event<>::Token>(0);
+        engine::Ref<ViewPanel> msgRef(msg);
+        *hiddenToken = msg->ViewPanelHidden.Add([self, msgRef, hiddenToken, thanks] {
+            if (msgRef) msgRef->ViewPanelHidden.Remove(*hiddenToken);
+            if (!self || !msgRef) return;
+            msgRef->SetText(LocalizationManager::Localize("btn_ok"), 1);
+            self->ShowMsgPopup(MsgPopupType::Message, thanks, nullptr, true);
+        });
+    });
+    subscription->closeToken = page->onClickCloseButton.Add([self, subscription] {
+        subscription->Dispose();
+        if (!self) return;
+        self->ratingpopupshowing = false;
+        CloseAfterCloseClick(*self, subscription->page.get(), PopupView::MSG_POPUP);
+    });
+    ratingpopupshowing = true;
+    GoTo(PopupView::MSG_POPUP, true);
+    PromptShown({PopupView::MSG_POPUP, MsgPopupType::BigIconConfirm, text});
+    return true;
+}
+
+// ---- rewards ----
+
+RewardPopupPanel* PopupViewController::ShowVirtualItemPopup(std::vector<VirtualItem> rewards, const std::string& titleKey,
+                                                            const std::string& messageKey, const std::string& btnKey,
+                                                            bool canClose, std::function<void()> callback,
+                                                            bool hideLastPopup, bool purchase) {
+    RewardPopupPanel* page = GetRewardPopup();
+    if (!page) {
+        engine::Log::Error("[PopupViewController] The popup layer has no reward page.");
+        if (callback) callback();
+        return nullptr;
+    }
+    page->Setup(titleKey, messageKey, nullptr, std::move(rewards));
+    page->SetText(btnKey, RewardPopupPanel::kTextButtonText);
+    page->SetSwitch(canClose, RewardPopupPanel::kCanCloseSwitch);
+    page->SetSwitch(!purchase, RewardPopupPanel::kNotPurchaseSwitch);
+    auto subscription = std::make_shared<ButtonSubscription>();
+    subscription->page = page;
+    engine::Ref<PopupViewController> self(this);
+    subscription->closeToken = page->onClickCloseButton.Add([self, subscription, callback] {
+        // Once: the group goes with the first close click.
+        const bool first = !subscription->disposed;
+        subscription->Dispose();
+        if (!first) return;
+        if (callback) callback();
+        if (self) CloseAfterCloseClick(*self, subscription->page.get(), PopupView::REWRAD_ITEM);
+    });
+    subscription->DisposeAtHideStart();
+    rewardDialog_ = subscription;
+    GoTo(PopupView::REWRAD_ITEM, hideLastPopup);
+    PromptShown({PopupView::REWRAD_ITEM, MsgPopupType::Info, LocalizationManager::Localize(titleKey)});
+    return page;
+}
+
+RewardPopupPanel* PopupViewController::ShowVirtualItemPopup(const VirtualItemConfig& itemConfig, const std::string& titleKey,
+                                                            const std::string& messageKey, const std::string& btnKey,
+                                                            bool canClose, std::function<void()> callback) {
+    std::vector<VirtualItem> rewards;
+    if (VirtualItemManager* items = VirtualItemManager::Instance()) rewards = items->GetVirtualItems(&itemConfig);
+    return ShowVirtualItemPopup(std::move(rewards), titleKey, messageKey, btnKey, canClose, std::move(callback), true, false);
+}
+
+RewardPopupPanel* PopupViewController::ShowVirtualItemPopupWithCurrencyEffect(
+    std::vector<VirtualItem> rewards, const std::string& titleKey, const std::string& messageKey,
+    const std::string& btnKey, bool canClose, std::function<void()> callback, bool hideLastPopup) {
+    engine::Ref<PopupViewController> self(this);
+    auto fly = [self, rewards, callback] {
+        // The icons start from the cells of the reward page the player is looking at.
+        RewardPopupPanel* page = self ? self->GetRewardPopup() : nullptr;
+        VisualEffectViewController* effects = VisualEffectViewController::Instance();
+        for (size_t i = 0; i < rewards.size() && effects; ++i) {
+            UIElementCell* cell = page ? page->GetRewardCell(static_cast<int>(i)) : nullptr;
+            if (cell)
+                effects->PlayGotVirtualItemAnimation(&cell->transform(), rewards[i]);
+            else
+                effects->PlayGotVirtualItemAnimation(page ? &page->transform() : nullptr, rewards[i]);
+        }
+        if (callback) callback();
+    };
+    return ShowVirtualItemPopup(rewards, titleKey, messageKey, btnKey, canClose, fly, hideLastPopup, false);
+}
+
+RewardPopupPanel* PopupViewController::ShowCurrencyRewardPopup(const Currency& currency, const std::string& titleKey,
+                                                               const std::string& messageKey, const std::string& btnKey,
+                                                               std::function<void()> callback) {
+    return ShowVirtualItemPopup({VirtualItem(currency)}, titleKey, messageKey, btnKey, true, std::move(callback), true,
+                                false);
+}
+
+engine::Task<void> PopupViewController::ShowPurchaseResultPopup(ShopManager::PurchaseResultData purchaseResultData) {
+    const ShopPackageConfig* package = GameConfigManager::Instance().shopPackageConfig[purchaseResultData.purchaseId];
+    if (!package) {
+        engine::Log::Error("[PopupViewController] No shop package " + purchaseResultData.purchaseId);
+        co_return;
+    }
+    std::vector<VirtualItem> items = purchaseResultData.items;
+    if (VirtualItemManager* manager = VirtualItemManager::Instance()) items = manager->MergeVirtualItems(items);
+    const ShopPackageVisualSetupConfig* look = package->visualconfig();
+    if (!look || !look->showResult) co_return;
+    RewardPopupPanel* page = GetRewardPopup();
+    if (!page) co_return;
+    engine::Task<void> hidden = WaitForHidden(page);
+    engine::Ref<PopupViewController> self(this);
+    auto fly = [self, items] {
+        RewardPopupPanel* shown = self ? self->GetRewardPopup() : nullptr;
+        VisualEffectViewController* effects = VisualEffectViewController::Instance();
+        for (size_t i = 0; i < items.size() && effects; ++i) {
+            UIElementCell* cell = shown ? shown->GetRewardCell(static_cast<int>(i)) : nullptr;
+            effects->PlayGotVirtualItemAnimation(cell ? &cell->transform() : nullptr, items[i]);
+        }
+    };
+    ShowVirtualItemPopup(items, "purchase_success_title",
+                         LocalizationManager::Localize("purchase_success_msg", {package->displayName()}), "btn_ok", false,
+                         fly, false, true);
+    co_await hidden;
 }
 
 void PopupViewController::AcceptTos() {

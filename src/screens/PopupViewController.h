@@ -1,5 +1,8 @@
 #pragma once
 
+#include "economy/PurchaseResultMsg.h"
+#include "economy/ShopManager.h"
+#include "economy/VirtualItem.h"
 #include "engine/core/EnumInfo.h"
 #include "engine/tasks/Task.h"
 #include "screens/PopupView.h"
@@ -9,19 +12,29 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plyfold {
 
-// The popup layer's controller: the message and confirmation dialogs and the terms-of-service
-// page. The full version adds the feature-page bindings, toasts, the quit and rating dialogs and
-// the pages opened on world events.
+class RewardPopupPanel;
+struct ButtonSubscription;
+struct Currency;
+struct VirtualItemConfig;
+
+// The popup layer's controller: short messages (toasts), the message, confirmation, quit and
+// rating dialogs, the terms-of-service page, and the reward and purchase-result pages.
 //
-// Nothing draws the popup layer yet, so no player can press its buttons, in a headless run or in a
-// window. A page that waits for an answer (a prompt) is therefore answered in the next frame by a
-// fixed policy, which logs what it answered: the terms are accepted and a caution message is
-// confirmed; other messages stay open. Tests replace the policy through SetPromptAnswerer.
+// With a window the player answers the pages by pointer. A headless run has nobody at the screen,
+// so a page that waits for an answer (a prompt) is answered in the next frame by a fixed policy,
+// which logs what it answered: the terms are accepted and a caution message is confirmed; other
+// messages stay open. Tests replace the policy through SetPromptAnswerer.
 class PopupViewController : public TypedViewController<PopupView> {
 public:
+    // Short messages become toasts instead of caution dialogs.
+    static inline bool ToastMessageMode = true;
+    // The rate-the-app dialog is open.
+    bool ratingpopupshowing = false;
+
     // The layouts of the message page.
     enum class MsgPopupType : int {
         Info = 0,
@@ -37,7 +50,9 @@ public:
         MsgPopupType type = MsgPopupType::Info;  // the message page's layout
         std::string message;                     // the text shown (localised)
     };
-    // The button to press, or -1 to leave the page waiting.
+    // An answer that presses the page's close button.
+    static constexpr int kCloseButton = -2;
+    // The button to press, kCloseButton, or -1 to leave the page waiting.
     using PromptAnswerer = std::function<int(const Prompt&)>;
     // Tests; an empty answerer brings the fixed policy back.
     static void SetPromptAnswerer(PromptAnswerer answerer);
@@ -45,6 +60,8 @@ public:
 
     // The popup layer may close its last page.
     bool CanGoBack() const override { return !history().empty(); }
+    // The back key serves the popup layer before the other screens.
+    int Priority() const override { return 1; }
     // Shows the layer without opening a page.
     void StartView() override;
 
@@ -55,16 +72,59 @@ public:
     // The same as a task: true when button 0 closed the page. It completes when the message page
     // hides (also one that was showing before and kept this request out).
     engine::Task<bool> ShowMsgPopupAsync(MsgPopupType type, std::string messageKey, bool hideLast = true);
-    // A confirmation dialog: button 0 the positive answer, button 1 the negative one.
+    // The same with the labels of the first (positive) and second (negative) button.
+    void ShowMsgPopup(MsgPopupType type, const std::string& messageKey, const std::string& positiveKey,
+                      const std::string& negativeKey, std::function<void(bool)> onConfirm, bool hideLast);
+    // A short message, a key or a localised text: a toast while ToastMessageMode is on (the
+    // callback, when given, hears false at once), else a caution dialog.
+    void ShowMessage(const std::string& message, std::function<void(bool)> onConfirm = {});
+    // A confirmation dialog: button 0 the positive answer, button 1 the negative one. It always
+    // shows: one already on top has its content replaced.
     void ShowConfirmationPopup(const std::string& messageKey, const std::string& positiveKey,
                                const std::string& negativeKey, bool canCancel,
                                std::function<void(bool)> onConfirm, bool hideLast);
+    engine::Task<bool> ShowConfirmationPopupAsync(std::string messageKey, std::string positiveKey,
+                                                  std::string negativeKey, bool canCancel, bool hideLast = true);
+    void ShowNotEnoughCurrencyMsgPopup(const std::string& currencyKey, const std::string& extraMsg,
+                                       std::function<void(bool)> onConfirm = {});
+    void ShowNotEnoughPlyfoldPointMsgPopup(const std::string& animalId);
+    // The toast of a payment or purchase result that is not a success.
+    void ShowPurchaseResultMessage(PurchaseResultMsg result);
+    // Asks whether to quit; the first button quits.
+    void ShowConfirmationQuitAppPopup();
+    // Opens the rate-the-app dialog when its rule allows; tells whether it opened.
+    bool ShowRatingPopup();
+
+    // ---- rewards ----
+    // The reward page; the callback runs at the page's first close click.
+    RewardPopupPanel* ShowVirtualItemPopup(std::vector<VirtualItem> rewards, const std::string& titleKey,
+                                           const std::string& messageKey, const std::string& btnKey, bool canClose,
+                                           std::function<void()> callback, bool hideLastPopup, bool purchase);
+    RewardPopupPanel* ShowVirtualItemPopup(const VirtualItemConfig& itemConfig, const std::string& titleKey,
+                                           const std::string& messageKey, const std::string& btnKey, bool canClose,
+                                           std::function<void()> callback);
+    // The reward page whose closing flies every reward from its cell to the HUD, then runs the
+    // callback. The caller opens and closes the presentation around the grant.
+    RewardPopupPanel* ShowVirtualItemPopupWithCurrencyEffect(std::vector<VirtualItem> rewards, const std::string& titleKey,
+                                                             const std::string& messageKey, const std::string& btnKey,
+                                                             bool canClose, std::function<void()> callback,
+                                                             bool hideLastPopup);
+    RewardPopupPanel* ShowCurrencyRewardPopup(const Currency& currency, const std::string& titleKey,
+                                              const std::string& messageKey, const std::string& btnKey,
+                                              std::function<void()> callback);
+    // The result page of a delivered shop package (when its look shows results); completes when
+    // the page has hidden.
+    engine::Task<void> ShowPurchaseResultPopup(ShopManager::PurchaseResultData purchaseResultData);
+    // The reward page, typed; none when the layer has none.
+    RewardPopupPanel* GetRewardPopup() const;
     // The terms-of-service page; completes when the page hides. Accepting stores the remote
     // "tosVersion" ("0" when empty) in the save and saves; declining twice quits the application.
     engine::Task<void> ShowTOSPopup();
 
     // What a tap on a page's button does.
     void ClickButton(int pageId, int buttonIndex);
+    // What a tap on a page's close button does.
+    void ClickCloseButton(int pageId);
     // The last prompt shown; none before the first.
     const std::optional<Prompt>& lastPrompt() const { return lastPrompt_; }
 
@@ -72,12 +132,21 @@ private:
     // `firstButton`, when given, is set before the page closes.
     void ShowMsgPopup(MsgPopupType type, const std::string& messageKey, std::function<void(bool)> onConfirm,
                       bool hideLast, std::shared_ptr<bool> firstButton);
+    void ShowConfirmationPopup(const std::string& messageKey, const std::string& positiveKey,
+                               const std::string& negativeKey, bool canCancel, std::function<void(bool)> onConfirm,
+                               bool hideLast, std::shared_ptr<bool> firstButton);
     void PromptShown(Prompt prompt);
+    ViewPanel* Page(int pageId) const;
     static void AcceptTos();
     // Completes at the page's next hide (or its destruction).
     static engine::Task<void> WaitForHidden(ViewPanel* page);
 
     std::optional<Prompt> lastPrompt_;
+    // The groups that outlive their call: the confirmation whose content a later one may replace,
+    // and those that end when their page starts to hide.
+    std::shared_ptr<ButtonSubscription> replaceableDialog_;
+    std::shared_ptr<ButtonSubscription> quitDialog_;
+    std::shared_ptr<ButtonSubscription> rewardDialog_;
 };
 
 }  // namespace plyfold

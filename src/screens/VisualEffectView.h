@@ -1,10 +1,19 @@
 #pragma once
 
+#include "screens/FlyingCurrencyEffectPanel.h"
 #include "ui/View.h"
 
 namespace plyfold {
 
 // The layer of the reward flights and effects.
-class VisualEffectView : public View {};
+class VisualEffectView : public View {
+public:
+    static constexpr int COIN_EFFECT = 0;
+
+    // None when page 0 is of another class.
+    FlyingCurrencyEffectPanel* GetFlyingCurrencyEffectPanel() const {
+        return dynamic_cast<FlyingCurrencyEffectPanel*>(GetPanel(COIN_EFFECT));
+    }
+};
 
 }  // namespace plyfold

@@ -15,6 +15,7 @@
 #include "screens/MainViewController.h"
 #include "screens/MiniMapViewController.h"
 #include "screens/PopupViewController.h"
+#include "screens/ToastViewController.h"
 #include "screens/VisualEffectViewController.h"
 #include "tutorial/TutorialViewController.h"
 #include "ui/ViewPanel.h"
@@ -45,6 +46,10 @@ MiniMapViewController* ViewManager::GetMiniMapViewController() {
 }
 TutorialViewController* ViewManager::GetTutorialViewController() {
     return GetViewController<TutorialView, TutorialViewController>();
+}
+
+ToastViewController* ViewManager::GetToastViewController() {
+    return GetViewController<ToastView, ToastViewController>();
 }
 
 // ---- registry ----

@@ -26,6 +26,7 @@ class GameViewController;
 class MainViewController;
 class MiniMapViewController;
 class PopupViewController;
+class ToastViewController;
 class TutorialViewController;
 class VisualEffectViewController;
 struct QuestConfig;
@@ -62,6 +63,7 @@ public:
     VisualEffectViewController* GetVisualEffectViewController();
     MiniMapViewController* GetMiniMapViewController();
     TutorialViewController* GetTutorialViewController();
+    ToastViewController* GetToastViewController();
 
     // Shows the HUD, the world-anchored HUD and the minimap, in that order.
     void ShowMainUI(bool immediate);

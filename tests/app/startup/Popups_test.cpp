@@ -95,3 +95,59 @@ TEST_F(Popups, TheTermsPageOpensItsLinksAndStoresTheRemoteVersionWhenAccepted) {
     popup->ClickButton(PopupView::TOS_POPUP, 3);
     EXPECT_EQ(analytics.Count("tos_accept_1"), 1u);
 }
+
+namespace {
+
+// Two starts of the game on one data folder: the terms accepted in the first, the remote version
+// the second start sees.
+struct TwoStartsCase {
+    const char* name;
+    const char* firstRemote;   // nullptr: no remote configuration at all (offline)
+    const char* secondRemote;  // nullptr: offline
+    bool askedAgain;
+};
+
+class TermsAcrossStarts : public StartupTest, public ::testing::WithParamInterface<TwoStartsCase> {
+protected:
+    // Starts the game until it is initialised and tells how often the terms page was shown.
+    int StartAndCountTerms(const char* remote) {
+        if (remote)
+            WriteRemoteConfig(std::string(R"({"tosVersion": ")") + remote + "\"}");
+        else
+            std::filesystem::remove(dataFolder() / plyfold::RemoteConfigService::DesktopConfigFileName);
+        int shown = 0;
+        PopupViewController::SetPromptAnswerer([&shown](const PopupViewController::Prompt& p) {
+            if (p.pageId == PopupView::TOS_POPUP) ++shown;
+            return PopupViewController::PolicyAnswer(p);
+        });
+        StartGame();
+        EXPECT_TRUE(RunUntil([] { return plyfold::AppInitialization::GameInitialized; }));
+        engine().SendApplicationQuit();
+        return shown;
+    }
+    // A new process on the same data folder.
+    void Restart() {
+        TearDown();
+        SetUp();
+    }
+};
+
+TEST_P(TermsAcrossStarts, APlayerWhoAcceptedIsAskedAgainOnlyForANewRemoteVersion) {
+    const TwoStartsCase& c = GetParam();
+    EXPECT_EQ(StartAndCountTerms(c.firstRemote), 1) << "a new player is asked";
+    Restart();
+    EXPECT_EQ(StartAndCountTerms(c.secondRemote), c.askedAgain ? 1 : 0) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RemoteVersions, TermsAcrossStarts,
+    ::testing::Values(TwoStartsCase{"OfflineTwice", nullptr, nullptr, false},
+                      TwoStartsCase{"EmptyTwice", "", "", false},
+                      TwoStartsCase{"OfflineThenEmpty", nullptr, "", false},
+                      TwoStartsCase{"SameVersion", "4", "4", false},
+                      TwoStartsCase{"VersionThenOffline", "4", nullptr, false},
+                      TwoStartsCase{"EmptyThenAVersion", "", "5", true},
+                      TwoStartsCase{"NewerVersion", "4", "5", true}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
