@@ -19,6 +19,7 @@
 #include "engine/ui/UiTypes.h"
 #include "engine/assets/AssetObjectTypes.h"
 #include "ui/UIToolkitTypes.h"
+#include "camera/CameraComponentTypes.h"
 #include "world/WorldComponentTypes.h"
 
 #include <mutex>
@@ -46,6 +47,7 @@ void GameTypeRegistry::RegisterAll() {
         AppComponentTypes::Register();
         UIToolkitTypes::Register();
         WorldComponentTypes::Register();
+        CameraComponentTypes::Register();
         // The methods the content's clip events name.
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnEventTriggered", &AnimationEventReceiver::OnEventTriggered);
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnAnimStarted", &AnimationEventReceiver::OnAnimStarted);
