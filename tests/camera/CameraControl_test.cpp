@@ -223,6 +223,34 @@ TEST_F(CameraControlTest, AMoveTweenReachesBeyondTheLimitsAndTheNextPanSnapsBack
     EXPECT_LE(rig->GetCurrentPositon().x, 200.0f);
 }
 
+TEST_F(CameraControlTest, ScreenMoveTweensBringTheGroundSeenAtOnePointUnderAnother) {
+    glm::vec2 from(900, 500), to(640, 360);
+    glm::vec3 seen = rig->GroundPoint(from);
+    rig->GetMoveTween(from, to);
+    Frames(70);
+    glm::vec3 now = rig->GroundPoint(to);
+    EXPECT_NEAR(glm::distance(now, seen), 0.0f, 0.05f);
+
+    // The world-point form: what was drawn at `seen` comes to the screen's left part.
+    glm::vec3 target(10, 0, 20);
+    glm::vec2 left(300, 360);
+    rig->GetMoveTween(target, left);
+    Frames(70);
+    glm::vec3 back = cam->WorldToScreenPoint(target);
+    EXPECT_NEAR(back.x, left.x, 0.5f);
+    EXPECT_NEAR(back.y, left.y, 0.5f);
+}
+
+TEST_F(CameraControlTest, RotateModeTurnsTheRigAboutThePivotByTheDragShareOfTheScreen) {
+    rig->rotateMode = true;
+    rig->Move(glm::vec3(10, 0, 0));
+    rig->OnTransformed(1, {320, 0}, 1.0f, {960, 360}, {640, 360});  // a quarter of the width: 25 degrees
+    glm::vec3 p = rig->GetCurrentPositon();
+    EXPECT_NEAR(glm::length(p), 10.0f, 1e-3f);
+    EXPECT_NEAR(glm::degrees(std::atan2(-p.z, p.x)), 25.0f, 1e-2f);
+    EXPECT_NEAR(glm::degrees(glm::angle(rigObject->transform().rotation())), 25.0f, 1e-2f);
+}
+
 TEST_F(CameraControlTest, AZoomTweenCrossesTheMinimapThresholdWithoutStartingIt) {
     rig->GetZoomTween(3.0f, 0.5);
     Frames(40);
