@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace plyfold;
@@ -82,8 +83,20 @@ TEST_F(CameraControlTest, ZoomClampsAtZeroAndEditDecoNeverLeavesTheNormalRange) 
     EXPECT_TRUE(engine::GraphicsSettings::currentRenderPipeline()->supportsCameraDepthTexture);
 }
 
-TEST_F(CameraControlTest, MoveClampsEachAxisToTheLimits) {
+TEST_F(CameraControlTest, MoveClampsEachAxisToTheLimitsAndIgnoresPointsThatAreNotNumbers) {
     rig->Move(glm::vec3(500.0f, -300.0f, 10.0f));
+    EXPECT_EQ(rig->GetCurrentPositon(), glm::vec3(200.0f, -200.0f, 10.0f));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (glm::vec3 bad : {glm::vec3(nan, 0, 0), glm::vec3(0, inf, 0), glm::vec3(0, 0, -inf)}) {
+        rig->Move(bad);
+        EXPECT_EQ(rig->GetCurrentPositon(), glm::vec3(200.0f, -200.0f, 10.0f));
+    }
+    // A followed target that went to no position leaves the rig where it was.
+    engine::GameObject* target = engine::GameObject::Create("target");
+    target->transform().set_position({nan, 0, 0});
+    rig->FollowTarget(&target->transform());
+    Frames(3);
     EXPECT_EQ(rig->GetCurrentPositon(), glm::vec3(200.0f, -200.0f, 10.0f));
 }
 
