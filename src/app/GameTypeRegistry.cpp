@@ -21,6 +21,7 @@
 #include "screens/ScreenComponentTypes.h"
 #include "ui/UIToolkitTypes.h"
 #include "world/WeatherTypes.h"
+#include "camera/CameraComponentTypes.h"
 #include "world/WorldComponentTypes.h"
 
 #include <mutex>
@@ -50,6 +51,7 @@ void GameTypeRegistry::RegisterAll() {
         WorldComponentTypes::Register();
         WeatherTypes::Register();
         ScreenComponentTypes::Register();
+        CameraComponentTypes::Register();
         // The methods the content's clip events name.
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnEventTriggered", &AnimationEventReceiver::OnEventTriggered);
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnAnimStarted", &AnimationEventReceiver::OnAnimStarted);

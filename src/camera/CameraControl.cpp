@@ -168,6 +168,8 @@ void CameraControl::UpdateShadowDistance() {
 // ---- position
 
 bool CameraControl::Move(const glm::vec3& newPosition) {
+    // A point that is not a number would leave the rig, and with it the camera, nowhere for good.
+    if (!std::isfinite(newPosition.x) || !std::isfinite(newPosition.y) || !std::isfinite(newPosition.z)) return true;
     glm::vec3 lo = bounds.min();
     glm::vec3 hi = bounds.max();
     glm::vec3 p = newPosition;

@@ -8,6 +8,8 @@
 #include "screens/GameViewController.h"
 #include "screens/MainViewController.h"
 #include "ui/ViewManager.h"
+#include "world/PlyfoldBox.h"
+#include "world/PlyfoldBoxManager.h"
 
 #include <algorithm>
 
@@ -47,11 +49,9 @@ void MinimapMode::ActivateMinimapMode(bool activate) {
         rig->set_cameraMode(activate ? CameraControl::CameraMode::Minimap : CameraControl::CameraMode::Default);
 }
 
-// The map areas' boundaries belong to the world's boxes; until the camera can reach them this
-// fades nothing.
 void MinimapMode::FadeBoxesBoundary(bool fadeIn, float duration) {
-    (void)fadeIn;
-    (void)duration;
+    for (const auto& [id, box] : PlyfoldBoxManager::Instance()->boxDict)
+        if (box) box->FadeBoxBoundary(fadeIn, duration);
 }
 
 // The setter exits before it enters, so leaving restores the HUD and the sun as the inward flight

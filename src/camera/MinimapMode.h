@@ -24,7 +24,7 @@ public:
     // Called by the rig whenever the zoom passes the zone's threshold; runs on its own.
     void HandleZoomLevel(float zoom);
     void ActivateMinimapMode(bool activate);
-    // Fades the boundary of every spawned map area (none are known to the camera yet).
+    // Fades the boundary of every spawned map area.
     void FadeBoxesBoundary(bool fadeIn, float duration);
 
     void OnEnter() override { EnterExitMinimapMode(true); }

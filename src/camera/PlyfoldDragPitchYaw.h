@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "ui/Vector2JsonTraits.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

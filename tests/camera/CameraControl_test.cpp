@@ -7,6 +7,7 @@
 #include "engine/scene/Object.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace plyfold;
@@ -82,8 +83,20 @@ TEST_F(CameraControlTest, ZoomClampsAtZeroAndEditDecoNeverLeavesTheNormalRange) 
     EXPECT_TRUE(engine::GraphicsSettings::currentRenderPipeline()->supportsCameraDepthTexture);
 }
 
-TEST_F(CameraControlTest, MoveClampsEachAxisToTheLimits) {
+TEST_F(CameraControlTest, MoveClampsEachAxisToTheLimitsAndIgnoresPointsThatAreNotNumbers) {
     rig->Move(glm::vec3(500.0f, -300.0f, 10.0f));
+    EXPECT_EQ(rig->GetCurrentPositon(), glm::vec3(200.0f, -200.0f, 10.0f));
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (glm::vec3 bad : {glm::vec3(nan, 0, 0), glm::vec3(0, inf, 0), glm::vec3(0, 0, -inf)}) {
+        rig->Move(bad);
+        EXPECT_EQ(rig->GetCurrentPositon(), glm::vec3(200.0f, -200.0f, 10.0f));
+    }
+    // A followed target that went to no position leaves the rig where it was.
+    engine::GameObject* target = engine::GameObject::Create("target");
+    target->transform().set_position({nan, 0, 0});
+    rig->FollowTarget(&target->transform());
+    Frames(3);
     EXPECT_EQ(rig->GetCurrentPositon(), glm::vec3(200.0f, -200.0f, 10.0f));
 }
 
@@ -221,6 +234,34 @@ TEST_F(CameraControlTest, AMoveTweenReachesBeyondTheLimitsAndTheNextPanSnapsBack
     EXPECT_EQ(ends[0], glm::vec3(300, 0, 0));
     rig->OnTransformed(1, {1, 0}, 1.0f, {641, 360}, {640, 360});
     EXPECT_LE(rig->GetCurrentPositon().x, 200.0f);
+}
+
+TEST_F(CameraControlTest, ScreenMoveTweensBringTheGroundSeenAtOnePointUnderAnother) {
+    glm::vec2 from(900, 500), to(640, 360);
+    glm::vec3 seen = rig->GroundPoint(from);
+    rig->GetMoveTween(from, to);
+    Frames(70);
+    glm::vec3 now = rig->GroundPoint(to);
+    EXPECT_NEAR(glm::distance(now, seen), 0.0f, 0.05f);
+
+    // The world-point form: what was drawn at `seen` comes to the screen's left part.
+    glm::vec3 target(10, 0, 20);
+    glm::vec2 left(300, 360);
+    rig->GetMoveTween(target, left);
+    Frames(70);
+    glm::vec3 back = cam->WorldToScreenPoint(target);
+    EXPECT_NEAR(back.x, left.x, 0.5f);
+    EXPECT_NEAR(back.y, left.y, 0.5f);
+}
+
+TEST_F(CameraControlTest, RotateModeTurnsTheRigAboutThePivotByTheDragShareOfTheScreen) {
+    rig->rotateMode = true;
+    rig->Move(glm::vec3(10, 0, 0));
+    rig->OnTransformed(1, {320, 0}, 1.0f, {960, 360}, {640, 360});  // a quarter of the width: 25 degrees
+    glm::vec3 p = rig->GetCurrentPositon();
+    EXPECT_NEAR(glm::length(p), 10.0f, 1e-3f);
+    EXPECT_NEAR(glm::degrees(std::atan2(-p.z, p.x)), 25.0f, 1e-2f);
+    EXPECT_NEAR(glm::degrees(glm::angle(rigObject->transform().rotation())), 25.0f, 1e-2f);
 }
 
 TEST_F(CameraControlTest, AZoomTweenCrossesTheMinimapThresholdWithoutStartingIt) {

@@ -3,6 +3,8 @@
 #include "CameraRigFixture.h"
 
 #include "camera/PlyfoldLODManager.h"
+#include "world/PlyfoldBox.h"
+#include "world/PlyfoldBoxManager.h"
 #include "engine/render/RenderPipelineAsset.h"
 
 #include <string>
@@ -93,6 +95,37 @@ TEST_F(MinimapModeTest, InTheMinimapPinchingFurtherOutDoesNothingAndPinchingInFl
     EXPECT_FLOAT_EQ(rig->zoom, 1.0f);
     EXPECT_EQ(rig->bounds.center, rig->defaultBounds.center);
     EXPECT_EQ(rig->bounds.extents, rig->defaultBounds.extents);
+}
+
+TEST_F(MinimapModeTest, TheMapAreasBoundariesShowForTheWholeMapAndFadeOnTheWayBack) {
+    engine::GameObject* boxObject = engine::GameObject::Create("box_1");
+    boxObject->SetActive(false);
+    engine::GameObject* boundary = engine::GameObject::Create("boundary");
+    boundary->transform().SetParent(&boxObject->transform(), false);
+    boundary->SetActive(false);
+    auto* box = boxObject->AddComponent<PlyfoldBox>();
+    box->boxBoundary = boundary;
+    boxObject->SetActive(true);
+    PlyfoldBoxManager::Instance()->boxDict.Add("box_1", box);
+
+    PinchOutPastOne();
+    Frame();
+    EXPECT_TRUE(boundary->activeSelf());
+    Frames(320);
+    ASSERT_EQ(rig->cameraMode(), Mode::Minimap);
+    rig->Zoom(2.0f);
+    Frames(60);
+    EXPECT_TRUE(boundary->activeSelf());  // fading out over the flight back
+    Frames(300);
+    EXPECT_EQ(rig->cameraMode(), Mode::Default);
+    EXPECT_FALSE(boundary->activeSelf());
+}
+
+TEST_F(MinimapModeTest, TheMouseWheelPinchesAboutTheCursor) {
+    float before = rig->zoom;
+    Script().MouseMove(0.0, {640, 360}).Wheel(0.05, 2.0f).Run(2);  // away from the user: zoom in
+    EXPECT_LT(rig->zoom, before);
+    EXPECT_EQ(rig->GetCurrentPositon(), glm::vec3(0.0f));
 }
 
 TEST_F(MinimapModeTest, ReleasesReportSwipesByModeAndThreshold) {
