@@ -56,6 +56,11 @@ engine::Task<void> FoldClips::Play(engine::GameObject& model, std::string clip, 
     engine::Animator* animator = AnimatorOf(model);
     float duration = Duration(model, clip, speed);
     if (!animator || !animator->GetClip(clip)) co_return;
+    if (speed == kInstant) {
+        // End states at once: nothing to wait for and no events.
+        ShowEndState(model, clip);
+        co_return;
+    }
     engine::Ref<engine::Animator> alive(animator);
     animator->set_enabled(true);
     animator->set_fireEvents(handleEvents);

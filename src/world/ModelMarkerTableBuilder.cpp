@@ -34,10 +34,14 @@ std::optional<ModelMarkerTableBuilder::Classified> ClassifyUncached(const std::s
         r.level = Number(m[4]);
         r.type = r.targetName.empty() ? ModelMarkerType::FacilityProps : ModelMarkerType::Deco;
         // A decoration's template is the decoration's own; a facility stage has one per habitat and stage.
-        if (r.type == ModelMarkerType::Deco)
-            out.templateName = r.targetName;
-        else
-            out.templateName = r.habitatName + (r.level > 0 ? "_lv" + std::to_string(r.level) : std::string());
+        if (r.type == ModelMarkerType::Deco) {
+            out.templateNames = {r.targetName};
+        } else {
+            std::string stage = r.level > 0 ? "_lv" + std::to_string(r.level) : std::string();
+            std::string base = r.habitatName;
+            if (EndsWith(base, "_habitat")) base.resize(base.size() - 8);
+            out.templateNames = {std::string(kHabitatFolder) + "habitat_" + base + stage, r.habitatName + stage};
+        }
         return out;
     }
     if (std::regex_search(name, m, H::propsMarkerRegex())) {
@@ -45,7 +49,11 @@ std::optional<ModelMarkerTableBuilder::Classified> ClassifyUncached(const std::s
         r.targetName = m[2].matched ? m[2].str() : std::string();
         r.index = Number(m[3]);
         r.level = Number(m[4]);
-        out.templateName = m[1].str();
+        std::string base = m[1].str();
+        base.resize(base.size() - 5);  // "props"
+        while (!base.empty() && base.back() == '_') base.pop_back();
+        if (!base.empty()) out.templateNames.push_back(base);
+        out.templateNames.push_back(m[1].str());
         // Island-wide props keep their own place; nothing re-parents them later.
         r.positionType = ModelMarkerPositionType::Parenting;
         return out;
@@ -104,8 +112,11 @@ void Walk(engine::Transform& node, ModelMarkerDataHolder& holder) {
         if (auto classified = ModelMarkerTableBuilder::Classify(object->name())) {
             ModelMarkerData record = classified->record;
             record.parent = object;
-            if (!classified->templateName.empty())
-                record.props = WorldContent::LoadTemplate(holder.propsFolder + classified->templateName);
+            for (const auto& name : classified->templateNames) {
+                bool inFolder = name.find('/') != std::string::npos;
+                record.props = WorldContent::LoadTemplate(inFolder ? name : holder.propsFolder + name);
+                if (record.props) break;
+            }
             holder.Add(std::move(record));
         }
         Walk(*child, holder);

@@ -4,10 +4,14 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace plyfold {
 
 class ModelMarkerDataHolder;
+
+// The folder of the habitat stage models.
+inline constexpr const char* kHabitatFolder = "Habitat/";
 
 // The authoring step of the marker tables: it classes marker object names by the naming
 // convention of ModelMarkerDataHolder and fills a holder from the marker objects below it.
@@ -20,8 +24,11 @@ class ModelMarkerDataHolder;
 class ModelMarkerTableBuilder {
 public:
     struct Classified {
-        ModelMarkerData record;    // without parent and props
-        std::string templateName;  // the prop's template below the holder's props folder; empty for none
+        ModelMarkerData record;  // without parent and props
+        // Where the prop's template may be, first the content's own naming: "tree" for
+        // "treeprops" markers, the habitat stage models "habitat_<name>_lv<stage>" in the habitat
+        // folder; the holder's props folder goes before a name without a folder. Empty for none.
+        std::vector<std::string> templateNames;
     };
 
     // What the name marks; none for a name that is no marker. Answers are cached by name.

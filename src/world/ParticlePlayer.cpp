@@ -19,6 +19,7 @@ void ParticlePlayer::OnDisabled() { Stop(engine::ParticleStopBehavior::StopEmitt
 
 void ParticlePlayer::Play() {
     stopped = false;
+    ++playCount;
     for (auto* system : particles) system->Play(false);
 }
 

@@ -17,6 +17,8 @@ public:
     engine::Event<> ParticleSystemStopped;
     std::vector<engine::ParticleSystem*> particles;
     bool stopped = true;
+    // Counts the plays, so that a timer of an earlier play leaves a later one alone.
+    int playCount = 0;
 
     void Play();
     void Stop(engine::ParticleStopBehavior behavior);

@@ -9,19 +9,59 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/anim/Animator.h"
+#include "engine/model/Model.h"
 #include "world/FoldClips.h"
+#include "world/ModelMarkerDataHolder.h"
 #include "world/PlyfoldLandmark.h"
 #include "world/PlyfoldPropsLoader.h"
 
 namespace plyfold {
 
+namespace {
+engine::GameObject* FindNode(engine::Transform& root, const std::string& name) {
+    if (root.gameObject()->name() == name) return root.gameObject();
+    for (engine::Transform* child : root.children())
+        if (auto* found = FindNode(*child, name)) return found;
+    return nullptr;
+}
+}  // namespace
+
+void PlyfoldBox::BuildFromModel() {
+    auto asset = std::dynamic_pointer_cast<engine::Model>(WorldContent::LoadAsset(model));
+    if (!asset) {
+        engine::Log::Error("[PlyfoldBox] No box model at " + model);
+        return;
+    }
+    engine::GameObject* copy = asset->Instantiate(&transform());
+    if (!copy) return;
+    engine::Transform& root = copy->transform();
+    if (!boxAnim) boxAnim = FindNode(root, "box_anim");
+    if (!boxBoundary) boxBoundary = FindNode(root, "boundary");
+    if (!sea) sea = FindNode(root, "sea");
+    if (engine::GameObject* marks = FindNode(root, "landmark")) {
+        if (!marks->GetComponent<ModelMarkerDataHolder>()) marks->AddComponent<ModelMarkerDataHolder>();
+        if (!marks->GetComponent<PlyfoldLandmark>()) marks->AddComponent<PlyfoldLandmark>();
+        if (!animalCreatePoint) animalCreatePoint = marks;
+    }
+    FoldClips::Initialize(*copy);
+}
+
+engine::GameObject* PlyfoldBox::FoldHost() const {
+    if (!boxAnim) return nullptr;
+    if (FoldClips::AnimatorOf(*boxAnim)) return boxAnim.get();
+    auto* above = boxAnim->GetComponentInParent<engine::Animator>(true);
+    return above ? above->gameObject() : boxAnim.get();
+}
+
 void PlyfoldBox::OnCreated() {
+    if (!model.empty()) BuildFromModel();
     // The level in force arrives at once, before the sea is known, and so leaves it as authored.
     if (GameSaveManager::Exists() && GameSaveManager::Instance().gameSave)
         qualitySubscription_ = GameSaveManager::Instance().gameSave->commonSettingData.gameQualityLevel.Subscribe(
             [this](int32_t level) { OnQualityLevelChanged(level); });
 
-    if (auto* loader = gameObject()->GetComponentInChildren<PlyfoldPropsLoader>(true)) {
+    if (auto* loader = sea ? nullptr : gameObject()->GetComponentInChildren<PlyfoldPropsLoader>(true)) {
         for (const auto& prop : loader->props) {
             if (prop && prop->name().find("sea") != std::string::npos) {
                 sea = prop;
@@ -75,15 +115,16 @@ engine::Task<void> PlyfoldBox::PlayBoxAnim(BoxAnimType type, float delaySeconds)
     co_await engine::Delay(delaySeconds);
     if (!self) co_return;
     engine::Ref<engine::GameObject> anim = boxAnim;
+    engine::Ref<engine::GameObject> host = FoldHost();
     if (type == BoxAnimType::Drop && anim) {
         anim->SetActive(true);
-        co_await FoldClips::Play(*anim, "drop", 1.0f, true);
+        if (host) co_await FoldClips::Play(*host, "drop", 1.0f, true);
         if (!self) co_return;
     }
     if (boxBase) boxBase->SetActive(true);
     if (landmark) landmark->gameObject()->SetActive(true);
-    if (anim) {
-        co_await FoldClips::Play(*anim, "fold", 1.0f, true);
+    if (host) {
+        co_await FoldClips::Play(*host, "fold", 1.0f, true);
         if (!self) co_return;
     }
     FadeBox(false, 1.0f);

@@ -37,6 +37,9 @@ public:
     bool locked = false;
     // The area's extent: the radius of the sphere made at creation when the template has none.
     float areaRadius = 30.0f;
+    // A box made from its model alone: the model's nodes "box_anim", "boundary", "sea" and
+    // "landmark" (whose descendants are the landmark's markers) become the box's parts.
+    std::string model;
 
     void SetLocked(bool locked);
     engine::Task<void> PlayBoxAnim(BoxAnimType type, float delaySeconds);
@@ -55,6 +58,7 @@ public:
         v.Field("boxBoundary", boxBoundary);
         v.Field("animalCreatePoint", animalCreatePoint);
         v.Field("areaRadius", areaRadius);
+        v.Field("model", model);
     }
 
 protected:
@@ -64,6 +68,9 @@ protected:
 private:
     // Shows or hides the object once the duration has passed (at once for 0).
     void FadeObject(const engine::Ref<engine::GameObject>& object, bool fadeIn, float duration);
+    void BuildFromModel();
+    // The object whose animator plays the box model's fold clips.
+    engine::GameObject* FoldHost() const;
 
     engine::rx::Disposable qualitySubscription_;
     std::shared_ptr<engine::Material> unlitSeaMat_;

@@ -4,6 +4,7 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/SceneData.h"
 #include "engine/core/Log.h"
+#include "engine/model/Model.h"
 #include "engine/scene/World.h"
 #include "world/PlyfoldBox.h"
 #include "world/WorldContent.h"
@@ -20,7 +21,14 @@ PlyfoldBox* PlyfoldBoxManager::SpawnNewBox(const std::string& boxId, bool locked
     const BoxConfig* config = GameConfigManager::Instance().boxConfig[boxId];
     if (!config) return nullptr;
     if (!boxRoot) Initialize();
-    auto boxTemplate = WorldContent::LoadTemplate(std::string(BoxFolder) + config->templatePath);
+    std::string path = std::string(BoxFolder) + config->templatePath;
+    std::shared_ptr<engine::ObjectTemplate> boxTemplate;
+    if (std::dynamic_pointer_cast<engine::Model>(WorldContent::LoadAsset(path)))
+        boxTemplate = WorldContent::Wrap(path + "#box", R"({"objects":[{"name":")" + boxId +
+                                                            R"(","components":[{"type":"plyfold.PlyfoldBox","fields":{"model":")" +
+                                                            path + R"("}}]}]})");
+    else
+        boxTemplate = WorldContent::LoadTemplate(path);
     if (!boxTemplate) {
         engine::Log::Error("[PlyfoldBoxManager] Box template not found: " + config->templatePath);
         return nullptr;

@@ -8,6 +8,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/core/Log.h"
+#include "engine/model/Model.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "screens/GameViewController.h"
@@ -47,6 +48,18 @@ const HabitatConfig* HabitatByIndex(int32_t index) {
     for (const HabitatConfig& habitat : GameConfigManager::Instance().habitatConfig)
         if (habitat.index == index) return &habitat;
     return nullptr;
+}
+
+// The island's template; an island given as its model alone gets the island's parts around it:
+// the model carries the landscape, the marker objects and the fold clips.
+std::shared_ptr<engine::ObjectTemplate> IslandTemplate(const IslandConfig& island) {
+    const std::string& path = island.templatePath;
+    if (!std::dynamic_pointer_cast<engine::Model>(WorldContent::LoadAsset(path))) return WorldContent::LoadTemplate(path);
+    return WorldContent::Wrap(path + "#island", R"({"objects":[{"name":")" + island.id +
+                                                    R"(","components":[{"type":"plyfold.PlyfoldIsland"}]},
+        {"name":"props","parent":0,"components":[{"type":"engine.ModelInstance","fields":{"model":")" +
+                                                    path + R"("}},
+          {"type":"plyfold.PlyfoldHabitatPropsLoader"},{"type":"plyfold.ModelMarkerDataHolder"}]}]})");
 }
 
 HabitatUnlockPanel* UnlockPanel() { return engine::FindObjectOfType<HabitatUnlockPanel>(true); }
@@ -148,7 +161,7 @@ void PlyfoldHabitatController::PreloadIslands() {
     auto* pools = ObjectPoolManager::Instance();
     for (const IslandConfig& island : GameConfigManager::Instance().islandConfig) {
         if (islandObjects.contains(island.id)) continue;
-        auto islandTemplate = WorldContent::LoadTemplate(island.templatePath);
+        auto islandTemplate = IslandTemplate(island);
         if (!islandTemplate) {
             engine::Log::Error(std::string(kTag) + "Island template not found: " + island.templatePath);
             continue;
@@ -161,7 +174,7 @@ PlyfoldIsland* PlyfoldHabitatController::SpawnNewIsland(const IslandConfig& conf
     auto* boxes = PlyfoldBoxManager::Instance();
     PlyfoldBox* box = boxes ? boxes->GetBoxWithIslandId(config.id) : nullptr;
     PlyfoldLandmark* landmark = box ? box->landmark : nullptr;
-    auto islandTemplate = WorldContent::LoadTemplate(config.templatePath);
+    auto islandTemplate = IslandTemplate(config);
     if (!islandTemplate) {
         engine::Log::Error(std::string(kTag) + "Island template not found: " + config.templatePath);
         return nullptr;
@@ -270,7 +283,7 @@ std::vector<ModelMarkerData> PlyfoldHabitatController::GetHabitatDecoMarkersAtLe
     if (!island) {
         // The template's own tables: a copy made for the reading only.
         const IslandConfig* islandConfig = config.island();
-        auto islandTemplate = islandConfig ? WorldContent::LoadTemplate(islandConfig->templatePath) : nullptr;
+        auto islandTemplate = islandConfig ? IslandTemplate(*islandConfig) : nullptr;
         if (!islandTemplate) return kept;
         temporary = engine::Instantiate(*islandTemplate);
         island = temporary ? temporary->GetComponent<PlyfoldIsland>() : nullptr;

@@ -93,13 +93,18 @@ void PlyfoldIsland::InstantiateModel() {
         modelTemplate = std::dynamic_pointer_cast<engine::ObjectTemplate>(asset);
         modelAsset = std::dynamic_pointer_cast<engine::Model>(asset);
     }
-    if (!modelTemplate && !modelAsset) return;
-    if (model) engine::Destroy(model.get());
-    engine::GameObject* made = modelTemplate ? engine::Instantiate(*modelTemplate, &transform())
-                                             : modelAsset->Instantiate(&transform());
+    engine::GameObject* made = nullptr;
+    if (modelTemplate || modelAsset) {
+        if (model) engine::Destroy(model.get());
+        made = modelTemplate ? engine::Instantiate(*modelTemplate, &transform()) : modelAsset->Instantiate(&transform());
+        if (!made) return;
+        made->transform().set_localPosition(glm::vec3(0.0f));
+    } else if (propsLoader && propsLoader->transform().childCount() > 0) {
+        // An island made from one model: its landscape is part of the props model.
+        made = propsLoader->transform().GetChild(0)->gameObject();
+    }
     if (!made) return;
     model = made;
-    made->transform().set_localPosition(glm::vec3(0.0f));
 
     // Landscapes come as meshes: the ground collider goes on the top part (or the only mesh).
     auto colliders = gameObject()->GetComponentsInChildren<engine::MeshCollider>(true);
@@ -205,7 +210,8 @@ engine::Sequence PlyfoldIsland::GetUnlockTween(bool isNewlyCreated, int32_t habi
         });
     if (isNewlyCreated) {
         InstantiateModel();
-        if (model) {
+        // A landscape of its own unfolds by itself; one inside the props model folds with the props.
+        if (model && (modelTemplate || modelAsset)) {
             FoldClips::Initialize(*model);
             if (FoldClips::AnimatorOf(*model)) FoldClips::Play(*model, "fold", speed, true).Forget();
         }

@@ -50,15 +50,16 @@ ParticlePlayer* PlyfoldVFXManager::AddParticleEffect(const std::string& effectId
         player->ParticleSystemStopped.Remove(*token);
         if (held && ObjectPoolManager::Exists()) ObjectPoolManager::Instance()->ReleaseObject(held.get());
     });
+    player->Play();
     if (duration > 0) {
+        // The pooled copy may serve another play by the time the timer ends: only this play stops.
         engine::Ref<ParticlePlayer> alive(player);
-        [](engine::Ref<ParticlePlayer> p, float seconds) -> engine::Task<void> {
+        [](engine::Ref<ParticlePlayer> p, float seconds, int play) -> engine::Task<void> {
             co_await engine::Delay(seconds);
-            if (p) p->Stop(engine::ParticleStopBehavior::StopEmitting);
-        }(alive, duration)
+            if (p && p->playCount == play && !p->stopped) p->Stop(engine::ParticleStopBehavior::StopEmitting);
+        }(alive, duration, player->playCount)
             .Forget();
     }
-    player->Play();
     return player;
 }
 

@@ -1,6 +1,8 @@
 #include "world/WorldCameraMoves.h"
 
 #include "engine/tween/Ease.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 
 namespace plyfold {
@@ -21,12 +23,14 @@ State& S() {
 
 engine::Tween WorldCameraMoves::GetMoveTween(const glm::vec3& position, float duration) {
     if (S().hooks.move) return S().hooks.move(position, duration).SetEase(engine::Ease::InOutSine);
-    auto* rig = CameraControl::Exists() ? CameraControl::Instance() : nullptr;
-    if (rig) {
-        rig->FollowTarget(nullptr);
-        return engine::Tweens::Move(rig->transform(), position, duration).SetEase(engine::Ease::InOutSine);
+    if (CameraControl::Exists()) return CameraControl::Instance()->GetMoveTween(position, duration, engine::Ease::InOutSine);
+    // Without a rig the scene's camera keeps its angle and moves so that it looks at the position.
+    if (engine::Camera* camera = engine::Camera::main()) {
+        engine::Transform& t = camera->transform();
+        glm::vec3 forward = t.forward();
+        float along = forward.y < -1e-3f ? (t.position().y - position.y) / -forward.y : 0.0f;
+        return engine::Tweens::Move(t, position - forward * along, duration).SetEase(engine::Ease::InOutSine);
     }
-    // Without a rig the move only keeps the sequence's timing.
     float t = 0;
     return engine::Tweens::To<float>([t] { return t; }, [](float) {}, 1.0f, duration).SetEase(engine::Ease::InOutSine);
 }
@@ -36,13 +40,18 @@ engine::Tween WorldCameraMoves::GetZoomTween(float zoom, float duration) {
         S().zoom = zoom;
         return S().hooks.zoom(zoom, duration).SetEase(engine::Ease::InOutSine);
     }
-    return engine::Tweens::To<float>([] { return S().zoom; }, [](float z) { S().zoom = z; }, zoom, duration)
-        .SetEase(engine::Ease::InOutSine);
+    S().zoom = zoom;
+    if (CameraControl::Exists()) return CameraControl::Instance()->GetZoomTween(zoom, duration, engine::Ease::InOutSine);
+    float t = 0;
+    return engine::Tweens::To<float>([t] { return t; }, [](float) {}, 1.0f, duration).SetEase(engine::Ease::InOutSine);
 }
 
 void WorldCameraMoves::SetControlEnabled(bool enabled) {
     S().controlEnabled = enabled;
-    if (S().hooks.enableControl) S().hooks.enableControl(enabled);
+    if (S().hooks.enableControl)
+        S().hooks.enableControl(enabled);
+    else if (CameraControl::Exists())
+        CameraControl::Instance()->EnableControl(enabled);
 }
 
 bool WorldCameraMoves::controlEnabled() { return S().controlEnabled; }

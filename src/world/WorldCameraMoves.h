@@ -28,7 +28,7 @@ public:
     static bool controlEnabled();
     static CameraControl::CameraMode cameraMode();
     static void set_cameraMode(CameraControl::CameraMode mode);
-    // The zoom the last zoom tween reached or is heading to (the rig's zoom unit).
+    // The zoom the last zoom tween is heading to (the rig's zoom unit).
     static float zoom();
 
     // Replaces the hooks; empty members keep the built-in behaviour. Reset restores it.

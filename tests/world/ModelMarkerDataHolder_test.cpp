@@ -19,7 +19,7 @@ struct NameCase {
     const char* targetName;
     int index;
     int level;
-    const char* templateName;
+    std::vector<std::string> templateNames;
 };
 
 class MarkerNames : public ::testing::TestWithParam<NameCase> {};
@@ -33,7 +33,7 @@ TEST_P(MarkerNames, AreParsedIntoTheirParts) {
     EXPECT_EQ(classified->record.targetName, c.targetName) << c.name;
     EXPECT_EQ(classified->record.index, c.index) << c.name;
     EXPECT_EQ(classified->record.level, c.level) << c.name;
-    EXPECT_EQ(classified->templateName, c.templateName) << c.name;
+    EXPECT_EQ(classified->templateNames, c.templateNames) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,28 +41,30 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A habitat marker with a target is a decoration reward of that slot and stage.
         NameCase{"lake_habitat_model_marker_flowerpot2_lv3", ModelMarkerType::Deco, "lake_habitat", "flowerpot", 2, 3,
-                 "flowerpot"},
+                 {"flowerpot"}},
         // Without target and stage: a facility prop of slot 2 with no level.
-        NameCase{"lake_habitat_model_marker2", ModelMarkerType::FacilityProps, "lake_habitat", "", 2, 0, "lake_habitat"},
+        NameCase{"lake_habitat_model_marker2", ModelMarkerType::FacilityProps, "lake_habitat", "", 2, 0,
+                 {"Habitat/habitat_lake", "lake_habitat"}},
         NameCase{"lake_habitat_model_marker2_lv2", ModelMarkerType::FacilityProps, "lake_habitat", "", 2, 2,
-                 "lake_habitat_lv2"},
-        NameCase{"tree_props_model_marker3", ModelMarkerType::Props, "", "", 3, 0, "tree_props"},
-        NameCase{"rock_props_model_marker_moss1_lv2", ModelMarkerType::Props, "", "moss", 1, 2, "rock_props"},
-        NameCase{"island_plyfold_spawn_2", ModelMarkerType::PlyfoldSpawn, "", "", 2, 0, ""},
+                 {"Habitat/habitat_lake_lv2", "lake_habitat_lv2"}},
+        NameCase{"tree_props_model_marker3", ModelMarkerType::Props, "", "", 3, 0, {"tree", "tree_props"}},
+        NameCase{"rock_props_model_marker_moss1_lv2", ModelMarkerType::Props, "", "moss", 1, 2, {"rock", "rock_props"}},
+        NameCase{"treeprops_model_marker1", ModelMarkerType::Props, "", "", 1, 0, {"tree", "treeprops"}},
+        NameCase{"island_plyfold_spawn_2", ModelMarkerType::PlyfoldSpawn, "", "", 2, 0, {}},
         // The slot patterns take one digit: "12" gives slot 1.
-        NameCase{"island_plyfold_spawn_12", ModelMarkerType::PlyfoldSpawn, "", "", 1, 0, ""},
-        NameCase{"island_ui_collect_slot3", ModelMarkerType::UICollect, "", "", 3, 0, ""},
-        NameCase{"island_ui_create_1", ModelMarkerType::UICreate, "", "", 1, 0, ""},
-        NameCase{"landmark_bonus_area2", ModelMarkerType::BonusArea, "", "", 2, 0, ""},
-        NameCase{"landmark_bonus_marker4", ModelMarkerType::BonusMarker, "", "", 4, 0, ""},
-        NameCase{"lake_habitat_camera_facility2", ModelMarkerType::FacilityCamera, "", "", 2, 0, ""},
-        NameCase{"opening_camera", ModelMarkerType::Camera, "", "", 0, 0, ""},
-        NameCase{"gacha_stage_camera_main", ModelMarkerType::GachaCamera, "", "", 0, 0, ""},
-        NameCase{"stage_ball_point", ModelMarkerType::GachaBall, "", "", 0, 0, ""},
-        NameCase{"island2_marker", ModelMarkerType::Island, "", "", 0, 0, ""},
-        NameCase{"island2_marker2", ModelMarkerType::Island, "", "", 0, 0, ""},
-        NameCase{"attach_hat", ModelMarkerType::Attach, "", "hat", 0, 0, ""},
-        NameCase{"door_marker_left", ModelMarkerType::Generic, "", "door", 0, 0, ""}));
+        NameCase{"island_plyfold_spawn_12", ModelMarkerType::PlyfoldSpawn, "", "", 1, 0, {}},
+        NameCase{"island_ui_collect_slot3", ModelMarkerType::UICollect, "", "", 3, 0, {}},
+        NameCase{"island_ui_create_1", ModelMarkerType::UICreate, "", "", 1, 0, {}},
+        NameCase{"landmark_bonus_area2", ModelMarkerType::BonusArea, "", "", 2, 0, {}},
+        NameCase{"landmark_bonus_marker4", ModelMarkerType::BonusMarker, "", "", 4, 0, {}},
+        NameCase{"lake_habitat_camera_facility2", ModelMarkerType::FacilityCamera, "", "", 2, 0, {}},
+        NameCase{"opening_camera", ModelMarkerType::Camera, "", "", 0, 0, {}},
+        NameCase{"gacha_stage_camera_main", ModelMarkerType::GachaCamera, "", "", 0, 0, {}},
+        NameCase{"stage_ball_point", ModelMarkerType::GachaBall, "", "", 0, 0, {}},
+        NameCase{"island2_marker", ModelMarkerType::Island, "", "", 0, 0, {}},
+        NameCase{"island2_marker2", ModelMarkerType::Island, "", "", 0, 0, {}},
+        NameCase{"attach_hat", ModelMarkerType::Attach, "", "hat", 0, 0, {}},
+        NameCase{"door_marker_left", ModelMarkerType::Generic, "", "door", 0, 0, {}}));
 
 TEST(MarkerNamesOutsideTheConvention, AreNoMarkers) {
     for (const char* name : {"Root", "landscape_top", "palm_leaf", ""})

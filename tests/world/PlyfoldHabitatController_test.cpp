@@ -64,8 +64,8 @@ TEST_F(HabitatSceneTest, ARestartRestoresEveryOwnedStageAtOnceWithoutSequenceOrS
     ASSERT_TRUE(island->model);
     // Island-wide props, slot 1 stages 1-2, slot 2 stages 1-3, and no decoration: decoration mode
     // rebuilds saved decorations.
-    EXPECT_EQ(Props(*island), (std::multiset<std::string>{"tree_props", "meadow_habitat_lv1", "meadow_habitat_lv2",
-                                                         "pond_habitat_lv1", "pond_habitat_lv2", "pond_habitat_lv3"}));
+    EXPECT_EQ(Props(*island), (std::multiset<std::string>{"tree", "habitat_meadow_lv1", "habitat_meadow_lv2",
+                                                         "habitat_pond_lv1", "habitat_pond_lv2", "habitat_pond_lv3"}));
     EXPECT_TRUE(cameraCalls.empty());
     EXPECT_TRUE(plyfold::WorldCameraMoves::controlEnabled());
     EXPECT_EQ(world.habitatLastLevelDict.at("habitat_meadow"), std::make_pair(3, 1));
@@ -126,7 +126,7 @@ TEST_F(HabitatSceneTest, UnlockingTheFirstHabitatPlaysItsSequenceAndMovesTheMark
     EXPECT_TRUE(added.empty());
     Seconds(3.0);
     // The island's fold made the island-wide props, the slot clip the stage-1 facility only.
-    EXPECT_EQ(Props(*island), (std::multiset<std::string>{"tree_props", "meadow_habitat_lv1"}));
+    EXPECT_EQ(Props(*island), (std::multiset<std::string>{"tree", "habitat_meadow_lv1"}));
     EXPECT_EQ(added, std::vector<std::string>{"habitat_meadow"});
     EXPECT_EQ(popups, std::vector<int>{PlyfoldHabitatController::PopupUnlockComplete});
     EXPECT_TRUE(plyfold::WorldCameraMoves::controlEnabled());
@@ -179,7 +179,7 @@ TEST_F(HabitatSceneTest, AnEvolutionUnfoldsOnlyTheNewStageAndReportsItsEnd) {
     Seconds(4.0);
     auto after = Props(*island);
     EXPECT_EQ(after.size(), before.size() + 1);
-    EXPECT_EQ(after.count("pond_habitat_lv3"), 1u);
+    EXPECT_EQ(after.count("habitat_pond_lv3"), 1u);
     EXPECT_EQ(completed, 1);
     ASSERT_GE(cameraCalls.size(), 2u);
     EXPECT_EQ(cameraCalls[1].zoom, 10.0f);

@@ -101,7 +101,7 @@ TEST_F(PropsLoaderTest, AnEventPropIsReleasedByTheFirstOfItsClipLengthAndTheHost
     WorldContent::Provide("Test/lamp", world_test::MakeModel("lamp", {{"lamp_root", -1}}, {{"idle", 2.0f, {}}}));
     auto lamp = world_test::MakeTemplate("lamp", R"({"objects":[{"name":"lamp","components":[
         {"type":"engine.ModelInstance","fields":{"model":"Test/lamp"}}]}]})");
-    WorldContent::Provide("Props/lamp_props", lamp);
+    WorldContent::Provide("Props/lamp", lamp);
     for (bool hostEndsFirst : {false, true}) {
         auto* host = engine::Instantiate(*world_test::MakeTemplate("host", R"({"objects":[{"name":"host","components":[
             {"type":"engine.ModelInstance","fields":{"model":"Test/host"}},
@@ -133,8 +133,8 @@ TEST_F(PropsLoaderTest, HabitatLoaderFoldsOnlyWhatThePredicateTakesAndAtFullSpee
                                                              {{"root", -1}, {"lamp_props_model_marker1", 0}, {"bush_props_model_marker1", 0}},
                                                              {{"fold", 1.0f, {"lamp_props_model_marker1", "bush_props_model_marker1"}},
                                                               {"fold2", 1.0f, {}}}));
-    WorldContent::Provide("Props/lamp_props", Prop("lamp"));
-    WorldContent::Provide("Props/bush_props", Prop("bush"));
+    WorldContent::Provide("Props/lamp", Prop("lamp"));
+    WorldContent::Provide("Props/bush", Prop("bush"));
     auto* host = engine::Instantiate(*world_test::MakeTemplate("host", R"({"objects":[{"name":"host","components":[
         {"type":"engine.ModelInstance","fields":{"model":"Test/host"}},
         {"type":"plyfold.PlyfoldHabitatPropsLoader"},{"type":"plyfold.ModelMarkerDataHolder"}]}]})"));

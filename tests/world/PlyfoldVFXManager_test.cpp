@@ -60,3 +60,22 @@ TEST_F(EffectsTest, DisablingAnEffectClearsItsParticlesAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A short effect's copy goes back to the pool and serves a longer one: the first play's timer
+// must not cut the second play short.
+TEST_F(EffectsTest, AnEarlierPlaysTimerLeavesTheNextPlayOfThePooledCopyAlone) {
+    auto* effects = PlyfoldVFXManager::Instance();
+    ParticlePlayer* first = effects->AddParticleEffect("spark", glm::vec3(0), 3.0f);
+    first->Stop(engine::ParticleStopBehavior::StopEmittingAndClear);
+    Seconds(0.5);
+    ASSERT_EQ(ObjectPoolManager::Instance()->PoolOf(effect)->CountUsedItems(), 0);
+    ParticlePlayer* second = effects->AddParticleEffect("spark", glm::vec3(0), -1);
+    ASSERT_EQ(second, first);  // the same pooled copy
+    Seconds(3.0);              // past the first play's 3 s
+    EXPECT_FALSE(second->stopped);
+    EXPECT_EQ(ObjectPoolManager::Instance()->PoolOf(effect)->CountUsedItems(), 1);
+}
+
+}  // namespace

@@ -123,10 +123,11 @@ inline const std::vector<std::string>& IslandMarkers() {
 inline void ProvideWorld() {
     using plyfold::WorldContent;
     // Props: one plain object each.
-    for (const char* prop : {"tree_props", "meadow_habitat_lv1", "meadow_habitat_lv2", "flowerpot", "pond_habitat_lv1",
-                             "pond_habitat_lv2", "pond_habitat_lv3"})
-        WorldContent::Provide(std::string("Props/") + prop,
-                              MakeTemplate(prop, std::string(R"({"objects":[{"name":")") + prop + R"("}]})"));
+    for (const char* prop : {"Props/tree", "Habitat/habitat_meadow_lv1", "Habitat/habitat_meadow_lv2", "Props/flowerpot",
+                             "Habitat/habitat_pond_lv1", "Habitat/habitat_pond_lv2", "Habitat/habitat_pond_lv3"}) {
+        std::string name = std::string(prop).substr(std::string(prop).find('/') + 1);
+        WorldContent::Provide(prop, MakeTemplate(name, R"({"objects":[{"name":")" + name + R"("}]})"));
+    }
 
     std::vector<std::pair<std::string, int>> nodes;
     std::vector<glm::vec3> positions{glm::vec3(0)};
