@@ -499,4 +499,25 @@ std::vector<uint8_t> WorldModels::ButterflyDoodad() {
     return b.Glb();
 }
 
+std::vector<uint8_t> WorldModels::FishDoodad() {
+    B b;
+    const int root = b.AddNode("doodad_fish");
+    const int body = b.AddNode("fish_body", root, {0, -0.3f, 0});
+    const int tail = b.AddNode("fish_tail", body, {0, 0, -0.25f});
+    PaperMesh scales, fin;
+    scales.AddPyramid(Ring({0, 0, 0}, 0.12f, 6), {0, 0, 0.28f});
+    scales.AddPyramid(Ring({0, 0, 0}, 0.12f, 6), {0, 0, -0.25f});
+    fin.AddSheet({{0, 0, 0}, {0, 0.14f, -0.16f}, {0, -0.14f, -0.16f}}, {1, 0, 0}, 0.01f);
+    b.AttachMesh(body, b.AddMesh("fish_body", {scales.ToPrimitive(b.AddMaterial("PaperFish", kWater), false)}));
+    b.AttachMesh(tail, b.AddMesh("fish_tail", {fin.ToPrimitive(b.AddMaterial("PaperFin", kGold), false)}));
+    // Below the waves it only wags; a tap makes it leap in an arc and dive back.
+    b.AddAnimation("idle", {Keys(tail, "rotation", {{0.0f, Turn({0, 1, 0}, -20)}, {0.4f, Turn({0, 1, 0}, 20)}, {0.8f, Turn({0, 1, 0}, -20)}})},
+                   Clip(true, "idle", 0.8));
+    b.AddAnimation("tap", {Keys(body, "translation", {{0.0f, P(0, -0.3f, 0)}, {0.4f, P(0, 1.2f, 0.6f)}, {0.8f, P(0, -0.3f, 1.2f)}, {1.0f, P(0, -0.3f, 0)}}),
+                           Keys(body, "rotation", {{0.0f, Turn({1, 0, 0}, -50)}, {0.4f, Turn({1, 0, 0}, 0)}, {0.8f, Turn({1, 0, 0}, 50)}, {1.0f, Turn({1, 0, 0}, 0)}})},
+                   Clip(false, "tap", 1.0));
+    Animator(b, "idle");
+    return b.Glb();
+}
+
 }  // namespace plyfold::modelgen

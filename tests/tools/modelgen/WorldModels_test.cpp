@@ -197,6 +197,16 @@ TEST(WorldModelsTest, PickupsHaveTheirStartStateCompleteClipAndDirtBone) {
     EXPECT_TRUE(HasClip(*dirt, "complete"));
 }
 
+TEST(WorldModelsTest, DoodadsIdleAndReactToATap) {
+    for (const auto& bytes : {WorldModels::ButterflyDoodad(), WorldModels::FishDoodad()}) {
+        auto doodad = Read("doodad", bytes);
+        ASSERT_NE(doodad, nullptr);
+        EXPECT_TRUE(HasClip(*doodad, "idle"));
+        EXPECT_TRUE(HasClip(*doodad, "tap"));
+        EXPECT_EQ(doodad->controller()->states()[static_cast<size_t>(doodad->controller()->defaultState())].name, "idle");
+    }
+}
+
 TEST(WorldModelsTest, IslandNavMeshesReachEverySlot) {
     for (const auto& island : WorldModels::Islands()) {
         const auto bytes = WorldModels::IslandNavMesh(island);
