@@ -407,7 +407,18 @@ std::vector<uint8_t> WorldModels::BoxModel(const std::string& id, int islandSlot
     unfold.push_back(Keys(box, "translation", {{0.0f, P(0, 0, 0)}, {1.0f, P(0, 0, 0)}, {1.4f, P(0, -0.2f, 0)}}));
     b.AddAnimation("drop", closed,
                    Clip(false, "drop", 1.0, {Sfx(0.7, "drop", "fold")}));
-    b.AddAnimation("fold", unfold, Clip(false, "fold", 1.4, {Sfx(0.0, "fold", "fold")}));
+    // The area's own props, on rocks in the sea: they unfold as the box opens.
+    std::vector<V> openEvents{Sfx(0.0, "fold", "fold")};
+    const char* areaProps[] = {"rock", "tree", "rock", "flower"};
+    for (int i = 0; i < 4; ++i) {
+        const float a = 0.7f + 1.6f * static_cast<float>(i);
+        const std::string kind = areaProps[i];
+        const std::string name = "area" + kind + "props_model_marker" + std::to_string(i + 1);
+        const int marker = b.AddNode(name, landmark, {std::cos(a) * 10.5f, -0.1f, std::sin(a) * 10.5f});
+        PropsMarker(b, marker, "props/" + kind);
+        openEvents.push_back(CreateProps(0.6 + 0.15 * i, "fold", name));
+    }
+    b.AddAnimation("fold", unfold, Clip(false, "fold", 1.4, std::move(openEvents)));
     b.AddAnimation("idle", {Keys(sea, "translation", {{0.0f, P(0, -0.15f, 0)}, {2.0f, P(0, -0.1f, 0)}, {4.0f, P(0, -0.15f, 0)}})}, Clip(true, "idle", 4.0));
     Animator(b, "idle");
     return b.Glb();

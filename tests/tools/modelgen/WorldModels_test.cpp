@@ -173,6 +173,12 @@ TEST(WorldModelsTest, MapAreasHaveTheirSlotsSeaCameraAndBoxClips) {
         EXPECT_TRUE(names.count("sea"));
         EXPECT_TRUE(HasClip(*model, "drop"));
         EXPECT_TRUE(HasClip(*model, "fold"));
+        const auto events = CreatePropsEvents(*model);
+        ASSERT_TRUE(events.count("fold")) << "the opening box creates the area's props";
+        for (const auto& marker : events.at("fold")) {
+            EXPECT_TRUE(names.count(marker)) << marker;
+            EXPECT_TRUE(std::regex_match(marker, kProps)) << marker;
+        }
     }
 }
 
