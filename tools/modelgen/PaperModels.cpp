@@ -117,6 +117,7 @@ const std::vector<PaperModels::Entry>& PaperModels::Catalogue() {
         e.push_back({"Bundles/deco/flowerpot.glb", [] { return WorldModels::PropModel("flowerpot"); }});
         e.push_back({"Bundles/pickup/pickup_dirt.glb", [] { return WorldModels::DirtPickup(); }});
         e.push_back({"Bundles/doodad/doodad_butterfly.glb", [] { return WorldModels::ButterflyDoodad(); }});
+        e.push_back({"Bundles/doodad/doodad_fish.glb", [] { return WorldModels::FishDoodad(); }});
         // The animals with their one-off fold models, and the facilities they use.
         for (const auto& kind : AnimalModels::Kinds()) {
             e.push_back({"Bundles/plyfold/" + kind.id + ".glb", [kind] { return AnimalModels::Animal(kind); }});

@@ -407,7 +407,18 @@ std::vector<uint8_t> WorldModels::BoxModel(const std::string& id, int islandSlot
     unfold.push_back(Keys(box, "translation", {{0.0f, P(0, 0, 0)}, {1.0f, P(0, 0, 0)}, {1.4f, P(0, -0.2f, 0)}}));
     b.AddAnimation("drop", closed,
                    Clip(false, "drop", 1.0, {Sfx(0.7, "drop", "fold")}));
-    b.AddAnimation("fold", unfold, Clip(false, "fold", 1.4, {Sfx(0.0, "fold", "fold")}));
+    // The area's own props, on rocks in the sea: they unfold as the box opens.
+    std::vector<V> openEvents{Sfx(0.0, "fold", "fold")};
+    const char* areaProps[] = {"rock", "tree", "rock", "flower"};
+    for (int i = 0; i < 4; ++i) {
+        const float a = 0.7f + 1.6f * static_cast<float>(i);
+        const std::string kind = areaProps[i];
+        const std::string name = "area" + kind + "props_model_marker" + std::to_string(i + 1);
+        const int marker = b.AddNode(name, landmark, {std::cos(a) * 10.5f, -0.1f, std::sin(a) * 10.5f});
+        PropsMarker(b, marker, "props/" + kind);
+        openEvents.push_back(CreateProps(0.6 + 0.15 * i, "fold", name));
+    }
+    b.AddAnimation("fold", unfold, Clip(false, "fold", 1.4, std::move(openEvents)));
     b.AddAnimation("idle", {Keys(sea, "translation", {{0.0f, P(0, -0.15f, 0)}, {2.0f, P(0, -0.1f, 0)}, {4.0f, P(0, -0.15f, 0)}})}, Clip(true, "idle", 4.0));
     Animator(b, "idle");
     return b.Glb();
@@ -495,6 +506,27 @@ std::vector<uint8_t> WorldModels::ButterflyDoodad() {
     auto tap = flap(2.0f);
     tap.push_back(Keys(body, "translation", {{0.0f, P(0, 1.0f, 0)}, {0.15f, P(0, 1.6f, 0)}}));
     b.AddAnimation("tap", tap, Clip(false, "tap", 0.15));
+    Animator(b, "idle");
+    return b.Glb();
+}
+
+std::vector<uint8_t> WorldModels::FishDoodad() {
+    B b;
+    const int root = b.AddNode("doodad_fish");
+    const int body = b.AddNode("fish_body", root, {0, -0.3f, 0});
+    const int tail = b.AddNode("fish_tail", body, {0, 0, -0.25f});
+    PaperMesh scales, fin;
+    scales.AddPyramid(Ring({0, 0, 0}, 0.12f, 6), {0, 0, 0.28f});
+    scales.AddPyramid(Ring({0, 0, 0}, 0.12f, 6), {0, 0, -0.25f});
+    fin.AddSheet({{0, 0, 0}, {0, 0.14f, -0.16f}, {0, -0.14f, -0.16f}}, {1, 0, 0}, 0.01f);
+    b.AttachMesh(body, b.AddMesh("fish_body", {scales.ToPrimitive(b.AddMaterial("PaperFish", kWater), false)}));
+    b.AttachMesh(tail, b.AddMesh("fish_tail", {fin.ToPrimitive(b.AddMaterial("PaperFin", kGold), false)}));
+    // Below the waves it only wags; a tap makes it leap in an arc and dive back.
+    b.AddAnimation("idle", {Keys(tail, "rotation", {{0.0f, Turn({0, 1, 0}, -20)}, {0.4f, Turn({0, 1, 0}, 20)}, {0.8f, Turn({0, 1, 0}, -20)}})},
+                   Clip(true, "idle", 0.8));
+    b.AddAnimation("tap", {Keys(body, "translation", {{0.0f, P(0, -0.3f, 0)}, {0.4f, P(0, 1.2f, 0.6f)}, {0.8f, P(0, -0.3f, 1.2f)}, {1.0f, P(0, -0.3f, 0)}}),
+                           Keys(body, "rotation", {{0.0f, Turn({1, 0, 0}, -50)}, {0.4f, Turn({1, 0, 0}, 0)}, {0.8f, Turn({1, 0, 0}, 50)}, {1.0f, Turn({1, 0, 0}, 0)}})},
+                   Clip(false, "tap", 1.0));
     Animator(b, "idle");
     return b.Glb();
 }

@@ -45,6 +45,8 @@ public:
     // The dirt pickup: a clod of paper on its bone "dirt_bone".
     static std::vector<uint8_t> DirtPickup();
     static std::vector<uint8_t> ButterflyDoodad();
+    // A fish under the sea that leaps when tapped.
+    static std::vector<uint8_t> FishDoodad();
 };
 
 }  // namespace plyfold::modelgen

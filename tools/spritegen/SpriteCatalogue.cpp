@@ -411,6 +411,22 @@ std::vector<SpriteCatalogue::Sprite> Build() {
         });
     }
 
+    // Habitat upgrade and evolution, buff timers.
+    icon(common, "icon_upgrade", [] {
+        return Pieces{Piece({{vec2(0.5f, 0.08f), vec2(0.88f, 0.50f), vec2(0.64f, 0.50f), vec2(0.64f, 0.90f), vec2(0.36f, 0.90f), vec2(0.36f, 0.50f), vec2(0.12f, 0.50f)}},
+                            kLeaf, 90.0f)};
+    });
+    icon(common, "icon_evolve", [] {
+        return Join({Star(kLavender), {Detail({{vec2(0.5f, 0.30f), vec2(0.66f, 0.52f), vec2(0.56f, 0.52f), vec2(0.56f, 0.72f), vec2(0.44f, 0.72f),
+                                                 vec2(0.44f, 0.52f), vec2(0.34f, 0.52f)}},
+                                               kWhite)}});
+    });
+    icon(common, "icon_timer", [] {
+        return Pieces{Piece({S::Circle({0.5f, 0.54f}, 0.40f, 40)}, kSky, 35.0f), Piece({S::Rect({0.42f, 0.06f}, {0.58f, 0.16f})}, kInk, kFlat),
+                      Detail({S::Circle({0.5f, 0.54f}, 0.30f, 36)}, kWhite),
+                      Detail({S::Bar({0.5f, 0.54f}, {0.5f, 0.32f}, 0.05f), S::Bar({0.5f, 0.54f}, {0.66f, 0.62f}, 0.05f)}, kInk)};
+    });
+
     // Common extras the popups ask for by name.
     icon(common, "icon_video", [] { return Ticket(kCoral, kWhite, true); });
     icon(common, "icon_lock", [] {
@@ -465,6 +481,7 @@ std::vector<SpriteCatalogue::Sprite> Build() {
     out.push_back({frames, "panel_frame_plain", 96, 96, glm::vec4(28, 28, 28, 28), Frame(96, 96, kCream, 18.0f, false)});
     out.push_back({frames, "panel_title", 128, 64, glm::vec4(30, 24, 30, 24), Frame(128, 64, kCoral, 14.0f, false)});
     out.push_back({frames, "cell_frame", 64, 64, glm::vec4(20, 20, 20, 20), Frame(64, 64, kWhite, 10.0f, false)});
+    out.push_back({frames, "counter_frame", 96, 48, glm::vec4(22, 20, 22, 20), Frame(96, 48, kCream, 17.0f, false)});
     out.push_back({frames, "toast_frame", 96, 48, glm::vec4(22, 20, 22, 20), Frame(96, 48, kInk, 14.0f, false)});
     out.push_back({frames, "progress_back", 64, 32, glm::vec4(14, 14, 14, 14), Frame(64, 32, kGrey, 8.0f, false)});
     out.push_back({frames, "progress_fill", 64, 32, glm::vec4(14, 14, 14, 14), Frame(64, 32, kLeaf, 8.0f, false)});
@@ -556,7 +573,8 @@ std::vector<SpriteCatalogue::AssetSet> SpriteCatalogue::AssetSets() {
     // The habitats' icons, by the visual records' asset ids.
     for (const char* habitat : {"grove", "meadow", "orchard", "pond", "reef", "maple"}) {
         const std::string icon = std::string("ui/common/icon_habitat_") + habitat;
-        sets.push_back({"gameassetset/habitat", std::string("habitat_") + habitat, {{"icon", icon}, {"plyfoldIcon", "ui/common/icon_crane"}}});
+        sets.push_back({"gameassetset/habitat", std::string("habitat_") + habitat,
+                        {{"icon", icon}, {"plyfoldIcon", "ui/common/icon_crane"}, {"upgradeIcon", "ui/common/icon_upgrade"}, {"evolveIcon", "ui/common/icon_evolve"}}});
     }
     // The animals' portraits, by the visual records' asset ids.
     for (const char* animal : {"fox", "cat", "rabbit", "bear", "crane", "duck", "tiger", "panda"})

@@ -173,6 +173,12 @@ TEST(WorldModelsTest, MapAreasHaveTheirSlotsSeaCameraAndBoxClips) {
         EXPECT_TRUE(names.count("sea"));
         EXPECT_TRUE(HasClip(*model, "drop"));
         EXPECT_TRUE(HasClip(*model, "fold"));
+        const auto events = CreatePropsEvents(*model);
+        ASSERT_TRUE(events.count("fold")) << "the opening box creates the area's props";
+        for (const auto& marker : events.at("fold")) {
+            EXPECT_TRUE(names.count(marker)) << marker;
+            EXPECT_TRUE(std::regex_match(marker, kProps)) << marker;
+        }
     }
 }
 
@@ -195,6 +201,16 @@ TEST(WorldModelsTest, PickupsHaveTheirStartStateCompleteClipAndDirtBone) {
     for (const auto& n : dirt->nodes()) onBone = onBone || (n.name == "Dirt" && n.parent == bone);
     EXPECT_TRUE(onBone);
     EXPECT_TRUE(HasClip(*dirt, "complete"));
+}
+
+TEST(WorldModelsTest, DoodadsIdleAndReactToATap) {
+    for (const auto& bytes : {WorldModels::ButterflyDoodad(), WorldModels::FishDoodad()}) {
+        auto doodad = Read("doodad", bytes);
+        ASSERT_NE(doodad, nullptr);
+        EXPECT_TRUE(HasClip(*doodad, "idle"));
+        EXPECT_TRUE(HasClip(*doodad, "tap"));
+        EXPECT_EQ(doodad->controller()->states()[static_cast<size_t>(doodad->controller()->defaultState())].name, "idle");
+    }
 }
 
 TEST(WorldModelsTest, IslandNavMeshesReachEverySlot) {
