@@ -178,3 +178,20 @@ TEST_F(MovementTest, ReachableSearchAnswersThroughTheQueueAndCanBeCancelled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MovementTest, NextRequestAfterAnArrivalWaitsForItsOwnPath) {
+    MovementController* mc = MakeWalker({0, 0, 0});
+    mc->destination = {2, 0, 0};
+    mc->TrySearchPath();
+    Frames(120);
+    ASSERT_EQ(reached.size(), 1u);
+    // Far away now: the finished path must not report a second arrival where the animal stands.
+    mc->destination = {-15, 0, -10};
+    mc->TrySearchPath();
+    Frames(3);
+    EXPECT_EQ(reached.size(), 1u);
+}
+
+}  // namespace
