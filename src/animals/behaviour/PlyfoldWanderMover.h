@@ -18,6 +18,14 @@ public:
     engine::Ref<WanderArea> wanderArea;
     bool getDestinationStarted = false;
 
+    template <class V>
+    void Fields(V& v) {
+        SceneObjectMover::Fields(v);
+        v.Field("wanderRadius", wanderRadius);
+        v.Field("pauseDurationMin", pauseDurationMin);
+        v.Field("pauseDurationMax", pauseDurationMax);
+    }
+
 protected:
     void OnCreated() override;
     void GetDestination() override;

@@ -16,6 +16,11 @@ class WanderArea : public engine::Component {
 public:
     engine::Ref<engine::Collider> areaCollider;
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("areaCollider", areaCollider);
+    }
+
     // Inside the collider or on its surface; a point with an infinite x (no point) is never inside.
     bool IsInside(const glm::vec3& p) const;
 };

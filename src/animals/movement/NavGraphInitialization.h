@@ -9,6 +9,11 @@ class NavGraphInitialization : public engine::Component {
 public:
     float navmeshCutUpdateInterval = 5;  // seconds
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("navmeshCutUpdateInterval", navmeshCutUpdateInterval);
+    }
+
 protected:
     void Start() override;
 };

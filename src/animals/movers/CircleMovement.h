@@ -15,6 +15,14 @@ public:
     float t = 0;
     glm::vec3 center{0.0f};
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("radius", radius);
+        v.Field("speed", speed);
+        v.Field("lookAt", lookAt);
+        v.Field("t", t);
+    }
+
 protected:
     void Start() override;
     void Update() override;

@@ -12,6 +12,12 @@ public:
     float rotateSpeed = 360;
     glm::vec3 rotateEuler{0, 0, 1};
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("rotateSpeed", rotateSpeed);
+        v.Field("rotateEuler", rotateEuler);
+    }
+
 protected:
     void Update() override;
 };

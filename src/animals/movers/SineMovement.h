@@ -14,6 +14,13 @@ public:
     float offset = 0;
     glm::vec3 initPosition{0.0f};
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("amount", amount);
+        v.Field("speed", speed);
+        v.Field("offset", offset);
+    }
+
 protected:
     void Start() override;
     void Update() override;
