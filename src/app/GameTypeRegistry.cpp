@@ -1,5 +1,6 @@
 #include "app/GameTypeRegistry.h"
 
+#include "animals/AnimalBehaviourTypes.h"
 #include "app/AppComponentTypes.h"
 #include "app/AutoLoadCurrencyIcon.h"
 #include "app/AutoLoadIcon.h"
@@ -47,6 +48,7 @@ void GameTypeRegistry::RegisterAll() {
         engine::ComponentTypes::Register<AutoLoadIcon>("plyfold.AutoLoadIcon");
         engine::ComponentTypes::Register<AutoLoadCurrencyIcon>("plyfold.AutoLoadCurrencyIcon");
         AppComponentTypes::Register();
+        AnimalBehaviourTypes::Register();
         UIToolkitTypes::Register();
         WorldComponentTypes::Register();
         WeatherTypes::Register();
