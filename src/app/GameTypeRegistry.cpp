@@ -1,5 +1,6 @@
 #include "app/GameTypeRegistry.h"
 
+#include "animals/AnimalEntityComponentTypes.h"
 #include "app/AppComponentTypes.h"
 #include "app/AutoLoadCurrencyIcon.h"
 #include "app/AutoLoadIcon.h"
@@ -46,6 +47,7 @@ void GameTypeRegistry::RegisterAll() {
         AppComponentTypes::Register();
         UIToolkitTypes::Register();
         WorldComponentTypes::Register();
+        AnimalEntityComponentTypes::Register();
         // The methods the content's clip events name.
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnEventTriggered", &AnimationEventReceiver::OnEventTriggered);
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnAnimStarted", &AnimationEventReceiver::OnAnimStarted);
