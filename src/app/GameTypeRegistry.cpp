@@ -1,6 +1,7 @@
 #include "app/GameTypeRegistry.h"
 
 #include "animals/AnimalBehaviourTypes.h"
+#include "animals/AnimalEntityComponentTypes.h"
 #include "app/AppComponentTypes.h"
 #include "app/AutoLoadCurrencyIcon.h"
 #include "app/AutoLoadIcon.h"
@@ -54,6 +55,7 @@ void GameTypeRegistry::RegisterAll() {
         WeatherTypes::Register();
         ScreenComponentTypes::Register();
         CameraComponentTypes::Register();
+        AnimalEntityComponentTypes::Register();
         // The methods the content's clip events name.
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnEventTriggered", &AnimationEventReceiver::OnEventTriggered);
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnAnimStarted", &AnimationEventReceiver::OnAnimStarted);
