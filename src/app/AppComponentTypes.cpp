@@ -14,6 +14,7 @@
 #include "screens/MiniMapView.h"
 #include "screens/PopupView.h"
 #include "screens/VisualEffectView.h"
+#include "screens/AdRewardPopupPanel.h"
 #include "screens/FlyingCurrencyEffectPanel.h"
 #include "screens/RewardPopupPanel.h"
 #include "screens/TOSPopupPanel.h"
@@ -61,6 +62,7 @@ void AppComponentTypes::Register() {
     ComponentTypes::Register<VisualEffectView>("plyfold.VisualEffectView");
     ComponentTypes::Register<FlyingCurrencyEffectPanel>("plyfold.FlyingCurrencyEffectPanel");
     ComponentTypes::Register<RewardPopupPanel>("plyfold.RewardPopupPanel");
+    ComponentTypes::Register<AdRewardPopupPanel>("plyfold.AdRewardPopupPanel");
     ComponentTypes::Register<TOSPopupPanel>("plyfold.TOSPopupPanel");
     ComponentTypes::Register<ToastView>("plyfold.ToastView");
     ComponentTypes::Register<ToastMessagePanel>("plyfold.ToastMessagePanel");

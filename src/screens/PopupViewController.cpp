@@ -15,6 +15,7 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/UiEventSystem.h"
 #include "screens/RewardPopupPanel.h"
 #include "screens/ToastViewController.h"
 #include "screens/VisualEffectViewController.h"
@@ -105,7 +106,18 @@ int PopupViewController::PolicyAnswer(const Prompt& prompt) {
     return -1;
 }
 
+void PopupViewController::Initialize() {
+    if (PopupView* view = GetView()) view->EnsurePages();
+    TypedViewController<PopupView>::Initialize();
+}
+
 void PopupViewController::StartView() {
+    // The pages are answered by pointer: without an event system no press would reach them.
+    if (!engine::UiEventSystem::current()) {
+        auto* events = engine::GameObject::Create("UiEventSystem");
+        if (gameObject()) events->transform().SetParent(&gameObject()->transform(), false);
+        events->AddComponent<engine::UiEventSystem>();
+    }
     Show(true, false);
 }
 

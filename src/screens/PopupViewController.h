@@ -62,7 +62,10 @@ public:
     bool CanGoBack() const override { return !history().empty(); }
     // The back key serves the popup layer before the other screens.
     int Priority() const override { return 1; }
-    // Shows the layer without opening a page.
+    // Places the template pages, then sets the pages up.
+    void Initialize() override;
+    using TypedViewController<PopupView>::Initialize;
+    // Shows the layer without opening a page; makes sure pointers reach the pages.
     void StartView() override;
 
     // A message dialog; the callback tells whether button 0 was pressed. Nothing happens, and the

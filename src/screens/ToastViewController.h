@@ -14,6 +14,12 @@ namespace plyfold {
 // dropped (no queue).
 class ToastViewController : public TypedViewController<ToastView> {
 public:
+    // Places the template pages, then sets the pages up.
+    void Initialize() override {
+        if (ToastView* view = GetView()) view->EnsurePages();
+        TypedViewController<ToastView>::Initialize();
+    }
+    using TypedViewController<ToastView>::Initialize;
     // The back key sees an open toast.
     bool CanGoBack() const override { return !history().empty(); }
     // A message key or an already localised text.

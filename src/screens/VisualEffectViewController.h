@@ -28,6 +28,12 @@ namespace plyfold {
 // adds the remainder, so a flight always ends on the real balance.
 class VisualEffectViewController : public TypedViewController<VisualEffectView> {
 public:
+    // Places the template pages, then sets the pages up.
+    void Initialize() override {
+        if (VisualEffectView* view = GetView()) view->EnsurePages();
+        TypedViewController<VisualEffectView>::Initialize();
+    }
+    using TypedViewController<VisualEffectView>::Initialize;
     // What the presentation needs of the HUD's displayed balances and currency icons. The HUD
     // fills it in; without it the presentation still grants and flies, it just has nothing to hold.
     struct Hud {

@@ -94,3 +94,35 @@ TEST_F(RewardPopups, HeadlessTheRewardPageIsTakenAsShown) {
 }
 
 }  // namespace
+
+#include "screens/AdRewardPopupPanel.h"
+
+namespace {
+
+struct ProgressCase {
+    const char* name;
+    engine::BigInteger progress;
+    engine::BigInteger target;
+    const char* text;
+    float fill;
+};
+
+class AdQuestProgress : public ::testing::TestWithParam<ProgressCase> {};
+
+TEST_P(AdQuestProgress, IsCappedAtTheTargetBeforeItBecomesAMachineNumber) {
+    const ProgressCase& c = GetParam();
+    const auto shown = AdRewardPopupPanel::ProgressOf(c.progress, c.target);
+    EXPECT_EQ(shown.text, c.text) << c.name;
+    EXPECT_FLOAT_EQ(shown.fill, c.fill) << c.name;
+}
+
+const engine::BigInteger kHuge = engine::BigInteger(1000000000000L) * engine::BigInteger(1000000000000L);
+
+INSTANTIATE_TEST_SUITE_P(
+    Progress, AdQuestProgress,
+    ::testing::Values(ProgressCase{"beyond", 7, 5, "5/5", 1.0f}, ProgressCase{"partway", 2, 5, "2/5", 0.4f},
+                      ProgressCase{"huge", kHuge, 5, "5/5", 1.0f},
+                      ProgressCase{"emptyTarget", 4, 0, "0/0", 0.0f}, ProgressCase{"negative", -2, 5, "0/5", 0.0f}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace

@@ -1,0 +1,157 @@
+// The popup layer drawn through GL ES on an offscreen screen and answered by scripted pointers:
+// the message dialog and the terms page come from their page templates, show where they are
+// drawn, and close when the player taps their buttons.
+#include "app/GameTypeRegistry.h"
+#include "data/GameSaveManager.h"
+#include "engine/platform/GraphicsBackend.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRaycaster.h"
+#include "screens/PopupViewController.h"
+#include "support/BuildPaths.h"
+#include "support/EngineFixture.h"
+#include "support/PointerScript.h"
+#include "ui/ViewManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace plyfold;
+using testing_support::PointerScript;
+
+namespace {
+
+std::string ToString(glm::ivec4 c) {
+    return "(" + std::to_string(c.x) + ", " + std::to_string(c.y) + ", " + std::to_string(c.z) + ", " + std::to_string(c.w) + ")";
+}
+
+class PopupPointer : public testing_support::EngineTest {
+protected:
+    // A quarter of the layer's 1000 x 2000 reference, so a canvas unit is a quarter pixel.
+    static constexpr int kWidth = 250;
+    static constexpr int kHeight = 500;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Screen::SetSize(kWidth, kHeight);
+        std::string error;
+        if (!engine::GraphicsBackend::InstallOffscreen({kWidth, kHeight}, error)) GTEST_SKIP() << "No EGL: " << error;
+        previousContent_ = engine::Platform::ContentPath();
+        engine::Platform::SetContentPath(testing_support::BuildPaths::ContentDir());
+        GameTypeRegistry::RegisterAll();
+        GameSaveManager::Instance().gameSave = std::make_shared<GameSave>();
+        PopupViewController::SetPromptAnswerer({});
+        engine::Platform::SetHeadless(false);  // somebody is at this screen
+
+        auto* camera = engine::GameObject::Create("Camera")->AddComponent<engine::Camera>();
+        camera->set_clearFlags(engine::CameraClearFlags::SolidColor);
+        camera->set_backgroundColor(engine::Color{0, 0, 0, 1});
+
+        auto* registryObject = engine::GameObject::Create("Views");
+        registryObject->AddComponent<engine::RectTransform>();
+        auto* registry = registryObject->AddComponent<ViewManager>();
+        auto* layer = engine::GameObject::Create("PopupView");
+        layer->transform().SetParent(&registryObject->transform(), false);
+        layer->AddComponent<engine::RectTransform>();
+        layer->AddComponent<engine::Canvas>();
+        auto* scaler = layer->AddComponent<engine::CanvasScaler>();
+        scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {1000, 2000};
+        layer->AddComponent<engine::UiRaycaster>();
+        auto* view = layer->AddComponent<PopupView>();
+        view->gotoInitViewOnStart = false;
+        view->pageTemplates.resize(28);
+        view->pageTemplates[PopupView::MSG_POPUP] = "UI/Popups/MsgPopupPanel";
+        view->pageTemplates[PopupView::TOS_POPUP] = "UI/Popups/TOSPopupPanel";
+        popup = registry->GetPopupViewController();
+        ASSERT_NE(popup, nullptr);
+        Frames(40);  // the layer's fade-in
+    }
+    void TearDown() override {
+        engine::Platform::SetHeadless(true);
+        PopupViewController::SetPromptAnswerer({});
+        EngineTest::TearDown();
+        engine::GraphicsDevice::Install(nullptr);
+        engine::Screen::Reset();
+        if (!previousContent_.empty()) engine::Platform::SetContentPath(previousContent_);
+    }
+
+    // The pixel at a point of the 1000 x 2000 canvas after the frame just drawn.
+    glm::ivec4 PixelAt(glm::vec2 canvasPoint) {
+        engine::GraphicsDevice::Current().Finish();
+        std::vector<uint8_t> pixels = engine::Graphics::ReadPixels(nullptr);
+        const int x = std::clamp(static_cast<int>(canvasPoint.x / 4), 0, kWidth - 1);
+        const int y = std::clamp(static_cast<int>(canvasPoint.y / 4), 0, kHeight - 1);
+        const size_t i = (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 4;
+        if (i + 3 >= pixels.size()) return glm::ivec4(-1);
+        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
+    }
+    static bool Greenish(glm::ivec4 c) { return c.y > 150 && c.y > c.x + 40 && c.y > c.z + 30; }
+    // A tap at a point of the canvas.
+    void Tap(glm::vec2 canvasPoint) {
+        const glm::vec2 screen = canvasPoint / 4.0f;
+        PointerScript(engine()).Press(0.0, 1, screen).Release(0.1, 1, screen).Run(5);
+    }
+
+    PopupViewController* popup = nullptr;
+
+private:
+    std::filesystem::path previousContent_;
+};
+
+// The dialog's frame is 760 x 560 in the middle of the canvas; its first button sits 190 right
+// of and 180 below the middle, the second as far left.
+constexpr glm::vec2 kFirstButton{690, 820};
+constexpr glm::vec2 kSecondButton{310, 820};
+constexpr glm::vec2 kCloseButton{850, 1250};
+
+TEST_F(PopupPointer, ATapOnTheFirstButtonAnswersTheMessageAndThePageGoes) {
+    EXPECT_FALSE(Greenish(PixelAt(kFirstButton))) << "nothing drawn before the dialog";
+    auto answer = popup->ShowMsgPopupAsync(PopupViewController::MsgPopupType::Message, "update_app_msg");
+    Frames(3);
+    EXPECT_TRUE(Greenish(PixelAt(kFirstButton))) << ToString(PixelAt(kFirstButton));
+    Frames(30);
+    EXPECT_FALSE(answer.IsCompleted()) << "with a window nobody answers for the player";
+    Tap(kFirstButton);
+    ASSERT_TRUE(answer.IsCompleted());
+    EXPECT_TRUE(answer.GetResult());
+    EXPECT_TRUE(popup->history().empty());
+    Frames(2);
+    EXPECT_FALSE(Greenish(PixelAt(kFirstButton))) << "the page is no longer drawn";
+}
+
+TEST_F(PopupPointer, TheSecondButtonAndTheCloseButtonAnswerNo) {
+    auto no = popup->ShowMsgPopupAsync(PopupViewController::MsgPopupType::Message, "a");
+    Frames(3);
+    Tap(kSecondButton);
+    ASSERT_TRUE(no.IsCompleted());
+    EXPECT_FALSE(no.GetResult());
+
+    int calls = 0;
+    popup->ShowMsgPopup(PopupViewController::MsgPopupType::Message, "b", [&](bool) { ++calls; }, true);
+    Frames(3);
+    Tap(kCloseButton);
+    EXPECT_EQ(calls, 0) << "a close button calls no callback";
+    EXPECT_TRUE(popup->history().empty());
+}
+
+TEST_F(PopupPointer, TheTermsPageIsAcceptedByItsButton) {
+    auto terms = popup->ShowTOSPopup();
+    Frames(3);
+    // The accept button: 180 right of and 300 below the middle.
+    const glm::vec2 accept{680, 700};
+    EXPECT_TRUE(Greenish(PixelAt(accept))) << ToString(PixelAt(accept));
+    Frames(30);
+    EXPECT_FALSE(terms.IsCompleted());
+    Tap(accept);
+    ASSERT_TRUE(terms.IsCompleted());
+    EXPECT_EQ(GameSaveManager::Instance().gameSave->playerData.tosVersion, "0");
+}
+
+}  // namespace
