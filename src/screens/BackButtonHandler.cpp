@@ -4,7 +4,6 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputManager.h"
-#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "modes/DecorationController.h"
 #include "screens/PopupView.h"
@@ -58,12 +57,7 @@ void BackButtonHandler::HandleBackButton() {
         return;
     }
     engine::Log::Info("[BackButtonHandler] Nothing to close: asking whether to quit.");
-    if (auto* popups = views->GetPopupViewController())
-        popups->ShowConfirmationPopup("msg_quit_app", "btn_quit_yes", "btn_quit_no", true,
-                                      [](bool quit) {
-                                          if (quit) engine::Application::Quit();
-                                      },
-                                      false);
+    if (auto* popups = views->GetPopupViewController()) popups->ShowConfirmationQuitAppPopup();
 }
 
 }  // namespace plyfold

@@ -139,6 +139,31 @@ void MainViewController::Initialize() {
     StartPendingPopupChecks();
     // The back key is served while the HUD's scene lives.
     BackButtonHandler::Instance();
+    // Reward presentations hold and release the counters and land on the HUD's icons; the hooks
+    // go with the controller (Teardown), so a presentation never reaches a destroyed HUD.
+    VisualEffectViewController::Hud hud;
+    hud.setAllValueCoupling = [](bool coupling) {
+        if (DisplayValueManager::Exists()) DisplayValueManager::Instance()->SetAllValueCoupling(coupling);
+    };
+    hud.forceSyncAllValue = [] {
+        if (DisplayValueManager::Exists()) DisplayValueManager::Instance()->ForceSyncAllValue();
+    };
+    hud.forceSyncValue = [](const std::string& key) {
+        if (!DisplayValueManager::Exists()) return;
+        if (auto* record = DisplayValueManager::Instance()->displayValueDict.find(key); record && *record)
+            DisplayValueManager::ForceSyncValue(**record);
+    };
+    hud.addDisplayValue = [](const std::string& key, const engine::BigInteger& amount) {
+        if (!DisplayValueManager::Exists()) return;
+        if (auto value = DisplayValueManager::Instance()->GetDisplayValue(key)) value->SetValue(value->Value() + amount);
+    };
+    hud.currencyTarget = [self](const std::string& key) -> engine::Transform* {
+        MainPagePanel* p = self ? self->GetMainPagePanel() : nullptr;
+        return p ? p->GetCurrencyTransform(key) : nullptr;
+    };
+    VisualEffectViewController::SetHud(std::move(hud));
+    // Created now, so the counters' records exist before the first presentation.
+    DisplayValueManager::Instance();
 
     // Store purchases: the loading page while the store works, frozen counters while the
     // package content is granted.
@@ -161,12 +186,18 @@ void MainViewController::Initialize() {
             if (auto* views = ViewManager::Instance())
                 if (auto* effects = views->GetVisualEffectViewController()) effects->PreAddCurrencyAnimation();
         }));
-        lifetime_.Add(shop->onPackageContentSent.Subscribe([self](const ShopManager::PurchaseResultData&) {
-            if (!self) return;
-            if (auto* views = ViewManager::Instance())
-                if (auto* effects = views->GetVisualEffectViewController()) effects->CleanupAddCurrencyAnimation(true);
+        lifetime_.Add(shop->onPackageContentSent.Subscribe([self](const ShopManager::PurchaseResultData& data) {
+            if (self) self->DeliverPackageContent(data).Forget();
         }));
     }
+}
+
+engine::Task<void> MainViewController::DeliverPackageContent(ShopManager::PurchaseResultData data) {
+    engine::Ref<MainViewController> self(this);
+    if (auto* popups = Popups()) co_await popups->ShowPurchaseResultPopup(std::move(data));
+    if (!self) co_return;
+    if (auto* views = ViewManager::Instance())
+        if (auto* effects = views->GetVisualEffectViewController()) effects->CleanupAddCurrencyAnimation(true);
 }
 
 void MainViewController::SubscribeIncomeLevels() {
@@ -331,6 +362,7 @@ bool MainViewController::CheckPendingPopup() {
         popups->GoTo(PopupView::DAILY_REWARD, true);
         return true;
     }
+    if (popups->ShowRatingPopup()) return true;
     if (auto* shop = ShopManager::Instance(); shop && !shop->ClaimPendingPackage().empty()) return true;
     return false;
 }
@@ -547,6 +579,7 @@ void MainViewController::UpdateAchievementBadge() {
 }
 
 void MainViewController::Teardown() {
+    VisualEffectViewController::SetHud({});
     lifetime_.Dispose();
     incomeLevelWatches_.Dispose();
     nextUpgradeDisposable_.Dispose();

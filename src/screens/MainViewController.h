@@ -1,6 +1,8 @@
 #pragma once
 
 #include "economy/Currency.h"
+#include "economy/ShopManager.h"
+#include "engine/tasks/Task.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/Disposable.h"
 #include "screens/MainView.h"
@@ -74,6 +76,8 @@ private:
     void UpdateExplorationBadge();
     void StartPendingPopupChecks();
     void SubscribeIncomeLevels();
+    // The result page of a delivered package, then the counters released.
+    engine::Task<void> DeliverPackageContent(ShopManager::PurchaseResultData data);
     PopupViewController* Popups() const;
     void GoToPopup(int page, bool hideLast);
 

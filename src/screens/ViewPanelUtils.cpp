@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "screens/RewardPopupPanel.h"
 #include "ui/ViewPanel.h"
 
 namespace plyfold {
@@ -19,6 +20,13 @@ engine::Button* PanelButton(ViewPanel& panel, size_t index) {
 
 engine::Button* ViewPanelUtils::GetActiveCloseButton(ViewPanel* panel) {
     if (!panel) return nullptr;
+    // A reward page may hide its close button until the rewards are taken: its confirm button
+    // closes it then.
+    if (dynamic_cast<RewardPopupPanel*>(panel)) {
+        if (auto* close = Active(panel->closeButton.get())) return close;
+        if (auto* confirm = PanelButton(*panel, 1)) return confirm;
+        return panel->closeButton.get();
+    }
     if (panel->name() == "MsgPopupPanel") {
         if (auto* close = Active(panel->closeButton.get())) return close;
         if (auto* second = PanelButton(*panel, 1)) return second;

@@ -1,4 +1,4 @@
-#include "economy/EconomyTestSupport.h"
+#include "HudFixture.h"
 
 #include "screens/DisplayValueManager.h"
 
@@ -12,7 +12,7 @@ using plyfold::DisplayValueManager;
 
 namespace {
 
-class DisplayedValues : public economy_test::EconomyTest {
+class DisplayedValues : public hud_test::EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();

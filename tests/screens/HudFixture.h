@@ -27,9 +27,26 @@
 
 namespace hud_test {
 
+// The economy's fixture, giving the data folder back when it ends: the folder it used is deleted,
+// and later tests of this binary that save without choosing one must not write into it.
+class EconomyTest : public economy_test::EconomyTest {
+protected:
+    void SetUp() override {
+        previousData_ = engine::Platform::PersistentDataPath();
+        economy_test::EconomyTest::SetUp();
+    }
+    void TearDown() override {
+        economy_test::EconomyTest::TearDown();
+        engine::Platform::SetPersistentDataPath(previousData_);
+    }
+
+private:
+    std::filesystem::path previousData_;
+};
+
 // The HUD as the main scene builds it (the shipped page template under a scaled overlay canvas),
 // beside an empty popup layer, over test tables, on a 1080 x 1920 screen.
-class HudTest : public economy_test::EconomyTest {
+class HudTest : public EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
@@ -39,6 +56,10 @@ protected:
         fs::create_directories(content.path() / "UI");
         fs::copy_file(fs::path(testing_support::BuildPaths::ContentDir()) / "UI" / "MainPanel.template",
                       content.path() / "UI" / "MainPanel.template");
+        // The game's shaders: a shader looked up once and missing stays missing for the process,
+        // so no test of this binary may look one up without them.
+        fs::copy(fs::path(testing_support::BuildPaths::ContentDir()) / "Shaders", content.path() / "Shaders",
+                 fs::copy_options::recursive);
         SetBalance("COIN", 100);
         registry = engine::GameObject::Create("ViewManager");
         registry->AddComponent<plyfold::ViewManager>();
