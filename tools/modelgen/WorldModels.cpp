@@ -413,7 +413,8 @@ std::vector<uint8_t> WorldModels::BoxModel(const std::string& id, int islandSlot
     for (int i = 0; i < 4; ++i) {
         const float a = 0.7f + 1.6f * static_cast<float>(i);
         const std::string kind = areaProps[i];
-        const std::string name = "area" + kind + "props_model_marker" + std::to_string(i + 1);
+        // Named like the islands' props, so the template is found by the kind ("Props/rock").
+        const std::string name = kind + "props_model_marker" + std::to_string(i + 1);
         const int marker = b.AddNode(name, landmark, {std::cos(a) * 10.5f, -0.1f, std::sin(a) * 10.5f});
         PropsMarker(b, marker, "props/" + kind);
         openEvents.push_back(CreateProps(0.6 + 0.15 * i, "fold", name));

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include <cmath>
+#include <map>
 #include <limits>
 
 namespace plyfold::spritegen {
@@ -230,10 +231,10 @@ Pieces Join(std::initializer_list<Pieces> parts) {
 
 // ---- HUD menu buttons: a round coloured paper badge with a white symbol --------------------
 
-std::function<PaperPainter()> MenuButton(vec4 color, std::function<std::vector<Polygon>()> symbol) {
-    return Icon([color, symbol] {
+std::function<PaperPainter()> MenuButton(vec4 color, std::function<std::vector<Polygon>()> symbol, vec4 symbolColor = kWhite) {
+    return Icon([color, symbol, symbolColor] {
         Pieces p{Piece({S::Circle({0.5f, 0.5f}, 0.48f, 48)}, color, 35.0f)};
-        p.push_back(Detail(symbol(), kWhite, 35.0f));
+        p.push_back(Detail(symbol(), symbolColor, 35.0f));
         return p;
     });
 }
@@ -436,7 +437,9 @@ std::vector<SpriteCatalogue::Sprite> Build() {
     icon(common, "rating_pic", [] { return Join({Star(), {Detail({S::Heart({0.5f, 0.58f}, 0.30f, 0.26f)}, kCoral, 90.0f)}}); });
 
     // HUD menu buttons.
+    std::map<std::string, std::pair<vec4, std::function<std::vector<Polygon>()>>> symbols;
     auto menu = [&](const std::string& name, vec4 color, std::function<std::vector<Polygon>()> symbol) {
+        symbols[name] = {color, symbol};
         out.push_back({hud, name, 128, 128, glm::vec4(0.0f), MenuButton(color, std::move(symbol))});
     };
     menu("btn_menu_shop", kCoral, [] {
@@ -476,7 +479,59 @@ std::vector<SpriteCatalogue::Sprite> Build() {
     });
     menu("btn_menu_gacha", kLavender, [] { return std::vector<Polygon>{S::Circle({0.5f, 0.52f}, 0.24f, 32)}; });
 
-    // Frames, buttons and badges, drawn sliced by the UI: their borders are listed here.
+    // The HUD page's own names. Those it tints with a colour of their own are white paper with
+    // ink symbols, so the tint gives their colour; the others keep the menu buttons' colours.
+    using Symbol = std::function<std::vector<Polygon>()>;
+    const Symbol house = [] {
+        return std::vector<Polygon>{{vec2(0.5f, 0.22f), vec2(0.78f, 0.46f), vec2(0.70f, 0.46f), vec2(0.70f, 0.76f), vec2(0.30f, 0.76f), vec2(0.30f, 0.46f), vec2(0.22f, 0.46f)}};
+    };
+    const Symbol paw = [] {
+        return std::vector<Polygon>{S::Ellipse({0.5f, 0.62f}, {0.16f, 0.13f}, 24), S::Circle({0.32f, 0.42f}, 0.07f, 16), S::Circle({0.44f, 0.32f}, 0.07f, 16),
+                                    S::Circle({0.56f, 0.32f}, 0.07f, 16), S::Circle({0.68f, 0.42f}, 0.07f, 16)};
+    };
+    const Symbol envelope = [] {
+        return std::vector<Polygon>{{vec2(0.24f, 0.34f), vec2(0.5f, 0.54f), vec2(0.76f, 0.34f), vec2(0.76f, 0.70f), vec2(0.24f, 0.70f)},
+                                    {vec2(0.26f, 0.30f), vec2(0.74f, 0.30f), vec2(0.5f, 0.48f)}};
+    };
+    const Symbol ticket = [] { return std::vector<Polygon>{S::Rotate(S::RoundedRect({0.22f, 0.36f}, {0.78f, 0.64f}, 0.04f), {0.5f, 0.5f}, -15.0f)}; };
+    const Symbol camera = [] {
+        return std::vector<Polygon>{S::RoundedRect({0.22f, 0.36f}, {0.78f, 0.72f}, 0.05f), S::Rect({0.40f, 0.28f}, {0.60f, 0.38f})};
+    };
+    struct HudName {
+        const char* name;
+        const char* menu;  // a menu button's symbol, or none
+        Symbol symbol;
+        bool tinted;
+    };
+    const HudName hudNames[] = {
+        {"shop", "btn_menu_shop", nullptr, false},           {"setting", "btn_menu_settings", nullptr, false},
+        {"quest", "btn_menu_quests", nullptr, true},          {"achievement", "btn_menu_achievements", nullptr, false},
+        {"dailyreward", "btn_menu_daily_rewards", nullptr, false}, {"collections", "btn_menu_collection_book", nullptr, false},
+        {"exploration", "btn_menu_explorations", nullptr, true}, {"deco", "btn_menu_decorations", nullptr, true},
+        {"event1", "btn_menu_missions", nullptr, false},      {"habitat", nullptr, house, true},
+        {"plyfoldanimal", nullptr, paw, true},                {"mailbox", nullptr, envelope, false},
+        {"scratchticket", nullptr, ticket, false},            {"camera", nullptr, camera, true},
+    };
+    for (const HudName& h : hudNames) {
+        const auto known = h.menu ? symbols.find(h.menu) : symbols.end();
+        const Symbol symbol = known != symbols.end() ? known->second.second : h.symbol;
+        const vec4 color = h.tinted ? kWhite : known != symbols.end() ? known->second.first : kTeal;
+        out.push_back({hud, h.name, 128, 128, glm::vec4(0.0f), MenuButton(color, symbol, h.tinted ? kInk : kWhite)});
+    }
+    icon(common, "buff", [] { return Star(kWhite); });
+    icon(common, "upgrade", [] {
+        return Pieces{Piece({{vec2(0.5f, 0.08f), vec2(0.88f, 0.50f), vec2(0.64f, 0.50f), vec2(0.64f, 0.90f), vec2(0.36f, 0.90f), vec2(0.36f, 0.50f), vec2(0.12f, 0.50f)}},
+                            kWhite, 90.0f)};
+    });
+
+    // Frames, buttons and badges, drawn sliced by the UI: their borders are listed here. White
+    // ones are for images that tint them.
+    out.push_back({frames, "badge", 40, 40, glm::vec4(0.0f), RoundBadge(40, kWhite, nullptr)});
+    out.push_back({frames, "pill", 96, 48, glm::vec4(22, 20, 22, 20), Frame(96, 48, kWhite, 17.0f, false)});
+    out.push_back({frames, "panel_bar", 96, 96, glm::vec4(28, 28, 28, 28), Frame(96, 96, kWhite, 18.0f, false)});
+    out.push_back({frames, "button_wide", 128, 56, glm::vec4(22, 22, 22, 22), Button(128, 56, kWhite)});
+    out.push_back({frames, "bar_back", 64, 32, glm::vec4(14, 14, 14, 14), Frame(64, 32, kWhite, 8.0f, false)});
+    out.push_back({frames, "bar_fill", 64, 32, glm::vec4(14, 14, 14, 14), Frame(64, 32, kWhite, 8.0f, false)});
     out.push_back({frames, "panel_frame", 96, 96, glm::vec4(30, 30, 30, 30), Frame(96, 96, kCream, 18.0f, true)});
     out.push_back({frames, "panel_frame_plain", 96, 96, glm::vec4(28, 28, 28, 28), Frame(96, 96, kCream, 18.0f, false)});
     out.push_back({frames, "panel_title", 128, 64, glm::vec4(30, 24, 30, 24), Frame(128, 64, kCoral, 14.0f, false)});

@@ -14,6 +14,7 @@
 #include <functional>
 #include <iterator>
 #include <numbers>
+#include <regex>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -176,6 +177,25 @@ TEST(SpriteCatalogueTest, EveryIconTheTablesNameIsDrawn) {
     auto packages = ReadJson(fs::path(testing_support::BuildPaths::ContentDir()) / "GameData/ShopPackageConfig/ShopPackageConfigAsset.json");
     const auto shop = SetEntries("gameassetset/common", "shopPackage");
     for (const auto& row : packages["data"].GetArray()) EXPECT_TRUE(shop.count(row["id"].GetString())) << row["id"].GetString();
+}
+
+// Every sprite a shipped template names by its bundle path ("sprite": "ui/hud/shop") is drawn.
+TEST(SpriteCatalogueTest, EverySpriteTheTemplatesNameIsDrawn) {
+    const std::regex sprite(R"re("sprite"\s*:\s*"([^"]+)")re");
+    int named = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(testing_support::BuildPaths::ContentDir())) {
+        const auto ext = entry.path().extension();
+        if (ext != ".template" && ext != ".scene") continue;
+        std::ifstream in(entry.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (std::sregex_iterator it(text.begin(), text.end(), sprite), end; it != end; ++it) {
+            const std::string path = (*it)[1].str();
+            if (path.rfind("ui/icon/", 0) == 0) continue;  // the committed sample icons
+            ++named;
+            EXPECT_NE(SpriteCatalogue::Find(path), nullptr) << entry.path().filename().string() << " names the undrawn sprite " << path;
+        }
+    }
+    RecordProperty("sprites_named", named);
 }
 
 TEST(SpriteCatalogueTest, NamesAreUniqueAndSlicedSpritesFitTheirBorders) {
