@@ -102,12 +102,15 @@ void PlyfoldHabitatController::SpawnNeededBoxes() {
     if (const HabitatConfig* last = HabitatByIndex(LastHabitatIndex))
         if (const IslandConfig* island = last->island())
             if (const BoxConfig* box = GameConfigManager::Instance().boxConfig[island->boxId]) current = box->index;
-    std::vector<const BoxConfig*> boxes;
-    for (const BoxConfig& box : GameConfigManager::Instance().boxConfig) boxes.push_back(&box);
-    std::stable_sort(boxes.begin(), boxes.end(), [](const BoxConfig* a, const BoxConfig* b) { return a->index < b->index; });
+    // Ascending index, equal indexes in table order.
+    std::vector<std::pair<size_t, const BoxConfig*>> boxes;
+    for (const BoxConfig& box : GameConfigManager::Instance().boxConfig) boxes.emplace_back(boxes.size(), &box);
+    std::sort(boxes.begin(), boxes.end(), [](const auto& a, const auto& b) {
+        return a.second->index != b.second->index ? a.second->index < b.second->index : a.first < b.first;
+    });
     auto* manager = PlyfoldBoxManager::Instance();
     if (!manager) return;
-    for (const BoxConfig* box : boxes) {
+    for (const auto& [order, box] : boxes) {
         if (box->index > current + 1) break;
         if (manager->boxDict.Find(box->id)) continue;
         manager->SpawnNewBox(box->id, box->index > current && box->index != 1);
