@@ -7,6 +7,10 @@
 #include "economy/PowerupRewardManager.h"
 #include "economy/Timer.h"
 #include "world/PlyfoldPowerupRewardVisualController.h"
+#include "world/WorldContent.h"
+#include "engine/assets/ObjectTemplate.h"
+
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -24,13 +28,15 @@ namespace {
 // Slots of every kind: timed ones open from the start or behind a coin balance, an untimed one,
 // one that fires once, the offline earnings and one of a currency nobody pays.
 constexpr const char* kPowerups = R"(
-  {"name":"woodenBox","id":"woodenBox","interval":300,"currencyType":"COIN","multiplier":60,"powerupType":"Box"},
+  {"name":"woodenBox","id":"woodenBox","interval":300,"currencyType":"COIN","multiplier":60,"powerupType":"Box",
+   "visual":true,"templatePath":"Powerup/pickup","markerId":-1,"areaId":-1},
   {"name":"giftBox","id":"giftBox","interval":300,"currencyType":"COIN","multiplier":60,"powerupType":"Box",
    "unlockConditionId":"coins_500","rewardOnUnlock":true},
   {"name":"treasureShip","id":"treasureShip","interval":-1,"currencyType":"HEART","multiplier":30,
-   "powerupType":"TreasureShip"},
+   "powerupType":"TreasureShip","visual":true,"templatePath":"Powerup/pickup","markerId":-1,"areaId":-1},
   {"name":"luckyCat","id":"luckyCat","interval":0,"currencyType":"COIN","multiplier":10,"powerupType":"LuckyCat"},
-  {"name":"offline","id":"offline","interval":-1,"powerupType":"Offline","costType":4},
+  {"name":"offline","id":"offline","interval":-1,"powerupType":"Offline","costType":4,"visual":true,
+   "templatePath":"Powerup/pickup","markerId":-1,"areaId":-1},
   {"name":"paperBox","id":"paperBox","interval":-1,"currencyType":"GEMSTONE","multiplier":60,"powerupType":"Box"})";
 
 constexpr const char* kConditions = R"(
@@ -319,6 +325,15 @@ TEST_F(PowerupRewardTest, RestartAndTheDeveloperCompletionDriveTheTimerDirectly)
 }  // namespace
 
 TEST_F(PowerupRewardTest, EachReadyRewardAndWaitingOfflineEarningsGetOnePickup) {
+    // The pickups' model, known by path for this test.
+    const std::string pickupJson = R"({"objects":[{"name":"pickup"}]})";
+    plyfold::WorldContent::Provide(
+        "Powerup/pickup", engine::ObjectTemplate::Parse("pickup", std::span<const uint8_t>(
+                                                                      reinterpret_cast<const uint8_t*>(pickupJson.data()),
+                                                                      pickupJson.size())));
+    struct Forget {
+        ~Forget() { plyfold::WorldContent::Provide("Powerup/pickup", nullptr); }
+    } forget;
     auto& pickups = plyfold::PlyfoldPowerupRewardVisualController::Instance()->InGameItemVisualDatas;
     auto count = [&](const std::string& id) {
         return std::count_if(pickups.begin(), pickups.end(), [&](const auto& pickup) { return pickup->rewardId == id; });
