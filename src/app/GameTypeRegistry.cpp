@@ -18,6 +18,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiTypes.h"
 #include "engine/assets/AssetObjectTypes.h"
+#include "screens/ScreenComponentTypes.h"
 #include "ui/UIToolkitTypes.h"
 
 #include <mutex>
@@ -44,6 +45,7 @@ void GameTypeRegistry::RegisterAll() {
         engine::ComponentTypes::Register<AutoLoadCurrencyIcon>("plyfold.AutoLoadCurrencyIcon");
         AppComponentTypes::Register();
         UIToolkitTypes::Register();
+        ScreenComponentTypes::Register();
         // The methods the content's clip events name.
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnEventTriggered", &AnimationEventReceiver::OnEventTriggered);
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnAnimStarted", &AnimationEventReceiver::OnAnimStarted);

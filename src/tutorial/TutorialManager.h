@@ -26,6 +26,8 @@ public:
     bool IsTutorialCompletedOrPassed(const std::string& checkpointName) const;
     // The checkpoint names as they are appended to the saved list of finished tutorials.
     engine::rx::Observable<std::string> OnAddTutorialFinishedDataAsObservable() const;
+    // Whether a tutorial is being played; none is until the tutorials themselves exist.
+    bool IsRunning() const { return false; }
 
 protected:
     void Teardown() override;

@@ -50,6 +50,9 @@ public:
     bool IsViewShowing() const;
 
     const std::map<std::type_index, engine::Ref<ViewController>>& ViewControllerDic() const { return controllers_; }
+    // The created controllers in the order they were registered (the back key keeps it among
+    // equal priorities).
+    const std::vector<engine::Ref<ViewController>>& ViewControllersInOrder() const { return controllerOrder_; }
     // Views whose layer show has completed and whose hide has not, in order of showing.
     std::vector<View*> viewsShowing() const;
 
@@ -111,6 +114,7 @@ private:
 
     std::vector<engine::Ref<View>> viewsShowing_;
     std::map<std::type_index, engine::Ref<ViewController>> controllers_;
+    std::vector<engine::Ref<ViewController>> controllerOrder_;
     std::map<std::type_index, engine::Ref<View>> views_;
     std::map<std::string, engine::Ref<ViewPanel>> viewPanels_;
     std::vector<engine::Ref<ViewPanel>> disabledViewPanels_;
@@ -159,6 +163,7 @@ TController* ViewManager::GetViewController() {
     controller->StartView();
     // Stored only once started, so a controller may ask for others while it starts.
     controllers_[key] = controller;
+    controllerOrder_.emplace_back(controller);
     Register(view);
     return controller;
 }

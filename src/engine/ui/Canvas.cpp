@@ -181,7 +181,11 @@ void Canvas::CollectStructure() {
 void Canvas::Walk(GameObject* object, int group, int clip, bool hidden) {
     if (!object->activeInHierarchy()) return;
     if (object != gameObject())
-        if (auto* c = object->GetComponent<Canvas>(); c && c->isActiveAndEnabled() && c->overrideSorting_) return;
+        if (auto* c = object->GetComponent<Canvas>()) {
+            // A nested canvas switched off hides what it holds: pages hide by switching theirs off.
+            if (!c->enabled()) return;
+            if (c->isActiveAndEnabled() && c->overrideSorting_) return;
+        }
     int childClip = clip;
     bool hideOwn = false;
     for (auto& component : object->components()) {

@@ -23,6 +23,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
@@ -53,6 +54,7 @@ void UiTypes::Register() {
     ComponentTypes::Register<Slider>("engine.Slider");
     ComponentTypes::Register<ScrollView>("engine.ScrollView");
     ComponentTypes::Register<EventTrigger>("engine.EventTrigger");
+    ComponentTypes::Register<UiEventSystem>("engine.UiEventSystem");
 }
 
 }  // namespace engine

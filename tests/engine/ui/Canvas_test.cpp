@@ -113,6 +113,24 @@ TEST_F(CanvasTest, OnlyChangedGraphicsAreMadeAgain) {
     EXPECT_NEAR(canvas->vertices()[20].position.x, 475, 1e-3f);
 }
 
+TEST_F(CanvasTest, ANestedCanvasSwitchedOffHidesWhatItHoldsUntilSwitchedOnAgain) {
+    auto s = MakeSprite("s", 8, 8);
+    AddImage("always", {100, 100}, s);
+    auto* page = MakeRect("page", {500, 500}, {400, 400});
+    auto* pageCanvas = page->gameObject()->AddComponent<Canvas>();
+    AddImage("on-page", {100, 100}, s, page->gameObject());
+    page->gameObject()->AddComponent<Image>()->set_spriteAsset(s);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(canvas->graphics().size(), 3u);
+    // A hidden page's graphics are neither drawn nor hit.
+    pageCanvas->set_enabled(false);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(canvas->graphics().size(), 1u);
+    pageCanvas->set_enabled(true);
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(canvas->graphics().size(), 3u);
+}
+
 TEST_F(CanvasTest, CanvasGroupsFadeTheirSubtreeAndMultiplyUnlessTheyIgnoreTheirParents) {
     auto s = MakeSprite("s", 8, 8);
     auto* outer = MakeRect("outer", {500, 500}, {400, 400});

@@ -1,0 +1,141 @@
+// The HUD of the playable main scene (sample content, headless, null drawing device). Rebuilding
+// and batching the HUD after its coin counter's text changed: target at most 100 µs. One whole
+// frame of the main scene's UI while the wallet changes (counters, badges, buff countdowns,
+// canvases rebuilt and batched): target at most 1 ms.
+#include "app/AppInitialization.h"
+#include "app/GameInitialization.h"
+#include "app/GameTypeRegistry.h"
+#include "app/LoadingScene.h"
+#include "app/SceneLoadingManager.h"
+#include "economy/CurrencyManager.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "screens/MainPagePanel.h"
+#include "screens/MainViewController.h"
+#include "services/SorrelUtils.h"
+#include "ui/ViewManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game started to its playable main scene in a data folder of its own, for one benchmark.
+class PlayableGame {
+public:
+    PlayableGame() {
+        std::string pattern = (fs::temp_directory_path() / "plyfold-hud-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data())) root_ = pattern;
+        previousData_ = engine::Platform::PersistentDataPath();
+        console_ = engine::Log::ConsoleEnabled();
+        engine::Log::SetConsoleEnabled(false);
+        plyfold::SorrelUtils::SetLogServiceEnabled(false);
+        plyfold::GameTypeRegistry::RegisterAll();
+        plyfold::SceneLoadingManager::RegisterScenes();
+        engine::Platform::SetPersistentDataPath(root_);
+        plyfold::AppInitialization::ResetProcessStateForTests();
+        engine::Screen::SetSize(1080, 1920);
+        engine::EngineOptions options;
+        options.manualClock = true;
+        engine_ = std::make_unique<engine::Engine>(options);
+        engine::SceneManager::LoadScene("InitScene");
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        // Worker threads answer through posted work: frames wait a little real time for them, so
+        // that the manual clock does not run the start-up's time-outs out first.
+        while (!Playable() && std::chrono::steady_clock::now() < deadline) {
+            engine_->Step(1.0 / 30);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        // The layers' fades end.
+        if (Playable()) engine_->StepFrames(60, 1.0 / 60);
+    }
+    ~PlayableGame() {
+        engine_.reset();
+        plyfold::AppInitialization::ResetProcessStateForTests();
+        engine::Platform::SetPersistentDataPath(previousData_);
+        engine::PlayerPrefs::Reload();
+        plyfold::SorrelUtils::SetLogServiceEnabled(true);
+        engine::Log::SetConsoleEnabled(console_);
+        engine::Screen::Reset();
+        std::error_code ec;
+        if (!root_.empty()) fs::remove_all(root_, ec);
+    }
+    static bool Playable() {
+        if (!plyfold::GameInitialization::Exists()) return false;
+        auto* init = plyfold::GameInitialization::Instance();
+        return init && init->progress.Value() >= 1 && plyfold::SceneLoadingManager::sceneLoaded;
+    }
+    plyfold::MainPagePanel* hud() const {
+        auto* views = plyfold::ViewManager::Exists() ? plyfold::ViewManager::Instance() : nullptr;
+        auto* controller = views ? views->GetMainViewController() : nullptr;
+        return controller ? controller->GetMainPagePanel() : nullptr;
+    }
+    engine::Engine& engine() { return *engine_; }
+
+private:
+    fs::path root_;
+    fs::path previousData_;
+    bool console_ = true;
+    std::unique_ptr<engine::Engine> engine_;
+};
+
+void BM_HudRebuildAfterCoinCounterChange(benchmark::State& state) {
+    PlayableGame game;
+    plyfold::MainPagePanel* hud = game.hud();
+    if (!hud || !hud->CoinValueText()) {
+        state.SkipWithError("no HUD in the main scene");
+        return;
+    }
+    engine::Text* coins = hud->CoinValueText();
+    // The HUD layer's canvas draws the page (the counter bar's canvas does not sort on its own).
+    engine::Canvas* canvas = plyfold::ViewManager::Instance()->GetMainViewController()->genericView()->Canvas();
+    engine::Canvas::ForceUpdateCanvases();
+    int n = 0;
+    for (auto _ : state) {
+        coins->set_text(n++ & 1 ? "1.25b" : "1.26b");
+        engine::Canvas::ForceUpdateCanvases();
+        benchmark::DoNotOptimize(canvas);
+    }
+    if (canvas) {
+        state.counters["graphics"] = static_cast<double>(canvas->graphics().size());
+        state.counters["batches"] = static_cast<double>(canvas->batches().size());
+        state.counters["graphics_remade"] = canvas->lastRebuildGraphics();
+    }
+}
+BENCHMARK(BM_HudRebuildAfterCoinCounterChange)->Unit(benchmark::kMicrosecond);
+
+void BM_MainSceneUiFrame(benchmark::State& state) {
+    PlayableGame game;
+    if (!game.hud()) {
+        state.SkipWithError("no HUD in the main scene");
+        return;
+    }
+    auto coin = plyfold::CurrencyManager::Instance()->coin();
+    engine::BigInteger amount(1000000);
+    for (auto _ : state) {
+        // A balance that changes every frame keeps the counter counting and the badges busy.
+        amount += engine::BigInteger(12345);
+        coin->SetValue(amount);
+        game.engine().Step(1.0 / 60);
+    }
+}
+BENCHMARK(BM_MainSceneUiFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

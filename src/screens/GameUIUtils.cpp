@@ -1,0 +1,28 @@
+#include "screens/GameUIUtils.h"
+
+#include "data/config/GameConfigManager.h"
+#include "economy/GameFormula.h"
+#include "world/HabitatCurrencyGeneratorData.h"
+#include "world/config/HabitatConfig.h"
+#include "world/config/HabitatMultiplierConfig.h"
+
+namespace plyfold {
+
+bool GameUIUtils::Habitat::CanEvolve(const HabitatCurrencyGeneratorData& data, int count) {
+    const HabitatConfig* config = data.config();
+    if (!config) return false;
+    const HabitatMultiplierConfig* levels = GameConfigManager::Instance().habitatMultiplierConfig[config->multiplierConfigId];
+    if (!levels) return false;
+    return static_cast<size_t>(data.incomeMultiplierLevel.Value()) + static_cast<size_t>(count) < levels->multiplier.size();
+}
+
+engine::BigInteger GameUIUtils::Habitat::CalculateUpgradeEffectValue(const HabitatCurrencyGeneratorData& data,
+                                                                     int count) {
+    const HabitatConfig* config = data.config();
+    if (!config) return engine::BigInteger(0);
+    const int level = data.incomeLevel.Value();
+    return GameFormula::Habitat::CalculateIncome(*config, level + count).value -
+           GameFormula::Habitat::CalculateIncome(*config, level).value;
+}
+
+}  // namespace plyfold

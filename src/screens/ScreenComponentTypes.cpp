@@ -1,0 +1,12 @@
+#include "screens/ScreenComponentTypes.h"
+
+#include "engine/assets/ComponentTypes.h"
+#include "screens/MainPagePanel.h"
+
+namespace plyfold {
+
+void ScreenComponentTypes::Register() {
+    engine::ComponentTypes::Register<MainPagePanel>("plyfold.MainPagePanel");
+}
+
+}  // namespace plyfold
