@@ -31,6 +31,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -56,7 +57,12 @@ public:
         engine_ = std::make_unique<engine::Engine>(options);
         engine::SceneManager::LoadScene("InitScene");
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!Playable() && std::chrono::steady_clock::now() < deadline) engine_->Step(1.0 / 30);
+        // Worker threads answer through posted work: frames wait a little real time for them, so
+        // that the manual clock does not run the start-up's time-outs out first.
+        while (!Playable() && std::chrono::steady_clock::now() < deadline) {
+            engine_->Step(1.0 / 30);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         // The layers' fades end.
         if (Playable()) engine_->StepFrames(60, 1.0 / 60);
     }

@@ -71,7 +71,23 @@ CurrencyTextBigInteger* MainPagePanel::CounterOf(engine::Text* text) const {
 
 TutorialManager* MainPagePanel::tutorialController() const { return TutorialManager::Instance(); }
 
+void MainPagePanel::DropMissingSprites() {
+    // The HUD is rebuilt on every counter change; an image whose sprite is not in the content
+    // would look for it on disk at each rebuild. Content is complete once the main scene starts,
+    // so a sprite missing now stays missing: it is reported once and drawn as a plain image.
+    std::vector<engine::Image*> images;
+    gameObject()->GetComponentsInChildren(images, true);
+    std::string missing;
+    for (engine::Image* image : images) {
+        if (image->sprite().empty() || image->spriteAsset()) continue;
+        missing += (missing.empty() ? "" : ", ") + image->sprite();
+        image->set_sprite("");
+    }
+    if (!missing.empty()) engine::Log::Warning("[MainPagePanel] Sprites not in the content, drawn plain: " + missing);
+}
+
 void MainPagePanel::Initialize() {
+    DropMissingSprites();
     ViewPanel::Initialize();
     engine::Button* upgrade = panelButtons.empty() ? nullptr : panelButtons[0].get();
     if (!upgrade) return;

@@ -135,6 +135,7 @@ protected:
     void Teardown() override;
 
 private:
+    void DropMissingSprites();
     void AppendWaitForTweens(engine::Sequence& sequence) const;
     void StartPulse(engine::Tween& tween, int buttonIndex, const char* gate);
     void StopPulse(engine::Tween& tween, int buttonIndex, const char* gate);

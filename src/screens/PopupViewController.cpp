@@ -7,6 +7,11 @@
 #include "data/localization/LocalizationManager.h"
 #include "economy/Currency.h"
 #include "economy/DeviceTimeManager.h"
+#include "economy/PowerupRewardManager.h"
+#include "economy/QuestManager.h"
+#include "economy/config/PowerupRewardConfig.h"
+#include "services/RewardedAdManager.h"
+#include "world/PowerupRewardVisualData.h"
 #include "economy/UnlockConditionManager.h"
 #include "economy/VirtualItemManager.h"
 #include "economy/config/ShopPackageConfig.h"
@@ -15,7 +20,9 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/UiEventSystem.h"
+#include "screens/AdRewardPopupPanel.h"
 #include "screens/RewardPopupPanel.h"
 #include "screens/ToastViewController.h"
 #include "screens/VisualEffectViewController.h"
@@ -156,6 +163,10 @@ void PopupViewController::ClickCloseButton(int pageId) {
 
 RewardPopupPanel* PopupViewController::GetRewardPopup() const {
     return dynamic_cast<RewardPopupPanel*>(Page(PopupView::REWRAD_ITEM));
+}
+
+AdRewardPopupPanel* PopupViewController::GetAdRewardPopup() const {
+    return dynamic_cast<AdRewardPopupPanel*>(Page(PopupView::AD_REWARD));
 }
 
 void PopupViewController::ShowMsgPopup(MsgPopupType type, const std::string& messageKey,
@@ -575,6 +586,80 @@ engine::Task<void> PopupViewController::WaitForHidden(ViewPanel* page) {
         ref->RemoveListener(destroyedToken);
         ref->ViewPanelHidden.Remove(*hiddenToken);
     }
+}
+
+AdRewardPopupPanel* PopupViewController::ShowAdRewardPopup(PlyfoldPowerupRewardVisualController* rewardVisualController,
+                                                           const PowerupRewardVisualData& powerupRewardVisualData,
+                                                           std::function<void()> callback, const std::string& placementId) {
+    (void)rewardVisualController;  // the world's visual; the page needs only its data
+    AdRewardPopupPanel* page = GetAdRewardPopup();
+    const PowerupRewardConfig* config = GameConfigManager::Instance().powerupRewardConfig[powerupRewardVisualData.rewardId];
+    if (!page || !config) {
+        engine::Log::Error("[PopupViewController] No advert reward page for " + powerupRewardVisualData.rewardId);
+        return nullptr;
+    }
+    if (RewardedAdManager* ads = RewardedAdManager::Instance()) ads->PreloadAd(placementId);
+    page->Setup(*config, placementId);
+    const std::string rewardId = config->id;
+    const VirtualItemCostType costType = config->costType;
+    if (adRewardDialog_) adRewardDialog_->Dispose();
+    auto subscription = std::make_shared<ButtonSubscription>();
+    adRewardDialog_ = subscription;
+    subscription->page = page;
+    engine::Ref<PopupViewController> self(this);
+    engine::Ref<AdRewardPopupPanel> pageRef(page);
+    // Flies each currency of the power-up from its reward cell, then closes the page.
+    auto payOut = [self, pageRef, subscription, callback, rewardId] {
+        subscription->Dispose();
+        VisualEffectViewController* effects = VisualEffectViewController::Instance();
+        if (effects) effects->PreAddCurrencyAnimation();
+        if (callback) callback();
+        std::vector<Currency> currencies;
+        if (PowerupRewardManager* powerups = PowerupRewardManager::Instance())
+            currencies = powerups->GetPowerupRewardCurrencys(rewardId, false, 1.0f);
+        for (size_t i = 0; i < currencies.size() && effects; ++i) {
+            UIElementCell* cell = pageRef ? pageRef->GetRewardCell(static_cast<int>(i)) : nullptr;
+            effects->PlayAddCurrencyAnimation(cell ? &cell->transform() : nullptr, currencies[i].type, 5);
+        }
+        if (effects) effects->CleanupAddCurrencyAnimation(true);
+        if (self && self->CurrentPage() == PopupView::AD_REWARD) self->GoBack();
+    };
+    subscription->token = page->onClickButton.Add([self, pageRef, subscription, payOut, costType, placementId](int index) {
+        if (!self || subscription->disposed) return;
+        if (index == 0) {
+            VirtualItemCost cost;
+            cost.virtualItemCostType = costType;
+            cost.metadataId = placementId;
+            auto paid = std::make_shared<bool>(false);
+            // Only a video that has paid grants; any other result leaves the page open.
+            auto result = [paid, payOut, subscription](PurchaseResultMsg message) {
+                if (message != PurchaseResultMsg::Succeeded || *paid || subscription->disposed) return;
+                *paid = true;
+                payOut();
+            };
+            if (VirtualItemManager* items = VirtualItemManager::Instance()) items->SubtractCost(cost, result).Forget();
+            return;
+        }
+        // The quest row's claim button.
+        VisualEffectViewController* effects = VisualEffectViewController::Instance();
+        if (effects) effects->PreAddCurrencyAnimation();
+        std::vector<VirtualItem> rewards;
+        QuestManager* quests = QuestManager::Instance();
+        if (quests && quests->CompleteQuest("ad", rewards, false)) {
+            engine::Transform* from = nullptr;
+            if (pageRef && index >= 0 && static_cast<size_t>(index) < pageRef->panelButtons.size())
+                if (engine::Button* button = pageRef->panelButtons[static_cast<size_t>(index)].get()) from = &button->transform();
+            for (const VirtualItem& item : rewards)
+                if (effects) effects->PlayGotVirtualItemAnimation(from, item);
+            if (pageRef) pageRef->UpdateQuest();
+        } else {
+            self->ShowMessage("quest_not_complete_msg");
+        }
+        if (effects) effects->CleanupAddCurrencyAnimation(true);
+    });
+    subscription->DisposeAtHideStart();
+    GoTo(PopupView::AD_REWARD, true);
+    return page;
 }
 
 }  // namespace plyfold

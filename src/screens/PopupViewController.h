@@ -16,8 +16,11 @@
 
 namespace plyfold {
 
+class AdRewardPopupPanel;
+class PlyfoldPowerupRewardVisualController;
 class RewardPopupPanel;
 struct ButtonSubscription;
+struct PowerupRewardVisualData;
 struct Currency;
 struct VirtualItemConfig;
 
@@ -118,8 +121,14 @@ public:
     // The result page of a delivered shop package (when its look shows results); completes when
     // the page has hidden.
     engine::Task<void> ShowPurchaseResultPopup(ShopManager::PurchaseResultData purchaseResultData);
+    // A power-up reward paid by a rewarded video, with the advert quest's row. The callback grants
+    // the power-up once the video has paid; the currencies then fly from the page's cells.
+    AdRewardPopupPanel* ShowAdRewardPopup(PlyfoldPowerupRewardVisualController* rewardVisualController,
+                                          const PowerupRewardVisualData& powerupRewardVisualData,
+                                          std::function<void()> callback, const std::string& placementId);
     // The reward page, typed; none when the layer has none.
     RewardPopupPanel* GetRewardPopup() const;
+    AdRewardPopupPanel* GetAdRewardPopup() const;
     // The terms-of-service page; completes when the page hides. Accepting stores the remote
     // "tosVersion" ("0" when empty) in the save and saves; declining twice quits the application.
     engine::Task<void> ShowTOSPopup();
@@ -150,6 +159,7 @@ private:
     std::shared_ptr<ButtonSubscription> replaceableDialog_;
     std::shared_ptr<ButtonSubscription> quitDialog_;
     std::shared_ptr<ButtonSubscription> rewardDialog_;
+    std::shared_ptr<ButtonSubscription> adRewardDialog_;
 };
 
 }  // namespace plyfold

@@ -30,6 +30,15 @@ TEST_F(Hud, TheShippedTemplateGivesThePageEverySlotTheControllerWrites) {
     EXPECT_TRUE(page().questProgress);
 }
 
+TEST_F(Hud, SpritesMissingFromTheContentAreDrawnPlainAndLookedUpOnce) {
+    // The test content has no sprites: every named one was dropped once, with one report.
+    std::vector<engine::Image*> images;
+    page().gameObject()->GetComponentsInChildren(images, true);
+    ASSERT_FALSE(images.empty());
+    for (engine::Image* image : images) EXPECT_EQ(image->sprite(), "") << image->gameObject()->name();
+    EXPECT_EQ(log.Count("Sprites not in the content"), 1u);
+}
+
 TEST_F(Hud, ABadgeShowsItsCountUpToItsMaximumAndHidesAtZero) {
     struct Case {
         int value;

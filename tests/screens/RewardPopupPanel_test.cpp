@@ -126,3 +126,41 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
+
+#include "world/PowerupRewardVisualData.h"
+
+namespace {
+
+class AdRewardPopup : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        content.WriteTable("PowerupRewardConfig", R"({"data": [
+            {"name": "paperCraneBonus", "id": "paperCraneBonus", "costType": "Video", "interval": -1}]})");
+        GameConfigManager::Instance().powerupRewardConfig.Clear();
+    }
+};
+
+TEST_F(AdRewardPopup, ClaimingAnAdvertQuestThatIsNotCompleteGivesTheToastAndKeepsThePageOpen) {
+    PowerupRewardVisualData data;
+    data.rewardId = "paperCraneBonus";
+    int granted = 0;
+    AdRewardPopupPanel* page = popup->ShowAdRewardPopup(nullptr, data, [&] { ++granted; }, "paperCraneBonus");
+    ASSERT_EQ(page, adRewardPage);
+    EXPECT_EQ(PageText(PopupView::AD_REWARD, 0), "paperCraneBonus_name");
+    EXPECT_EQ(adRewardPage->placementID, "paperCraneBonus");
+    popup->ClickButton(PopupView::AD_REWARD, 1);
+    EXPECT_EQ(toastPage->GetText(0)->text(), "quest_not_complete_msg");
+    EXPECT_EQ(popup->CurrentPage(), PopupView::AD_REWARD);
+    EXPECT_EQ(granted, 0);
+    EXPECT_FALSE(effects->presenting()) << "the presentation of the claim is closed";
+}
+
+TEST_F(AdRewardPopup, AnUnknownPowerUpOpensNothing) {
+    PowerupRewardVisualData data;
+    data.rewardId = "no_such_power_up";
+    EXPECT_EQ(popup->ShowAdRewardPopup(nullptr, data, nullptr, "x"), nullptr);
+    EXPECT_TRUE(popup->history().empty());
+}
+
+}  // namespace

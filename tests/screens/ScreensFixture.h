@@ -9,6 +9,7 @@
 #include "engine/core/BigInteger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "screens/AdRewardPopupPanel.h"
 #include "screens/FlyingCurrencyEffectPanel.h"
 #include "screens/PopupViewController.h"
 #include "screens/RewardPopupPanel.h"
@@ -108,6 +109,7 @@ protected:
     plyfold::ToastViewController* toasts = nullptr;
     plyfold::VisualEffectViewController* effects = nullptr;
     plyfold::RewardPopupPanel* rewardPage = nullptr;
+    plyfold::AdRewardPopupPanel* adRewardPage = nullptr;
     plyfold::ToastMessagePanel* toastPage = nullptr;
     plyfold::FlyingCurrencyEffectPanel* flightPage = nullptr;
     FakeHud hud;
@@ -168,6 +170,11 @@ private:
         cellObject->SetActive(false);
         container->cellTemplate = cell;
         rewardPage->rewardCellContainer = container;
+
+        adRewardPage = MakePanel<plyfold::AdRewardPopupPanel>("AdRewardPopupPanel", layer);
+        for (int i = 0; i < 2; ++i)
+            adRewardPage->panelTexts.emplace_back(AddText(adRewardPage->gameObject(), "Text" + std::to_string(i)));
+        view->ViewPanels[plyfold::PopupView::AD_REWARD] = adRewardPage;
 
         popup = registry->GetPopupViewController();
     }
