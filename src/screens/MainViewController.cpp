@@ -28,7 +28,10 @@
 #include "engine/core/Log.h"
 #include "engine/rx/FrameStreams.h"
 #include "engine/rx/LambdaObserver.h"
+#include "economy/VirtualItemManager.h"
+#include "economy/config/VirtualItemConfig.h"
 #include "foundation/NumberUtil.h"
+#include "services/VxQuestionnaireBridge.h"
 #include "modes/DecorationController.h"
 #include "screens/BackButtonHandler.h"
 #include "screens/DisplayValueManager.h"
@@ -99,6 +102,11 @@ void MainViewController::Initialize() {
     MainPagePanel* page = GetMainPagePanel();
     if (page) page->SetSwitch(false, kEvent1Switch);
     engine::Ref<MainViewController> self(this);
+
+    if (auto* bridge = VxQuestionnaireBridge::Instance())
+        lifetime_.Add(bridge->finishQuestionnaire.Subscribe([self](const engine::rx::Unit&) {
+            if (self) self->OnQuestionnaireFinished();
+        }));
 
     // The shop badge follows the free gacha package's countdown.
     if (auto* shop = ShopManager::Instance())
@@ -398,8 +406,38 @@ void MainViewController::OnClickMainPanelButton(int idx) {
 void MainViewController::ShowShopPopup() { GoToPopup(PopupView::SHOP_POPUP, true); }
 
 void MainViewController::ShowQuestionnairePopup() {
-    // The questionnaire service does nothing on the desktop; its offer page is the reward page.
-    GoToPopup(PopupView::ITEM_POPUP, true);
+    auto* popups = Popups();
+    const VirtualItemConfig* reward = GameConfigManager::Instance().virtualItemConfig["questionnaire_reward"];
+    if (!popups || !reward) return;
+    // Confirming the offer opens the questionnaire, which the desktop build does not have.
+    popups->ShowVirtualItemPopup(*reward, "questionnaire", "questionnaire_msg", "OK", true, [] {});
+}
+
+void MainViewController::OnQuestionnaireFinished() {
+    auto& player = GameSaveManager::Instance().gameSave->playerData;
+    engine::Log::Info(std::string("VxQuestionnaireBridge finishQuestionnaire:") +
+                      (player.questionnaireFinished ? "True" : "False"));
+    MainPagePanel* page = GetMainPagePanel();
+    if (page) page->SetSwitch(false, kEvent1Switch);
+    if (player.questionnaireFinished) return;
+    player.questionnaireFinished = true;
+    const VirtualItemConfig* reward = GameConfigManager::Instance().virtualItemConfig["questionnaire_reward"];
+    auto* popups = Popups();
+    auto* views = ViewManager::Instance();
+    auto* effects = views ? views->GetVisualEffectViewController() : nullptr;
+    if (!reward || !popups) return;
+    if (effects) effects->PreAddCurrencyAnimation();
+    std::vector<VirtualItem> granted = VirtualItemManager::Instance()->UseVirtualItems({VirtualItem(*reward)});
+    player.questionnaireRewarded = true;
+    // The page flies each reward from its cell to the HUD when confirmed, then closes.
+    popups->ShowVirtualItemPopupWithCurrencyEffect(granted, "questionnaire_reward", "questionnaire_reward_msg", "OK",
+                                                   false,
+                                                   [] {
+                                                       auto* v = ViewManager::Instance();
+                                                       if (auto* e = v ? v->GetVisualEffectViewController() : nullptr)
+                                                           e->CleanupAddCurrencyAnimation(true);
+                                                   },
+                                                   true);
 }
 
 void MainViewController::CleanupIAP() {

@@ -38,6 +38,8 @@ public:
     void OnClickMainPanelButton(int idx);
     void ShowShopPopup();
     void ShowQuestionnairePopup();
+    // The questionnaire's answer: its reward, once.
+    void OnQuestionnaireFinished();
     void CleanupIAP();
     void FindNextHabitatIncomeUpgrade();
 

@@ -1,6 +1,7 @@
 #include "HudFixture.h"
 
 #include "engine/core/BigInteger.h"
+#include "services/VxQuestionnaireBridge.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,20 @@ TEST_F(Hud, TheQuestBarIsEmptyWhenNoQuestIsActive) {
     EXPECT_FLOAT_EQ(controller->questProgress(), 0.0f);
     EXPECT_FLOAT_EQ(page().questProgress->fillAmount(), 0.0f);
     EXPECT_EQ(page().NotificationValue(static_cast<int>(MainPagePanel::NotiSwitchIndex::Quest)), 0);
+}
+
+TEST_F(Hud, AFinishedQuestionnaireHidesItsButtonAndIsRewardedOnlyOnce) {
+    auto& player = save().playerData;
+    auto& bridge = *plyfold::VxQuestionnaireBridge::Instance();
+    page().SetSwitch(true, 12);
+    bridge.finishQuestionnaire.OnNext({});
+    EXPECT_TRUE(player.questionnaireFinished);
+    EXPECT_EQ(page().GetSwitch(12)->CurrentIndex(), 0);
+    EXPECT_TRUE(log.Contains("VxQuestionnaireBridge finishQuestionnaire:False"));
+    player.questionnaireRewarded = false;
+    bridge.finishQuestionnaire.OnNext({});
+    EXPECT_TRUE(log.Contains("VxQuestionnaireBridge finishQuestionnaire:True"));
+    EXPECT_FALSE(player.questionnaireRewarded) << "a second answer grants nothing";
 }
 
 TEST_F(Hud, HidingEndsTheBindingsOfTheShowing) {
