@@ -32,4 +32,8 @@ endfunction()
 # link changes, so compiled objects are still shared through ccache.
 if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_link_options(-Wl,--compress-debug-sections=zlib -Wl,-z,pack-relative-relocs)
+  # The game library as a thin archive: it names its objects instead of copying them (over a
+  # gigabyte per debug build folder otherwise).
+  set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_CXX_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
 endif()
