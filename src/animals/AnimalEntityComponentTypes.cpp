@@ -4,6 +4,10 @@
 #include "animals/PlyfoldAnimalController.h"
 #include "animals/PlyfoldAnimalEntity.h"
 #include "animals/PlyfoldModelBoneCache.h"
+#include "animals/events/AnimationEventHandler.h"
+#include "animals/events/AnimatorStateBehaviourListener.h"
+#include "animals/events/AnimatorStatePlaySFX.h"
+#include "animals/events/PlyfoldAnimSfxPlayer.h"
 #include "engine/assets/ComponentTypes.h"
 #include "painting/PlyfoldRenderingSetup.h"
 
@@ -16,6 +20,10 @@ void AnimalEntityComponentTypes::Register() {
     ComponentTypes::Register<PlyfoldModelBoneCache>("plyfold.PlyfoldModelBoneCache");
     ComponentTypes::Register<AutoAjustModelScale>("plyfold.AutoAjustModelScale");
     ComponentTypes::Register<PlyfoldRenderingSetup>("plyfold.PlyfoldRenderingSetup");
+    ComponentTypes::Register<AnimationEventHandler>("plyfold.AnimationEventHandler");
+    ComponentTypes::Register<PlyfoldAnimSfxPlayer>("plyfold.PlyfoldAnimSfxPlayer");
+    ComponentTypes::Register<AnimatorStateBehaviourListener>("plyfold.AnimatorStateBehaviourListener");
+    ComponentTypes::Register<AnimatorStatePlaySFX>("plyfold.AnimatorStatePlaySFX");
 }
 
 }  // namespace plyfold

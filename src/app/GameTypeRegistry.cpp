@@ -1,5 +1,6 @@
 #include "app/GameTypeRegistry.h"
 
+#include "animals/AnimalBehaviourTypes.h"
 #include "animals/AnimalEntityComponentTypes.h"
 #include "app/AppComponentTypes.h"
 #include "app/AutoLoadCurrencyIcon.h"
@@ -45,6 +46,7 @@ void GameTypeRegistry::RegisterAll() {
         engine::ComponentTypes::Register<AutoLoadIcon>("plyfold.AutoLoadIcon");
         engine::ComponentTypes::Register<AutoLoadCurrencyIcon>("plyfold.AutoLoadCurrencyIcon");
         AppComponentTypes::Register();
+        AnimalBehaviourTypes::Register();
         UIToolkitTypes::Register();
         WorldComponentTypes::Register();
         AnimalEntityComponentTypes::Register();

@@ -30,6 +30,12 @@ public:
     bool oneOffSkinnedMeshRenderer = false;  // the skinned meshes exist for the first fold only; wins over doubleSided
     engine::AnimatorCullingMode cullMode = engine::AnimatorCullingMode::AlwaysAnimate;
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("doubleSided", doubleSided);
+        v.Field("oneOffSkinnedMeshRenderer", oneOffSkinnedMeshRenderer);
+    }
+
     // Caches the renderers, the animator and its clip table, and switches the animator off. Only
     // the first call does anything.
     void Initialize();

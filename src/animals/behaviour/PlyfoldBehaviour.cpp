@@ -37,7 +37,8 @@ std::string PlyfoldBehaviour::interactionId() const {
 void PlyfoldBehaviour::Initialize() {
     spawnSubscriptions_.Clear();
     interactionSubscriptions_.Clear();
-    if (!behaviourSettings) behaviourSettings = std::make_shared<PlyfoldBehaviourSettings>();
+    if (!behaviourSettings)
+        behaviourSettings = std::make_shared<PlyfoldBehaviourSettings>(authoredSettings.value_or(PlyfoldBehaviourSettings{}));
 
     animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
     engine::GameObject* animatorObject = animator ? animator->gameObject() : nullptr;

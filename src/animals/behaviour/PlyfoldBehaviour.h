@@ -53,6 +53,20 @@ public:
     int debugInteractTriggerIndex = -1;
     int debugInteractActionIndex = -1;
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("behaviourSettings", authoredSettings);
+        v.Field("stateActionLookup", controller->stateActionLookup);
+        v.Field("debugStep", controller->debugStep);
+        v.Field("debugInteractAnimalOnly", debugInteractAnimalOnly);
+        v.Field("debugFindTargetType", debugFindTargetType);
+        v.Field("debugInteractFacilityName", debugInteractFacilityName);
+        v.Field("debugInteractTriggerIndex", debugInteractTriggerIndex);
+        v.Field("debugInteractActionIndex", debugInteractActionIndex);
+    }
+    // The settings a template authors; Initialize uses them when none were handed over.
+    std::optional<PlyfoldBehaviourSettings> authoredSettings;
+
     bool initialized = false;
 
     // Called by the entity once per spawn, when the model is in place.

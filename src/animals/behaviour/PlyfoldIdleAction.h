@@ -18,6 +18,12 @@ public:
     // until then boredness grows at the settings' rate.
     static std::function<float()> borednessRateMultiplier;
 
+    template <class V>
+    void Fields(V& v) {
+        PlyfoldStateAction::Fields(v);
+        v.Field("animWeight", animWeight);
+    }
+
     float borednessEndurance() const;
     float borednessRate() const;
 

@@ -28,6 +28,11 @@ public:
     bool isRunning = false;
     PlyfoldFsmController* fsmController = nullptr;  // set by the controller before Init
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("anims", anims);
+    }
+
     virtual void Init();
     virtual void OnEnter();
     virtual void OnUpdate() {}

@@ -9,6 +9,12 @@ class PlyfoldInteractableFacility : public PlyfoldInteractable {
 public:
     int capacity = 1;
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("configId", configId);
+        v.Field("capacity", capacity);
+    }
+
     void AddUser(PlyfoldInteractableUser* user, const PlyfoldInteractionData* data) override;
     bool IsAvailable(PlyfoldInteractableUser* user, const PlyfoldInteractionData* data) const override;
 

@@ -131,6 +131,9 @@ void MovementController::OnEndOfPath() {
         TargetReached.Raise(this, reached);
     }
     pathRequestId_ = INVALID_PATH_REQUEST_ID;
+    // The path is done: left in place, its last corner would report a second arrival as soon as
+    // the next request lets the animal move, before that request's own path has come.
+    ClearPath();
 }
 
 void MovementController::StopPath() {

@@ -33,6 +33,17 @@ public:
     engine::EventHandler<MovementController, PathCompleteEventArgs> PathCompleted;
     engine::EventHandler<MovementController, TargetReachedEventArgs> TargetReached;
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("useRVOController", useRVOController);
+        v.Field("enableRvoDistanceToDestinationThreshold", enableRvoDistanceToDestinationThreshold);
+        v.Field("rvoEnableIndicator", rvoEnableIndicator);
+        v.Field("radius", radius);
+        v.Field("endReachedDistance", endReachedDistance);
+        v.Field("repathInterval", repathInterval);
+        v.Field("slowdownTime", slowdownTime);
+    }
+
     MovementController();
 
     // Takes the next request id and requests a path to `destination`; INVALID_PATH_REQUEST_ID

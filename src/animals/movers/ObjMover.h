@@ -21,6 +21,14 @@ public:
     glm::vec3 m_origin{0.0f};
     float m_angle = 0;
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("m_obj", m_obj);
+        v.Field("m_radius", m_radius);
+        v.Field("m_speed", m_speed);
+        v.Field("m_phase0", m_phase0);
+    }
+
 protected:
     void Start() override;
     void Update() override;

@@ -13,6 +13,13 @@ public:
     bool rotation = true;         // turn to face the direction of travel before moving
     float rotationSpeed = 360;    // degrees per second
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("speed", speed);
+        v.Field("rotation", rotation);
+        v.Field("rotationSpeed", rotationSpeed);
+    }
+
 protected:
     void Update() override { UpdateAction(); }
     virtual void UpdateAction() = 0;

@@ -184,3 +184,21 @@ TEST_F(BehaviourTest, BoredAnimalWithoutInteractionsWanders) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BehaviourTest, StateLeftBeforeItsEntryIsNeverEntered) {
+    AnimalParts a = MakeAnimal("Fox", {0, 0, 0});
+    a.behaviour->Initialize();
+    a.behaviour->behaviourData.boredness = -100;
+    // Bored and tapped within one frame: FindTarget must not start its choice from Idle.
+    a.behaviour->controller->Fire(PlyfoldTrigger::Bored);
+    a.behaviour->controller->fsm->ForceTransition("Idle", "PlayerTap");
+    Frame();
+    EXPECT_EQ(a.state(), "Idle");
+    EXPECT_TRUE(a.idle->isRunning);
+    EXPECT_FALSE(a.findTarget->isRunning);
+    EXPECT_EQ(a.behaviour->controller->currentStateAction(), a.idle);
+}
+
+}  // namespace

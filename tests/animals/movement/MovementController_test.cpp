@@ -178,3 +178,47 @@ TEST_F(MovementTest, ReachableSearchAnswersThroughTheQueueAndCanBeCancelled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MovementTest, NextRequestAfterAnArrivalWaitsForItsOwnPath) {
+    MovementController* mc = MakeWalker({0, 0, 0});
+    mc->destination = {2, 0, 0};
+    mc->TrySearchPath();
+    Frames(120);
+    ASSERT_EQ(reached.size(), 1u);
+    // Far away now: the finished path must not report a second arrival where the animal stands.
+    mc->destination = {-15, 0, -10};
+    mc->TrySearchPath();
+    Frames(3);
+    EXPECT_EQ(reached.size(), 1u);
+}
+
+}  // namespace
+
+#include "animals/movement/FlyingMovementController.h"
+
+namespace {
+
+TEST_F(NoGroundMovementTest, FlyingAnimalFliesStraightWithoutPathRequests) {
+    auto* go = engine::GameObject::Create("Bird");
+    go->transform().set_position({0, 3, 0});
+    auto* fly = go->AddComponent<plyfold::FlyingMovementController>();
+    fly->maxSpeed = 2;
+    fly->radius = 0.3f;
+    fly->ResetEndReachedDistance();
+    int answers = 0;
+    std::vector<int> arrived;
+    fly->PathCalculationComplete.Add([&](MovementController*, const plyfold::PathCalculationEventArgs&) { ++answers; });
+    fly->TargetReached.Add([&](MovementController*, const plyfold::TargetReachedEventArgs& e) { arrived.push_back(e.pathRequestId); });
+    fly->destination = {6, 0, 0};
+    EXPECT_EQ(fly->TrySearchPath(), MovementController::INVALID_PATH_REQUEST_ID);
+    EXPECT_FALSE(fly->useRVOController);
+    Frames(300);
+    EXPECT_EQ(answers, 0);
+    ASSERT_EQ(arrived.size(), 1u);
+    EXPECT_NEAR(go->transform().position().x, 6.0f, 0.4f);
+    EXPECT_FLOAT_EQ(go->transform().position().y, 3.0f) << "it keeps its height";
+}
+
+}  // namespace
