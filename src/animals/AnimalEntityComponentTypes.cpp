@@ -3,6 +3,7 @@
 #include "animals/AutoAjustModelScale.h"
 #include "animals/PlyfoldAnimalController.h"
 #include "animals/PlyfoldAnimalEntity.h"
+#include "animals/PlyfoldAnimalTapAnimation.h"
 #include "animals/PlyfoldModelBoneCache.h"
 #include "animals/events/AnimationEventHandler.h"
 #include "animals/events/AnimatorStateBehaviourListener.h"
@@ -17,6 +18,7 @@ void AnimalEntityComponentTypes::Register() {
     using engine::ComponentTypes;
     ComponentTypes::Register<PlyfoldAnimalEntity>("plyfold.PlyfoldAnimalEntity");
     ComponentTypes::Register<PlyfoldAnimalController>("plyfold.PlyfoldAnimalController");
+    ComponentTypes::Register<PlyfoldAnimalTapAnimation>("plyfold.PlyfoldAnimalTapAnimation");
     ComponentTypes::Register<PlyfoldModelBoneCache>("plyfold.PlyfoldModelBoneCache");
     ComponentTypes::Register<AutoAjustModelScale>("plyfold.AutoAjustModelScale");
     ComponentTypes::Register<PlyfoldRenderingSetup>("plyfold.PlyfoldRenderingSetup");
