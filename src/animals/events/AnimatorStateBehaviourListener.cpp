@@ -1,0 +1,11 @@
+#include "animals/events/AnimatorStateBehaviourListener.h"
+
+#include "engine/anim/Animator.h"
+
+namespace plyfold {
+
+void AnimatorStateBehaviourListener::OnCreated() { animator_ = GetComponent<engine::Animator>(); }
+
+void AnimatorStateBehaviourListener::OnDisabled() { OnAnimatorDisabled.OnNext(engine::rx::Unit{}); }
+
+}  // namespace plyfold
