@@ -22,6 +22,10 @@ struct NameCase {
     std::vector<std::string> templateNames;
 };
 
+// Cases are shown by their marker name (the test's listed name would otherwise hold the raw
+// bytes of the case, pointers included, and change from build to build).
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
 class MarkerNames : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(MarkerNames, AreParsedIntoTheirParts) {
