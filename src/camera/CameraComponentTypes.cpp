@@ -13,6 +13,7 @@
 #include "camera/PlyfoldDragPitchYaw.h"
 #include "camera/PlyfoldLODManager.h"
 #include "camera/SelectionControl.h"
+#include "camera/SpectateMode.h"
 #include "camera/SkinnedMeshRendererLOD.h"
 #include "camera/UIAdjustScaleToZoomLevel.h"
 #include "engine/assets/ComponentTypes.h"
@@ -26,6 +27,7 @@ void CameraComponentTypes::Register() {
     ComponentTypes::Register<CameraControl>("plyfold.CameraControl");
     ComponentTypes::Register<CameraSettingManager>("plyfold.CameraSettingManager");
     ComponentTypes::Register<MinimapMode>("plyfold.MinimapMode");
+    ComponentTypes::Register<SpectateMode>("plyfold.SpectateMode");
     ComponentTypes::Register<SelectionControl>("plyfold.SelectionControl");
     ComponentTypes::Register<PlyfoldLODManager>("plyfold.PlyfoldLODManager");
     ComponentTypes::Register<MeshRendererLOD>("plyfold.MeshRendererLOD");

@@ -129,6 +129,10 @@ public:
     // The reward page, typed; none when the layer has none.
     RewardPopupPanel* GetRewardPopup() const;
     AdRewardPopupPanel* GetAdRewardPopup() const;
+    // Buys a gacha package and reveals its pull on the gacha stage (runs on its own); the
+    // replacement is offered next once the main package can no longer be bought.
+    void PurchaseGachaPackage(const ShopPackageConfig& mainPackage, const ShopPackageConfig& replacePackage,
+                              bool showGachaAgain);
     // The terms-of-service page; completes when the page hides. Accepting stores the remote
     // "tosVersion" ("0" when empty) in the save and saves; declining twice quits the application.
     engine::Task<void> ShowTOSPopup();
