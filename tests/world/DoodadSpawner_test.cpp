@@ -174,3 +174,4 @@ TEST(DoodadRewardTest, TheAnalyticsIdIsTheTemplateName) {
 }
 
 }  // namespace
+
