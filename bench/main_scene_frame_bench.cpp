@@ -93,7 +93,7 @@ struct MainSceneFrame {
 
         std::vector<plyfold::PlyfoldIsland*> all = plyfold::PlyfoldHabitatController::Instance()->GetAllIslands();
         islands = all.size();
-        auto pickup = std::dynamic_pointer_cast<engine::Model>(plyfold::BundleFileResolver::Load(content, "Bundles/powerup/giftBox"));
+        auto pickup = std::dynamic_pointer_cast<engine::Model>(plyfold::BundleFileResolver::Load(content, "powerup/giftBox"));
         if (pickup && !all.empty())
             for (int i = 0; i < kPickups; ++i) {
                 engine::GameObject* copy = pickup->Instantiate();
