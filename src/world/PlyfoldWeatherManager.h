@@ -39,6 +39,11 @@ public:
     // None when every weight is 0 or less.
     std::shared_ptr<WeatherSettings> PickNextWeatherEffect() const;
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("weatherSettings", weatherSettings);
+    }
+
 protected:
     void Start() override;
     void Teardown() override;

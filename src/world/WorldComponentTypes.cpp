@@ -4,6 +4,13 @@
 #include "screens/HabitatUnlockPanel.h"
 #include "world/ModelMarkerDataHolder.h"
 #include "world/ParticlePlayer.h"
+#include "world/DoodadAnimatorRebind.h"
+#include "world/DoodadDisappear.h"
+#include "world/DoodadPlayAnim.h"
+#include "world/DoodadReward.h"
+#include "world/DoodadSpawner.h"
+#include "world/OnDoodadTap.h"
+#include "world/RandomizePosition.h"
 #include "world/PlyfoldAnimPropsLoader.h"
 #include "world/PlyfoldBox.h"
 #include "world/PlyfoldHabitatController.h"
@@ -28,6 +35,13 @@ void WorldComponentTypes::Register() {
     ComponentTypes::Register<PlyfoldVFXManager>("plyfold.PlyfoldVFXManager");
     ComponentTypes::Register<ParticlePlayer>("plyfold.ParticlePlayer");
     ComponentTypes::Register<HabitatUnlockPanel>("plyfold.HabitatUnlockPanel");
+    ComponentTypes::Register<DoodadSpawner>("plyfold.DoodadSpawner");
+    ComponentTypes::Register<OnDoodadTap>("plyfold.OnDoodadTap");
+    ComponentTypes::Register<DoodadPlayAnim>("plyfold.DoodadPlayAnim");
+    ComponentTypes::Register<DoodadReward>("plyfold.DoodadReward");
+    ComponentTypes::Register<DoodadDisappear>("plyfold.DoodadDisappear");
+    ComponentTypes::Register<DoodadAnimatorRebind>("plyfold.DoodadAnimatorRebind");
+    ComponentTypes::Register<RandomizePosition>("plyfold.RandomizePosition");
 }
 
 }  // namespace plyfold
