@@ -22,7 +22,7 @@ engine::Transform* CoinGeneratorCellContainer::GetCurrencyPoint(int index) const
     auto habitat = GetPlyfoldHabitat(index);
     if (!habitat) return nullptr;
     const HabitatConfig* config = GameConfigManager::Instance().habitatConfig[habitat->id()];
-    PlyfoldHabitatController* world = config ? PlyfoldHabitatController::Instance() : nullptr;
+    PlyfoldHabitatController* world = config && PlyfoldHabitatController::Exists() ? PlyfoldHabitatController::Instance() : nullptr;
     PlyfoldIsland* island = world ? world->GetPlyfoldIsland(config->islandId()) : nullptr;
     return island ? island->GetCurrencyCollectPoint(*config) : nullptr;
 }

@@ -18,7 +18,6 @@
 #include "screens/PowerupRewardCollectorCellContainer.h"
 #include "screens/VisualEffectView.h"
 #include "screens/VisualEffectViewController.h"
-#include "services/RewardedAdManager.h"
 #include "ui/ViewManager.h"
 #include "world/HabitatCurrencyGenerator.h"
 #include "world/HeartCollectVisualData.h"
@@ -71,11 +70,11 @@ GameViewController::PowerupTapPlan GameViewController::PlanPowerupTap(const Powe
 void GameViewController::StartView() {
     // The base start would show the layer and open its first page; the start-up and the world
     // scene controller open the pages when the world is ready for them.
+    // The adverts of the pickups ("paperCraneBonus", "seaMonsterBonus") are preloaded by the
+    // start-up with the others; loading them again here would only ask the service twice.
     Controller::StartView();
-    if (RewardedAdManager* ads = RewardedAdManager::Instance()) {
-        ads->PreloadAd(GlobalVar::AdPlacementId::PaperCraneBonus);
-        ads->PreloadAd(GlobalVar::AdPlacementId::SeaMonsterBonus);
-    }
+    // Only the main scene's own world: asking for one here must not make a second.
+    if (!PlyfoldHabitatController::Exists()) return;
     if (PlyfoldHabitatController* world = PlyfoldHabitatController::Instance())
         lifetime_.Add(world->onAddHabitat.Subscribe([this](const std::string& id) { OnAddHabitat(id); }));
 }

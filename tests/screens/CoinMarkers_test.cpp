@@ -97,8 +97,13 @@ TEST_F(MarkersTest, TappingTheCoinMarkerCreditsTheCoinsAndFliesThemToTheHud) {
     EXPECT_EQ(generator->CurrencyPendingCollectList.Count(), 0u);
     EXPECT_GT(flights->flyingIcons(), 0) << "the coins fly";
     EXPECT_EQ(analytics.Count("habitatcoinpage_button_click"), 1u);
+    // The HUD holds its number while the icons fly and rises as they land, to the real balance.
+    auto shown = plyfold::DisplayValueManager::Instance()->GetDisplayValue("COIN");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_LT(shown->Value(), Balance("COIN"));
     Frames(240);
     EXPECT_EQ(flights->flyingIcons(), 0) << "every icon lands";
+    EXPECT_EQ(shown->Value(), Balance("COIN"));
 }
 
 TEST_F(MarkersTest, ATapBesideTheMarkerCollectsNothing) {

@@ -78,7 +78,8 @@ protected:
     // back and 10 up, looking at the island.
     void BuildWorld() {
         auto* worldObject = engine::GameObject::Create("World");
-        habitats = worldObject->AddComponent<plyfold::PlyfoldHabitatController>();
+        worldObject->AddComponent<plyfold::PlyfoldHabitatController>();
+        habitats = plyfold::PlyfoldHabitatController::Instance();
         auto* islandObject = engine::GameObject::Create("island_spring");
         auto* collect = engine::GameObject::Create("island_ui_collect_slot1");
         collect->transform().SetParent(&islandObject->transform(), false);
@@ -115,8 +116,8 @@ protected:
     void BuildEffectLayer() {
         auto* layer = Layer("VisualEffectView");
         layer->GetComponent<engine::Canvas>()->set_sortingOrder(30);
+        // Its first page, the flights, opens with the layer.
         auto* effects = layer->AddComponent<plyfold::VisualEffectView>();
-        effects->gotoInitViewOnStart = false;
         auto* page = engine::GameObject::Create("CoinEffect");
         page->transform().SetParent(&layer->transform(), false);
         Stretch(page->AddComponent<engine::RectTransform>());
@@ -125,7 +126,7 @@ protected:
         flights = page->AddComponent<plyfold::FlyingCurrencyEffectPanel>();
         auto* icon = engine::GameObject::Create("FlyingCoin");
         icon->transform().SetParent(&page->transform(), false);
-        icon->AddComponent<engine::RectTransform>()->set_sizeDelta({40, 40});
+        icon->AddComponent<engine::RectTransform>()->set_sizeDelta({160, 160});
         icon->AddComponent<engine::Image>()->set_color(kFlightColour);
         icon->SetActive(false);
         flights->currencyTemplate = icon;
@@ -176,7 +177,9 @@ protected:
         cell->iconImages.emplace_back(iconImage);
         auto* bar = engine::GameObject::Create("Bar");
         bar->transform().SetParent(&anchor->transform(), false);
+        // Below the button's centre, where the tap lands.
         bar->AddComponent<engine::RectTransform>()->set_sizeDelta({100, 10});
+        bar->transform().set_localPosition({0, -45, 0});
         cell->progressBarCanvasGroup = bar->AddComponent<engine::CanvasGroup>();
         cell->barValueImage = bar->AddComponent<engine::Image>();
         cellObject->SetActive(false);
