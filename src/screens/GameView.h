@@ -1,8 +1,17 @@
 #pragma once
 
+#include "engine/scene/Ref.h"
 #include "ui/View.h"
 
+namespace engine {
+class Image;
+}
+
 namespace plyfold {
+
+class HabitatCoinGeneratorPanel;
+class HabitatUnlockPanel;
+class InGameItemCollectPanel;
 
 // The world-anchored HUD layer: markers over the world, one page per kind.
 class GameView : public View {
@@ -10,6 +19,22 @@ public:
     static constexpr int HABITAT_UNLOCK = 0;
     static constexpr int HABITAT_COIN = 1;
     static constexpr int ITEM_COLLECT = 2;
+
+    // Tinted by the rain.
+    engine::Ref<engine::Image> topOverlay;
+    engine::Ref<engine::Image> bottomOverlay;
+
+    // The pages as their own classes; none when a page is missing or of another class.
+    plyfold::HabitatUnlockPanel* GetHabitatUnlockPanel() const;
+    plyfold::HabitatCoinGeneratorPanel* GetHabitatCoinGeneratorPanel() const;
+    plyfold::InGameItemCollectPanel* GetInGameItemCollectPanel() const;
+
+    template <class V>
+    void Fields(V& v) {
+        View::Fields(v);
+        v.Field("topOverlay", topOverlay);
+        v.Field("bottomOverlay", bottomOverlay);
+    }
 };
 
 }  // namespace plyfold

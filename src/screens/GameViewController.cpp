@@ -1,0 +1,219 @@
+#include "screens/GameViewController.h"
+
+#include "animals/PlyfoldAnimalController.h"
+#include "app/GlobalVar.h"
+#include "app/UIResourceManager.h"
+#include "app/audio/PlaySFX.h"
+#include "data/config/GameConfigManager.h"
+#include "economy/config/PowerupRewardConfig.h"
+#include "engine/core/EnumInfo.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "screens/CoinGeneratorCellContainer.h"
+#include "screens/HabitatUnlockPanel.h"
+#include "screens/HeartGeneratorCellContainer.h"
+#include "screens/MainPagePanel.h"
+#include "screens/MainViewController.h"
+#include "screens/PowerupRewardCollectorCellContainer.h"
+#include "screens/VisualEffectView.h"
+#include "screens/VisualEffectViewController.h"
+#include "ui/ViewManager.h"
+#include "world/HabitatCurrencyGenerator.h"
+#include "world/HeartCollectVisualData.h"
+#include "world/PlyfoldHabitatController.h"
+#include "world/PlyfoldPowerupRewardVisualController.h"
+#include "world/PowerupRewardVisualData.h"
+#include "world/SimulationController.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace plyfold {
+
+namespace {
+
+std::string Lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+}  // namespace
+
+std::string GameViewController::AdPlacementFor(PowerupType type) {
+    switch (type) {
+        case PowerupType::TreasureShip: return GlobalVar::AdPlacementId::SeaMonsterBonus;
+        case PowerupType::Offline: return GlobalVar::AdPlacementId::Offline;
+        case PowerupType::Crane: return GlobalVar::AdPlacementId::PaperCraneBonus;
+        default: return {};
+    }
+}
+
+GameViewController::PowerupTapPlan GameViewController::PlanPowerupTap(const PowerupRewardConfig& config) {
+    if (config.powerupType == PowerupType::Offline) return {PowerupTap::OfflineRewards, {}};
+    if (config.powerupType == PowerupType::PhotoMission) return {PowerupTap::Cleaning, {}};
+    switch (config.costType) {
+        case VirtualItemCostType::Free: return {PowerupTap::Free, {}};
+        case VirtualItemCostType::Video: {
+            std::string placement = AdPlacementFor(config.powerupType);
+            if (placement.empty()) {
+                engine::Log::Warning("[GameViewController] No advert placement for power-up " + config.id + " of type " +
+                                     engine::Enum::GetName(config.powerupType) + "; the tap is ignored");
+                return {PowerupTap::Ignore, {}};
+            }
+            return {PowerupTap::Advert, placement};
+        }
+        default: return {PowerupTap::Ignore, {}};
+    }
+}
+
+void GameViewController::StartView() {
+    // The base start would show the layer and open its first page; the start-up and the world
+    // scene controller open the pages when the world is ready for them.
+    // The adverts of the pickups ("paperCraneBonus", "seaMonsterBonus") are preloaded by the
+    // start-up with the others; loading them again here would only ask the service twice.
+    Controller::StartView();
+    // Only the main scene's own world: asking for one here must not make a second.
+    if (!PlyfoldHabitatController::Exists()) return;
+    if (PlyfoldHabitatController* world = PlyfoldHabitatController::Instance())
+        lifetime_.Add(world->onAddHabitat.Subscribe([this](const std::string& id) { OnAddHabitat(id); }));
+}
+
+void GameViewController::OnAddHabitat(const std::string& habitatId) {
+    (void)habitatId;
+    GameView* view = GetView();
+    HabitatCoinGeneratorPanel* coins = view ? view->GetHabitatCoinGeneratorPanel() : nullptr;
+    SimulationController* simulation = SimulationController::Instance();
+    if (!coins || !simulation) return;
+    coins->UpdateHabitats(simulation->GetSimulationEntites<HabitatCurrencyGenerator>());
+}
+
+void GameViewController::SubscribePanels(engine::rx::CompositeDisposable& disposables) {
+    GameView* view = GetView();
+    if (!view) return;
+    HabitatCoinGeneratorPanel* coins = view->GetHabitatCoinGeneratorPanel();
+    InGameItemCollectPanel* items = view->GetInGameItemCollectPanel();
+
+    if (items) {
+        if (auto* hearts = items->heartCollectorList.get(); hearts && PlyfoldAnimalController::Exists()) {
+            auto& source = PlyfoldAnimalController::Instance()->heartCollectVisualDatas;
+            hearts->UpdateList(std::vector<std::shared_ptr<HeartCollectVisualData>>(source.begin(), source.end()));
+            disposables.Add(source.ObserveAdd().Subscribe([this](const auto& e) { AddHeartCollect(e); }));
+            disposables.Add(source.ObserveRemove().Subscribe([this](const auto& e) { RemoveHeartCollect(e); }));
+        }
+        if (auto* powerups = items->powerupCollectorList.get(); powerups && PlyfoldPowerupRewardVisualController::Exists()) {
+            auto& source = PlyfoldPowerupRewardVisualController::Instance()->InGameItemVisualDatas;
+            powerups->UpdateList(std::vector<std::shared_ptr<PowerupRewardVisualData>>(source.begin(), source.end()));
+            disposables.Add(source.ObserveAdd().Subscribe([this](const auto& e) { AddPowerupReward(e); }));
+            disposables.Add(source.ObserveRemove().Subscribe([this](const auto& e) { RemovePowerupReward(e); }));
+        }
+        disposables.Add(items->onClickCollectHeart.Subscribe([this](const auto& click) { OnClickCollectHeart(click); }));
+        disposables.Add(items->onClickCollectPowerup.Subscribe([this](const auto& click) { OnClickCollectPowerup(click); }));
+    }
+    if (coins) disposables.Add(coins->onClickCollect.Subscribe([this](const auto& click) { OnClickCollectCoins(click); }));
+
+    // The markers move only while this showing lasts.
+    placing_ = std::make_shared<bool>(true);
+    std::weak_ptr<bool> placing = placing_;
+    disposables.Add(engine::rx::Disposable([placing] {
+        if (auto p = placing.lock()) *p = false;
+    }));
+}
+
+void GameViewController::LateUpdate() {
+    if (placing_ && *placing_ && IsShowing()) UpdatePositions();
+}
+
+void GameViewController::UpdatePositions() {
+    GameView* view = GetView();
+    if (!view) return;
+    if (auto* coins = view->GetHabitatCoinGeneratorPanel()) coins->UpdatePosition();
+    if (auto* items = view->GetInGameItemCollectPanel()) items->UpdatePosition();
+}
+
+void GameViewController::AddHeartCollect(const engine::rx::CollectionAddEvent<std::shared_ptr<HeartCollectVisualData>>& e) {
+    GameView* view = GetView();
+    InGameItemCollectPanel* items = view ? view->GetInGameItemCollectPanel() : nullptr;
+    if (auto* hearts = items ? items->heartCollectorList.get() : nullptr) hearts->UpdateList(e.value, true);
+}
+
+void GameViewController::RemoveHeartCollect(const engine::rx::CollectionRemoveEvent<std::shared_ptr<HeartCollectVisualData>>& e) {
+    GameView* view = GetView();
+    InGameItemCollectPanel* items = view ? view->GetInGameItemCollectPanel() : nullptr;
+    if (auto* hearts = items ? items->heartCollectorList.get() : nullptr) hearts->UpdateList(e.value, false);
+}
+
+// The world's list holds pickups the marker list leaves out, so events are matched by record.
+void GameViewController::AddPowerupReward(const engine::rx::CollectionAddEvent<std::shared_ptr<PowerupRewardVisualData>>& e) {
+    GameView* view = GetView();
+    InGameItemCollectPanel* items = view ? view->GetInGameItemCollectPanel() : nullptr;
+    auto* powerups = items ? items->powerupCollectorList.get() : nullptr;
+    if (powerups && e.value && !PowerupRewardCollectorCellContainer::IsHidden(*e.value)) powerups->UpdateList(e.value, true);
+}
+
+void GameViewController::RemovePowerupReward(const engine::rx::CollectionRemoveEvent<std::shared_ptr<PowerupRewardVisualData>>& e) {
+    GameView* view = GetView();
+    InGameItemCollectPanel* items = view ? view->GetInGameItemCollectPanel() : nullptr;
+    auto* powerups = items ? items->powerupCollectorList.get() : nullptr;
+    if (powerups && e.value && !PowerupRewardCollectorCellContainer::IsHidden(*e.value)) powerups->UpdateList(e.value, false);
+}
+
+void GameViewController::OnClickCollectCoins(const HabitatCoinGeneratorPanel::CollectClick& click) {
+    const auto& [habitat, icon] = click;
+    if (!habitat) return;
+    VisualEffectViewController* effects = VisualEffectViewController::Instance();
+    if (effects) effects->PreAddCurrencyAnimation();
+    habitat->CollectPending();
+    if (!effects) return;
+    glm::vec3 start = icon ? icon->transform().position() : glm::vec3(0.0f);
+    engine::Transform* target = nullptr;
+    if (ViewManager::Exists())
+        if (MainViewController* main = ViewManager::Instance()->GetMainViewController())
+            if (MainPagePanel* page = main->GetMainPagePanel())
+                if (engine::Image* coinIcon = page->CoinValueIcon()) target = &coinIcon->transform();
+    std::shared_ptr<engine::Sprite> sprite;
+    if (UIResourceManager* resources = UIResourceManager::Instance())
+        sprite = resources->GetCurrencyIcon(UIResourceManager::CurrencyKeysEnum::COIN);
+    if (target)
+        effects->PlayAddCurrencyAnimation(start, target, sprite, "COIN", "COIN", 5);
+    else
+        effects->PlayAddCurrencyAnimation(start, "COIN", 5);
+    effects->CleanupAddCurrencyAnimation(true);
+}
+
+void GameViewController::OnClickCollectHeart(const InGameItemCollectPanel::CollectClick& click) {
+    if (!PlyfoldAnimalController::Exists()) return;
+    PlyfoldAnimalController::Instance()->CollectHeart(click.first);
+    VisualEffectViewController* effects = VisualEffectViewController::Instance();
+    VisualEffectView* layer = effects ? effects->GetView() : nullptr;
+    FlyingCurrencyEffectPanel* flights = layer ? layer->GetFlyingCurrencyEffectPanel() : nullptr;
+    if (PlaySFX* sound = flights ? flights->playSFX.get() : nullptr) sound->Play("HEART", true);
+}
+
+void GameViewController::OnClickCollectPowerup(const InGameItemCollectPanel::CollectClick& click) {
+    GameView* view = GetView();
+    InGameItemCollectPanel* items = view ? view->GetInGameItemCollectPanel() : nullptr;
+    auto* powerups = items ? items->powerupCollectorList.get() : nullptr;
+    auto record = powerups ? powerups->GetVisualData(click.first) : nullptr;
+    if (!record || !PlyfoldPowerupRewardVisualController::Exists()) return;
+    const PowerupRewardConfig* config = GameConfigManager::Instance().powerupRewardConfig[record->rewardId];
+    if (!config) return;
+    // The pickup's position in the world's list, found by record: the marker list leaves some out.
+    const auto& source = PlyfoldPowerupRewardVisualController::Instance()->InGameItemVisualDatas;
+    auto it = std::find(source.begin(), source.end(), record);
+    if (it == source.end()) return;
+    items->LogUIButtonEvent(Lower(engine::Enum::GetName(config->powerupType)) + "_powerup");
+    PowerupTapPlan plan = PlanPowerupTap(*config);
+    if (plan.action == PowerupTap::Ignore) return;
+    // The pickup controller's collection, the offline, advert and cleaning pages come with the
+    // pickups of the world; until then a tap is only logged.
+    engine::Log::Info("[GameViewController] Power-up " + config->id + " tapped at " +
+                      std::to_string(it - source.begin()));
+}
+
+void GameViewController::Teardown() {
+    lifetime_.Clear();
+    TypedViewController<GameView>::Teardown();
+}
+
+}  // namespace plyfold
