@@ -122,19 +122,24 @@ engine::GameObject* SelectionControl::RayCastHitObject(const glm::vec2& castPos,
     return hits.front().gameObject();
 }
 
+bool SelectionControl::CastFloor(const engine::Ray& ray, float length, const HitPredicate& hitPredicate,
+                                 engine::RaycastHit& hit) const {
+    if (!engine::PhysicsWorld::Current().Raycast(ray, hit, length, groundLayerMask_ | obstacleLayerMask_,
+                                                 engine::QueryTriggerInteraction::Collide))
+        return false;
+    engine::GameObject* go = hit.gameObject();
+    // An obstacle in front shadows the ground behind it.
+    if (!go || (GlobalVar::LayerMasks::MaskOf(go->layer()) & obstacleLayerMask_) != 0) return false;
+    return !hitPredicate || hitPredicate(hit);
+}
+
 engine::GameObject* SelectionControl::RayCastHitFloor(const engine::Ray& ray, float castDis, glm::vec3& hitPoint,
                                                       const HitPredicate& hitPredicate) {
     hitPoint = glm::vec3(0.0f);
     engine::RaycastHit hit;
-    if (!engine::PhysicsWorld::Current().Raycast(ray, hit, castDis, groundLayerMask_ | obstacleLayerMask_,
-                                                 engine::QueryTriggerInteraction::Collide))
-        return nullptr;
-    engine::GameObject* go = hit.gameObject();
-    // An obstacle in front shadows the ground behind it.
-    if (!go || (GlobalVar::LayerMasks::MaskOf(go->layer()) & obstacleLayerMask_) != 0) return nullptr;
-    if (hitPredicate && !hitPredicate(hit)) return nullptr;
+    if (!CastFloor(ray, castDis, hitPredicate, hit)) return nullptr;
     hitPoint = hit.point;
-    return go;
+    return hit.gameObject();
 }
 
 bool SelectionControl::RayCastHitFloor(const glm::vec2& castPos, glm::vec3& hitPoint, glm::vec3& normal,
@@ -145,12 +150,7 @@ bool SelectionControl::RayCastHitFloor(const glm::vec2& castPos, glm::vec3& hitP
     float length = 0;
     if (!ScreenRay(castPos, ray, length)) return false;
     engine::RaycastHit hit;
-    if (!engine::PhysicsWorld::Current().Raycast(ray, hit, length, groundLayerMask_ | obstacleLayerMask_,
-                                                 engine::QueryTriggerInteraction::Collide))
-        return false;
-    engine::GameObject* go = hit.gameObject();
-    if (!go || (GlobalVar::LayerMasks::MaskOf(go->layer()) & obstacleLayerMask_) != 0) return false;
-    if (hitPredicate && !hitPredicate(hit)) return false;
+    if (!CastFloor(ray, length, hitPredicate, hit)) return false;
     hitPoint = hit.point;
     normal = hit.normal;
     return true;

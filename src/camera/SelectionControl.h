@@ -91,6 +91,8 @@ protected:
 
 private:
     bool ScreenRay(const glm::vec2& castPos, engine::Ray& ray, float& length) const;
+    // The ground cast both floor forms share: ground or obstacle layers, an obstacle hit is no ground.
+    bool CastFloor(const engine::Ray& ray, float length, const HitPredicate& hitPredicate, engine::RaycastHit& hit) const;
     // Drops what the predicate or IsSelectable rejects and puts the winner first.
     bool PickBest(std::vector<engine::RaycastHit>& hits, const HitPredicate& hitPredicate) const;
     int PriorityOf(const engine::RaycastHit& hit) const;

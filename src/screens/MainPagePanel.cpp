@@ -80,6 +80,13 @@ void MainPagePanel::DropMissingSprites() {
     std::string missing;
     for (engine::Image* image : images) {
         if (image->sprite().empty() || image->spriteAsset()) continue;
+        // Names with a bundle path ("ui/hud/shop") come from the content bundles.
+        if (image->sprite().find('/') != std::string::npos)
+            if (auto* resources = UIResourceManager::Instance())
+                if (auto sprite = resources->LoadSprite(image->sprite())) {
+                    image->set_spriteAsset(std::move(sprite));
+                    continue;
+                }
         missing += (missing.empty() ? "" : ", ") + image->sprite();
         image->set_sprite("");
     }

@@ -28,6 +28,9 @@ void PageTemplates::Fill(View& view, const std::vector<std::string>& templatePat
             continue;
         }
         panel->pageId = static_cast<int>(id);
+        // A placed page waits hidden until it is shown: templates are authored visible, and a page
+        // nobody opens (the terms page of a player who accepted them) must not stand on screen.
+        if (!panel->IsShowing()) panel->SetCanvasAlpha(0.0f);
         view.ViewPanels[id] = panel;
     }
 }

@@ -23,32 +23,7 @@ engine::RectTransform* ToastMessagePanel::PanelTransformForHeight() {
     return panelTransform.get();
 }
 
-engine::Sequence ToastMessagePanel::PlayTween(bool show) {
-    engine::Sequence sequence = engine::Tweens::CreateSequence();
-    sequence.SetTarget(this);
-    if (!playPanelTweening) {
-        SetCanvasAlpha(show ? 1.0f : 0.0f);
-        SetIsShowing(show);
-        SetIsTweenComplete(true);
-        lastTweenInstant_ = true;
-        return sequence;
-    }
-    lastTweenInstant_ = false;
-    if (show && IsShowing()) {
-        SetCanvasAlpha(1.0f);
-        return sequence;
-    }
-    SetIsShowing(show);
-    engine::Ref<ToastMessagePanel> self(this);
-    sequence.AppendCallback([self, show] {
-        if (self) show ? self->OnTweenShowStart() : self->OnTweenHideStart();
-    });
-    show ? AddShowTween(sequence) : AddHideTween(sequence);
-    sequence.AppendCallback([self, show] {
-        if (self) show ? self->OnTweenShowComplete() : self->OnTweenHideComplete();
-    });
-    return sequence;
-}
+engine::Sequence ToastMessagePanel::PlayTween(bool show) { return PlayCanvasGroupTween(show); }
 
 void ToastMessagePanel::AddShowTween(engine::Sequence& sequence) { AddSlide(sequence, enterY, stayY, 1.0f); }
 

@@ -209,6 +209,34 @@ engine::Sequence ViewPanel::PlayTween(bool show) {
     return sequence;
 }
 
+engine::Sequence ViewPanel::PlayCanvasGroupTween(bool show) {
+    engine::Sequence sequence = engine::Tweens::CreateSequence();
+    sequence.SetTarget(this);
+    if (!playPanelTweening) {
+        // Authored without tweening: the page changes in one step and its tween counts as done.
+        SetCanvasAlpha(show ? 1.0f : 0.0f);
+        SetIsShowing(show);
+        SetIsTweenComplete(true);
+        lastTweenInstant_ = true;
+        return sequence;
+    }
+    lastTweenInstant_ = false;
+    if (show && IsShowing()) {
+        SetCanvasAlpha(1.0f);
+        return sequence;
+    }
+    SetIsShowing(show);
+    engine::Ref<ViewPanel> self(this);
+    sequence.AppendCallback([self, show] {
+        if (self) show ? self->OnTweenShowStart() : self->OnTweenHideStart();
+    });
+    show ? AddShowTween(sequence) : AddHideTween(sequence);
+    sequence.AppendCallback([self, show] {
+        if (self) show ? self->OnTweenShowComplete() : self->OnTweenHideComplete();
+    });
+    return sequence;
+}
+
 void ViewPanel::AddShowTween(engine::Sequence& sequence) {
     // Scroll views would take the scaling content for a drag; they wait until the page stands.
     std::vector<engine::Ref<engine::ScrollView>> paused;

@@ -111,6 +111,9 @@ public:
     // Starts the change and answers the tween that performs it.
     virtual engine::Sequence Show(bool isShow, bool callEvent);
     virtual engine::Sequence PlayTween(bool show);
+    // The tween of pages that only fade their canvas group (dimmed pages, toasts), for their
+    // PlayTween: a page already showing stands at full alpha, one without tweening changes at once.
+    engine::Sequence PlayCanvasGroupTween(bool show);
 
     engine::rx::Observable<int> OnClickButtonAsObservable();
     engine::rx::Observable<engine::rx::Unit> OnClickCloseButtonAsObservable();
