@@ -4,6 +4,7 @@
 #include "animals/anim/PlyfoldAnimationData.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/json/Json.h"
+#include "engine/scene/GameObject.h"
 #include "foundation/ActionExtensions.h"
 #include "foundation/AnimationEventReceiver.h"
 
