@@ -1,7 +1,6 @@
 #pragma once
 
-#include "screens/PageTemplates.h"
-#include "ui/View.h"
+#include "screens/TemplatedView.h"
 
 #include <string>
 #include <vector>
@@ -10,19 +9,8 @@ namespace plyfold {
 
 // The popup layer: every feature page and common dialog, by page id (the page list index). Pages
 // come from the scene or from the page templates named by id.
-class PopupView : public View {
+class PopupView : public TemplatedView {
 public:
-    // Content paths of page templates by page id; empty entries are authored in the scene.
-    std::vector<std::string> pageTemplates;
-    // Places the template pages; safe to call again.
-    void EnsurePages() { PageTemplates::Fill(*this, pageTemplates); }
-
-    template <class V>
-    void Fields(V& v) {
-        View::Fields(v);
-        v.Field("pageTemplates", pageTemplates);
-    }
-
     static constexpr int HABITAT = 0;
     static constexpr int HABITAT_DETAIL = 1;
     static constexpr int CREATURE_PAGE = 2;

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "screens/ToastMessagePanel.h"
-#include "screens/PageTemplates.h"
-#include "ui/View.h"
+#include "screens/TemplatedView.h"
 
 #include <string>
 #include <vector>
@@ -10,18 +9,8 @@
 namespace plyfold {
 
 // The toast layer: one page, the message toast.
-class ToastView : public View {
+class ToastView : public TemplatedView {
 public:
-    // Content paths of page templates by page id; empty entries are authored in the scene.
-    std::vector<std::string> pageTemplates;
-    void EnsurePages() { PageTemplates::Fill(*this, pageTemplates); }
-
-    template <class V>
-    void Fields(V& v) {
-        View::Fields(v);
-        v.Field("pageTemplates", pageTemplates);
-    }
-
     static constexpr int MESSAGE = 0;
 
     // None when page 0 is of another class.
