@@ -16,6 +16,7 @@
 #include "engine/model/ModelTypes.h"
 #include "engine/nav/NavigationTypes.h"
 #include "engine/particles/ParticleTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UiTypes.h"
@@ -43,6 +44,7 @@ void GameTypeRegistry::RegisterAll() {
         engine::RenderTypes::Register();
         engine::ParticleTypes::Register();
         engine::NavigationTypes::Register();
+        engine::PhysicsTypes::Register();
         engine::ModelTypes::Register();
         DebugComponentTypes::Register();
         LocalizationTypes::RegisterComponentTypes();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Ref.h"
-#include "ui/View.h"
+#include "screens/TemplatedView.h"
 
 namespace engine {
 class Image;
@@ -13,8 +13,9 @@ class HabitatCoinGeneratorPanel;
 class HabitatUnlockPanel;
 class InGameItemCollectPanel;
 
-// The world-anchored HUD layer: markers over the world, one page per kind.
-class GameView : public View {
+// The world-anchored HUD layer: markers over the world, one page per kind, each from its own
+// page template.
+class GameView : public TemplatedView {
 public:
     static constexpr int HABITAT_UNLOCK = 0;
     static constexpr int HABITAT_COIN = 1;
@@ -31,7 +32,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
-        View::Fields(v);
+        TemplatedView::Fields(v);
         v.Field("topOverlay", topOverlay);
         v.Field("bottomOverlay", bottomOverlay);
     }

@@ -2,6 +2,12 @@
 
 #include "animals/PlyfoldAnimalController.h"
 #include "app/GlobalVar.h"
+#include "world/config/HabitatConfig.h"
+#include "world/PlyfoldHabitatManager.h"
+#include "tutorial/TutorialManager.h"
+#include "screens/PopupViewController.h"
+#include "screens/PopupView.h"
+#include "economy/CurrencyManager.h"
 #include "app/UIResourceManager.h"
 #include "app/audio/PlaySFX.h"
 #include "data/config/GameConfigManager.h"
@@ -67,6 +73,11 @@ GameViewController::PowerupTapPlan GameViewController::PlanPowerupTap(const Powe
     }
 }
 
+void GameViewController::Initialize() {
+    if (GameView* view = GetView()) view->EnsurePages();
+    TypedViewController<GameView>::Initialize();
+}
+
 void GameViewController::StartView() {
     // The base start would show the layer and open its first page; the start-up and the world
     // scene controller open the pages when the world is ready for them.
@@ -111,6 +122,7 @@ void GameViewController::SubscribePanels(engine::rx::CompositeDisposable& dispos
         disposables.Add(items->onClickCollectPowerup.Subscribe([this](const auto& click) { OnClickCollectPowerup(click); }));
     }
     if (coins) disposables.Add(coins->onClickCollect.Subscribe([this](const auto& click) { OnClickCollectCoins(click); }));
+    if (HabitatUnlockPanel* unlock = view->GetHabitatUnlockPanel()) SubscribeUnlockMarker(*unlock, disposables);
 
     // The markers move only while this showing lasts.
     placing_ = std::make_shared<bool>(true);
@@ -120,6 +132,46 @@ void GameViewController::SubscribePanels(engine::rx::CompositeDisposable& dispos
     }));
 }
 
+void GameViewController::SubscribeUnlockMarker(HabitatUnlockPanel& unlock, engine::rx::CompositeDisposable& disposables) {
+    engine::Ref<HabitatUnlockPanel> page(&unlock);
+    // The add-animal button is offered once the first animal's tutorial is done.
+    constexpr const char* kAnimalTutorial = "SpawnAnimal01";
+    auto* tutorials = TutorialManager::Instance();
+    const bool animalsOpen = tutorials && tutorials->IsTutorialCompletedOrPassed(kAnimalTutorial);
+    unlock.SetSwitch(animalsOpen, HabitatUnlockPanel::kAnimalEnableSwitch);
+    if (!animalsOpen && tutorials)
+        disposables.Add(tutorials->OnAddTutorialFinishedDataAsObservable().Subscribe([page](const std::string& name) {
+            if (page && name == kAnimalTutorial) page->SetSwitch(true, HabitatUnlockPanel::kAnimalEnableSwitch);
+        }));
+    if (auto* wallet = CurrencyManager::Instance())
+        disposables.Add(wallet->coin()->Subscribe([page](const engine::BigInteger&) {
+            if (page) page->UpdateCost();
+        }));
+    disposables.Add(unlock.onClickUnlockButton.Subscribe([this](const HabitatConfig* config) {
+        if (!config) return;
+        ShowPanel(GameView::HABITAT_UNLOCK, false);
+        OpenHabitatDetail(*config);
+    }));
+    disposables.Add(unlock.onClickAnimalButton.Subscribe([](engine::rx::Unit) {
+        if (auto* views = ViewManager::Instance()) {
+            views->AddFlowStep("SceneAnimalPoint", true);
+            if (auto* popups = views->GetPopupViewController()) popups->GoTo(PopupView::CREATURE_PAGE, true);
+        }
+    }));
+}
+
+void GameViewController::OpenHabitatDetail(const HabitatConfig& config) {
+    // Until the habitat page offers the purchase, the marker buys the habitat itself; a refusal
+    // tells the player what is missing and brings the marker back.
+    auto* habitats = PlyfoldHabitatManager::Instance();
+    if (habitats && habitats->PurchaseNewHabitat(config.id)) return;
+    Currency cost;
+    if (habitats) habitats->CheckUnlockHabitatCost(config.id, cost);
+    if (auto* views = ViewManager::Instance())
+        if (auto* popups = views->GetPopupViewController()) popups->ShowNotEnoughCurrencyMsgPopup(cost.type, "");
+    ShowPanel(GameView::HABITAT_UNLOCK, true);
+}
+
 void GameViewController::LateUpdate() {
     if (placing_ && *placing_ && IsShowing()) UpdatePositions();
 }
@@ -127,6 +179,7 @@ void GameViewController::LateUpdate() {
 void GameViewController::UpdatePositions() {
     GameView* view = GetView();
     if (!view) return;
+    if (auto* unlock = view->GetHabitatUnlockPanel()) unlock->UpdatePosition();
     if (auto* coins = view->GetHabitatCoinGeneratorPanel()) coins->UpdatePosition();
     if (auto* items = view->GetInGameItemCollectPanel()) items->UpdatePosition();
 }

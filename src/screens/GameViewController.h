@@ -13,6 +13,8 @@
 
 namespace plyfold {
 
+struct HabitatConfig;
+class HabitatUnlockPanel;
 struct HeartCollectVisualData;
 struct PowerupRewardConfig;
 struct PowerupRewardVisualData;
@@ -37,6 +39,9 @@ public:
     // loaded nor reported.
     static PowerupTapPlan PlanPowerupTap(const PowerupRewardConfig& config);
 
+    // Places the template pages, then sets the pages up.
+    void Initialize() override;
+    using TypedViewController<GameView>::Initialize;
     // Once, when the view registry makes the controller: no page is opened here.
     void StartView() override;
 
@@ -58,6 +63,8 @@ protected:
     void Teardown() override;
 
 private:
+    void OpenHabitatDetail(const HabitatConfig& config);
+    void SubscribeUnlockMarker(HabitatUnlockPanel& unlock, engine::rx::CompositeDisposable& disposables);
     void OnClickCollectCoins(const HabitatCoinGeneratorPanel::CollectClick& click);
     void OnClickCollectHeart(const InGameItemCollectPanel::CollectClick& click);
     void OnClickCollectPowerup(const InGameItemCollectPanel::CollectClick& click);

@@ -1,5 +1,7 @@
 #include "screens/MainPagePanel.h"
 
+#include "screens/ButtonPulse.h"
+
 #include "app/GameAssetSet.h"
 #include "app/UIResourceManager.h"
 #include "data/GameSaveManager.h"
@@ -222,29 +224,11 @@ void MainPagePanel::UpdateBuff(const std::vector<std::shared_ptr<PlyfoldBuff>>& 
 }
 
 void MainPagePanel::StartPulse(engine::Tween& tween, int buttonIndex, const char* gate) {
-    auto* tutorials = TutorialManager::Instance();
-    if (!tutorials || !tutorials->IsTutorialCompletedOrPassed(gate)) return;
-    engine::Button* button = buttonIndex < static_cast<int>(panelButtons.size()) ? panelButtons[static_cast<size_t>(buttonIndex)].get() : nullptr;
-    if (!button) return;
-    if (!tween.valid()) {
-        // Made once and kept: stopping pauses it, so a later pulse resumes the same tween.
-        button->transform().set_localScale(glm::vec3(1));
-        tween = engine::Tweens::Scale(button->transform(), 1.1f, 0.2)
-                    .SetLoops(-1, engine::LoopType::Yoyo)
-                    .SetUnscaledTime()
-                    .SetEase(engine::Ease::OutQuad)
-                    .SetAutoKill(false);
-    }
-    tween.Play();
+    ButtonPulse::Start(tween, buttonIndex < static_cast<int>(panelButtons.size()) ? panelButtons[static_cast<size_t>(buttonIndex)].get() : nullptr, gate);
 }
 
 void MainPagePanel::StopPulse(engine::Tween& tween, int buttonIndex, const char* gate) {
-    auto* tutorials = TutorialManager::Instance();
-    if (!tutorials || !tutorials->IsTutorialCompletedOrPassed(gate)) return;
-    if (tween.valid()) tween.Pause();
-    if (buttonIndex < static_cast<int>(panelButtons.size()))
-        if (engine::Button* button = panelButtons[static_cast<size_t>(buttonIndex)].get())
-            button->transform().set_localScale(glm::vec3(1));
+    ButtonPulse::Stop(tween, buttonIndex < static_cast<int>(panelButtons.size()) ? panelButtons[static_cast<size_t>(buttonIndex)].get() : nullptr, gate);
 }
 
 void MainPagePanel::PlayAnimalButtonTween() { StartPulse(animalBtnTween_, 2, "SpawnAnimal01"); }

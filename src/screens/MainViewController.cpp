@@ -1,4 +1,6 @@
 #include "screens/MainViewController.h"
+#include "screens/HabitatUnlockPanel.h"
+#include "screens/GameView.h"
 
 #include "animals/PlyfoldAnimalManager.h"
 #include "animals/config/PlyfoldAnimalConfig.h"
@@ -510,6 +512,11 @@ void MainViewController::UpdateAnimalBadge(const engine::BigInteger& coins) {
     }
     SetNotification(I(Noti::Animal), badge);
     if (page) badge >= 1 ? page->PlayAnimalButtonTween() : page->StopAnimalButtonTween();
+    // The world HUD's add-animal button pulses with the HUD's.
+    if (auto* views = ViewManager::Instance())
+        if (GameView* world = views->GetView<GameView>())
+            if (HabitatUnlockPanel* unlock = world->GetHabitatUnlockPanel())
+                badge >= 1 ? unlock->PlayAnimalButtonTween() : unlock->StopAnimalButtonTween();
 }
 
 void MainViewController::UpdateUpgradeBadge() {

@@ -49,6 +49,8 @@ protected:
     void SetUp() override {
         HudTest::SetUp();
         if (IsSkipped()) return;
+        std::filesystem::copy(std::filesystem::path(testing_support::BuildPaths::ContentDir()) / "UI" / "World",
+                              content.path() / "UI" / "World", std::filesystem::copy_options::recursive);
         BuildWorld();
         BuildEffectLayer();
         BuildGameView();
@@ -143,6 +145,8 @@ protected:
         gameView = layer->AddComponent<plyfold::GameView>();
         gameView->gotoInitViewOnStart = false;
         gameView->ViewPanels.resize(3);
+        // The unlock marker as the game ships it; the coin page is built below.
+        gameView->pageTemplates = {"UI/World/HabitatUnlockPanel", "", ""};
         auto* page = engine::GameObject::Create("HabitatCoinPage");
         page->transform().SetParent(&layer->transform(), false);
         Stretch(page->AddComponent<engine::RectTransform>());

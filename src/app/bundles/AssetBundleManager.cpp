@@ -82,6 +82,9 @@ AssetBundleManager::AssetBundleManager()
     // Asset paths in templates and scene files name bundle content.
     engine::SceneReferences::SetAssetResolver([](const std::string& path) -> engine::AssetPtr {
         if (path.find('/') == std::string::npos) return nullptr;
+        // Built-in content (materials, particle effects, page templates) answers for itself and
+        // quietly: asking the bundles first would report every such path as a missing bundle.
+        if (engine::Resources::Exists(path)) return nullptr;
         return AssetBundleManager::Instance().LoadAsset<engine::Asset>(path);
     });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/VectorJsonTraits.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -12,6 +13,14 @@ public:
     void set_center(const glm::vec3& value);
     const glm::vec3& size() const { return size_; }
     void set_size(const glm::vec3& value);
+
+    // Read before the collider first joins the collision world (scene files and templates).
+    template <class V>
+    void Fields(V& v) {
+        Collider::Fields(v);
+        v.Field("center", center_);
+        v.Field("size", size_);
+    }
 
 protected:
     glm::vec3 ShapeCenter() const override { return center_; }

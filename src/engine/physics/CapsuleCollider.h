@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/VectorJsonTraits.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -22,6 +23,16 @@ public:
 
     // The world segment ends and radius at a pose.
     void WorldSegment(const ColliderPose& pose, glm::vec3& a, glm::vec3& b, float& radius) const;
+
+    // Read before the collider first joins the collision world (scene files and templates).
+    template <class V>
+    void Fields(V& v) {
+        Collider::Fields(v);
+        v.Field("center", center_);
+        v.Field("radius", radius_);
+        v.Field("height", height_);
+        v.Field("direction", direction_);
+    }
 
 protected:
     glm::vec3 ShapeCenter() const override { return center_; }

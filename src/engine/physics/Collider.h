@@ -28,6 +28,11 @@ public:
     bool isTrigger() const { return isTrigger_; }
     void set_isTrigger(bool value) { isTrigger_ = value; }
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("isTrigger", isTrigger_);
+    }
+
     // The world box around the collider as its transform stands now (also while disabled).
     Bounds bounds() const;
     // The point of the collider nearest to `position` (`position` itself when inside or on it).

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/VectorJsonTraits.h"
 #include "engine/physics/Collider.h"
 
 namespace engine {
@@ -16,6 +17,14 @@ public:
     // The world centre and radius at a pose.
     glm::vec3 WorldCenter(const ColliderPose& pose) const { return pose.ToWorld(center_); }
     float WorldRadius(const ColliderPose& pose) const;
+
+    // Read before the collider first joins the collision world (scene files and templates).
+    template <class V>
+    void Fields(V& v) {
+        Collider::Fields(v);
+        v.Field("center", center_);
+        v.Field("radius", radius_);
+    }
 
 protected:
     glm::vec3 ShapeCenter() const override { return center_; }

@@ -2,9 +2,15 @@
 // requested first, failures reported, the store start and a reload of the main scene.
 #include "StartupTestSupport.h"
 
+#include "app/GlobalVar.h"
+#include "engine/physics/SphereCollider.h"
 #include "foundation/ProfilerUtil.h"
 #include "screens/MainViewController.h"
 #include "ui/ViewManager.h"
+#include "world/DoodadSpawner.h"
+#include "world/OnDoodadTap.h"
+#include "world/PlyfoldVFXManager.h"
+#include "world/PlyfoldWeatherManager.h"
 
 using namespace startup_tests;
 using plyfold::GameInitialization;
@@ -147,4 +153,42 @@ TEST_F(StartupTest, SavedBuffsWaitForTheStoreAndAreAppliedAfterFiveSecondsWithou
     auto atOnce = GameInitialization::StartStore([] {}, [] { return true; }, [&] { applied = true; });
     EXPECT_TRUE(applied);
     EXPECT_TRUE(atOnce.IsCompleted());
+}
+
+// The shipped main scene brings the weather cycle, the doodad spawners and the world's effects, and
+// every asset they name loads: built-in effects quietly, the bundle templates with their colliders.
+TEST_F(MainSceneInit, TheMainSceneHoldsTheWeatherDoodadsAndEffectsItNames) {
+    LoadMain();
+    ASSERT_TRUE(RunUntil(Playable));
+
+    auto* weather = plyfold::PlyfoldWeatherManager::Instance();
+    ASSERT_NE(weather, nullptr);
+    ASSERT_EQ(weather->weatherSettings.size(), 3u);
+    EXPECT_TRUE(weather->weatherSettings[0]->isDefault);
+    EXPECT_FALSE(weather->weatherSettings[0]->effectTemplate) << "the default weather shows nothing";
+    for (size_t i = 1; i < 3; ++i)
+        EXPECT_TRUE(weather->weatherSettings[i]->effectTemplate) << weather->weatherSettings[i]->effectTemplate.path;
+
+    auto* effects = plyfold::PlyfoldVFXManager::Instance();
+    ASSERT_NE(effects, nullptr);
+    for (const std::string* id : {&effects->habitatLevelUpEffect, &effects->habitatEvolveUpEffect,
+                                  &effects->cleaningCompleteEffect, &effects->powerupRewardEffect, &effects->animalPokeEffect})
+        EXPECT_TRUE(effects->LoadEffectTemplate(effects->particleVfxFolder + *id)) << *id;
+
+    std::vector<plyfold::DoodadSpawner*> spawners;
+    for (auto* root : engine::SceneManager::GetSceneByName("MainScene")->GetRootGameObjects())
+        if (auto* spawner = root->GetComponent<plyfold::DoodadSpawner>()) spawners.push_back(spawner);
+    ASSERT_EQ(spawners.size(), 2u);
+    for (auto* spawner : spawners) {
+        ASSERT_EQ(spawner->templates.size(), 1u);
+        ASSERT_TRUE(spawner->templates[0]) << spawner->templates[0].path;
+        engine::GameObject* doodad = engine::Instantiate(*spawner->templates[0].asset);
+        ASSERT_NE(doodad, nullptr);
+        EXPECT_EQ(doodad->layer(), plyfold::GlobalVar::Layers::DoodadLayer());
+        EXPECT_NE(doodad->GetComponent<engine::SphereCollider>(), nullptr);
+        EXPECT_NE(doodad->GetComponent<plyfold::OnDoodadTap>(), nullptr);
+        engine::Destroy(doodad);
+    }
+    EXPECT_FALSE(log.Contains("Asset bundle not found", engine::LogLevel::Error));
+    EXPECT_FALSE(log.Contains("Asset not found", engine::LogLevel::Error));
 }

@@ -1,0 +1,156 @@
+// The resident memory of the game with 200 paper animals: a saved game that owns every habitat of
+// the sample content and 200 animals of its kinds is started cold, headless, on the null devices,
+// up to the playable main scene, and then played for 10 s so that every animal is spawned, walks
+// and animates. The counters give the process's resident set at the end and its peak.
+// Target: under 200 MB.
+#include "animals/PlyfoldAnimalController.h"
+#include "animals/PlyfoldAnimalData.h"
+#include "app/AppInitialization.h"
+#include "app/GameInitialization.h"
+#include "app/GameTypeRegistry.h"
+#include "app/LoadingScene.h"
+#include "app/SceneLoadingManager.h"
+#include "data/GameSave.h"
+#include "data/GameSaveManager.h"
+#include "data/config/GameConfigManager.h"
+#include "engine/Engine.h"
+#include "engine/core/EnumInfo.h"
+#include "engine/core/Guid.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+#include "painting/PlyfoldRenderManager.h"
+#include "services/SorrelUtils.h"
+#include "tutorial/TutorialCheckpoint.h"
+#include "world/HabitatCurrencyGeneratorData.h"
+
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kAnimals = 200;
+
+// Resident and peak resident set of this process in megabytes, from the kernel's status file.
+double StatusMegabytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string key = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size())) / 1024.0;  // kB
+    return 0;
+}
+
+bool Playable() {
+    if (!plyfold::GameInitialization::Exists()) return false;
+    auto* init = plyfold::GameInitialization::Instance();
+    return init && init->progress.Value() >= 1 && plyfold::SceneLoadingManager::sceneLoaded;
+}
+
+// A save of a player who owns every habitat and 200 animals of the kinds that live in them, with
+// the tutorials behind them, written where the start-up reads it.
+void WriteSave() {
+    plyfold::GameConfigManager::ResetInstanceForTests();
+    plyfold::GameSaveManager::ResetInstanceForTests();
+    plyfold::GameSave& save = *plyfold::GameSaveManager::Instance().gameSave;
+    auto& config = plyfold::GameConfigManager::Instance();
+    if (const auto* habitats = config.habitatConfig.GetDict())
+        for (const auto& [id, habitat] : *habitats) {
+            auto record = std::make_shared<plyfold::HabitatCurrencyGeneratorData>();
+            record->configId = id;
+            record->incomeLevel.SetValue(5);
+            save.habitatData.habitats.Set(id, record);
+        }
+    std::vector<std::string> kinds;
+    if (const auto* animals = config.plyfoldAnimalConfig.GetDict())
+        for (const auto& [id, animal] : *animals)
+            if (animal && !animal->habitatId.empty()) kinds.push_back(id);
+    for (size_t k = 0; k < kinds.size(); ++k) {
+        const int count = kAnimals / static_cast<int>(kinds.size()) + (static_cast<int>(k) < kAnimals % static_cast<int>(kinds.size()) ? 1 : 0);
+        auto data = std::make_shared<plyfold::PlyfoldAnimalData>(kinds[k]);
+        data->count.SetValue(count);
+        for (int i = 0; i < count; ++i) {
+            data->renderIds.push_back(engine::NewGuidText());
+            plyfold::PlyfoldRenderManager::Instance()->AddNewRenderData(data->renderIds.back());
+        }
+        save.plyfoldAnimalData.plyfoldAnimals.Set(kinds[k], data);
+    }
+    for (const auto& name : engine::Enum::Names<plyfold::TutorialCheckpoint>()) save.tutorialData.finished.Add(std::string(name));
+    plyfold::GameSaveManager::Instance().ForceSave();
+    plyfold::GameSaveManager::ResetInstanceForTests();
+    plyfold::GameConfigManager::ResetInstanceForTests();
+}
+
+void BM_ResidentMemoryWith200Animals(benchmark::State& state) {
+    std::string pattern = (fs::temp_directory_path() / "plyfold-memory-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const fs::path root = pattern;
+    const fs::path previousData = engine::Platform::PersistentDataPath();
+    const bool console = engine::Log::ConsoleEnabled();
+    engine::Log::SetConsoleEnabled(false);
+    plyfold::SorrelUtils::SetLogServiceEnabled(false);
+    plyfold::GameTypeRegistry::RegisterAll();
+    plyfold::SceneLoadingManager::RegisterScenes();
+    engine::Platform::SetPersistentDataPath(root);
+    plyfold::AppInitialization::ResetProcessStateForTests();
+    double resident = 0;
+    double peak = 0;
+    size_t animals = 0;
+    for (auto _ : state) {
+        {
+            engine::Engine engine;
+            WriteSave();
+        }
+        engine::EngineOptions options;
+        options.manualClock = false;
+        engine::Engine engine(options);
+        int noFades = engine::SceneManager::AddSceneLoadedListener([](engine::Scene* scene, engine::LoadSceneMode) {
+            if (scene->name() != plyfold::SceneLoadingManager::LoadingScenePath) return;
+            if (auto* loading = engine::FindObjectOfType<plyfold::LoadingScene>())
+                loading->fadeInDuration = loading->fadeOutDuration = 0;
+        });
+        engine::SceneManager::LoadScene("InitScene");
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!Playable() && std::chrono::steady_clock::now() < deadline) engine.RunFrame();
+        engine::SceneManager::RemoveListener(noFades);
+        if (!Playable()) {
+            state.SkipWithError("the main scene never became playable");
+            break;
+        }
+        // Ten seconds of play at 60 frames a second, as fast as the machine runs them.
+        const auto playEnd = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < playEnd) engine.RunFrame();
+        if (plyfold::PlyfoldAnimalController::Exists())
+            animals = plyfold::PlyfoldAnimalController::Instance()->GetPlyfoldAnimalEntityList().size();
+        resident = StatusMegabytes("VmRSS");
+        peak = StatusMegabytes("VmHWM");
+    }
+    state.counters["resident_MB"] = resident;
+    state.counters["peak_MB"] = peak;
+    state.counters["animals"] = static_cast<double>(animals);
+    plyfold::AppInitialization::ResetProcessStateForTests();
+    engine::Platform::SetPersistentDataPath(previousData);
+    engine::PlayerPrefs::Reload();
+    plyfold::SorrelUtils::SetLogServiceEnabled(true);
+    engine::Log::SetConsoleEnabled(console);
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+// One iteration: the figure is the process's memory, not a time.
+BENCHMARK(BM_ResidentMemoryWith200Animals)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
