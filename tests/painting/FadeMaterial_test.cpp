@@ -46,12 +46,12 @@ TEST_F(FadeMaterialTest, AOneSecondFadeOutAtThirtyFramesASecondRunsDownThenHides
     int finished = 0;
     fade->onFadeFinished.Add([&] { ++finished; });
     bool resumed = false, activeWhenResumed = true;
+    Frame(1.0 / 30);
+    // Started during the game's frames: the first step is taken at once with the frame's time.
     fade->StartFadingOut();
     AwaitFade(fade, resumed, activeWhenResumed).Forget();
     EXPECT_EQ(material().GetFloat("_Surface"), 1.0f);
     EXPECT_EQ(material().renderQueue(), 3000);
-
-    Frame(1.0 / 30);
     EXPECT_NEAR(alpha(), 1.0f - 1.0f / 30, 1e-4);
     EXPECT_NEAR(material().GetColor("_Color").r, 0.2f, 1e-6) << "only the alpha fades";
     Frames(28, 1.0 / 30);
@@ -86,8 +86,8 @@ TEST_F(FadeMaterialTest, AFadeStartedOnAHiddenObjectFinishesAtOnceSoItsAwaitersR
 
 TEST_F(FadeMaterialTest, ZeroDurationAndARestartDuringAFadeFinishTheRunningFadeFirst) {
     fade->duration = 0;
-    fade->StartFadingOut();
     Frame();
+    fade->StartFadingOut();
     EXPECT_EQ(alpha(), 0.0f);
     EXPECT_TRUE(go->activeSelf());
     Frame();
