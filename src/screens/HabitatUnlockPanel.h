@@ -5,20 +5,17 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/TweenAnimation.h"
 #include "ui/ViewPanel.h"
 
 #include <glm/vec2.hpp>
 
 #include <string>
 
-namespace engine {
-class RectTransform;
-}
-
 namespace plyfold {
 
 struct HabitatConfig;
-class TweenAnimation;
 
 // The world-anchored unlock marker (page 0 of the game view): the next habitat's icons and
 // unlock cost over its island with the unlock button, and the add-animal button over the point
