@@ -17,6 +17,10 @@ const ConfigRecordMap<PaintToolConfig>* LoadedTable() {
 
 }  // namespace
 
+const PaintToolConfig* PlyfoldPaintToolDataManager::ConfigOf(const CollectablePaintToolData& tool) {
+    return GameConfigManager::Instance().paintToolConfig[tool.id];
+}
+
 CollectablePaintToolDataCollection& PlyfoldPaintToolDataManager::paintToolDataCollection() {
     return GameSaveManager::Instance().gameSave->collectablePaintToolData;
 }

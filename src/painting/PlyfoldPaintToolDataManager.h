@@ -2,6 +2,7 @@
 
 #include "foundation/Singleton.h"
 #include "painting/CollectablePaintToolDataCollection.h"
+#include "painting/config/PaintToolConfig.h"
 #include "painting/config/PaintToolType.h"
 
 #include <memory>
@@ -16,6 +17,10 @@ namespace plyfold {
 class PlyfoldPaintToolDataManager : public Singleton<PlyfoldPaintToolDataManager> {
 public:
     using ToolList = std::vector<std::shared_ptr<CollectablePaintToolData>>;
+
+    // The table record of a saved tool, looked up on every access so that a table loaded later is
+    // seen; none when the table lacks it (the lookup logs its missing-key line).
+    static const PaintToolConfig* ConfigOf(const CollectablePaintToolData& tool);
 
     // The save section, read through the save manager at every access.
     static CollectablePaintToolDataCollection& paintToolDataCollection();

@@ -8,6 +8,8 @@
 #include "engine/render/Shader.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "painting/PaintFile.h"
+#include "painting/PlyfoldPaintableTextureCache.h"
 #include "painting/PlyfoldSpecialPaintModeSettingsCollection.h"
 #include "painting/PlyfoldSpecialPaintTarget.h"
 #include "painting/daubwork/DaubPaintable.h"
@@ -15,6 +17,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -35,12 +41,6 @@ std::shared_ptr<engine::Mesh> RendererMesh(const engine::GameObject& object) {
     if (auto* filter = object.GetComponent<engine::MeshFilter>()) return filter->sharedMesh();
     return nullptr;
 }
-
-// TODO(lead): these two become the paint file loader's (PlyfoldPaintableTextureSaveLoader) once
-// the paint files are merged: whether the texture has a saved file, and loading every file of the
-// object into its texture as the start picture.
-bool SavedPaintExists(const std::string& /*saveFileName*/, const DaubPaintableTexture& /*texture*/) { return false; }
-void LoadSavedPaint(const std::string& /*saveFileName*/, engine::GameObject& /*object*/) {}
 
 }  // namespace
 
@@ -88,6 +88,61 @@ glm::ivec2 PlyfoldPaintableSetup::PaintTextureSize(int sourceWidth, int sourceHe
 PlyfoldSpecialPaintTarget* PlyfoldPaintableSetup::SpecialPaintTargetOf(const DaubPaintableTexture* texture) const {
     auto it = specialPaintTargetMapping.find(texture);
     return it == specialPaintTargetMapping.end() ? nullptr : it->second;
+}
+
+namespace {
+
+// The paint file of a texture; empty for an id or property the cache refuses.
+std::string PaintPath(const std::string& saveFileName, const DaubPaintableTexture& texture, bool special) {
+    std::optional<std::string> name =
+        PlyfoldPaintableTextureCache::PaintFileName(saveFileName, texture.slot.Index, texture.slot.Name);
+    if (!name) return {};
+    PlyfoldPaintableTextureCache& cache = *PlyfoldPaintableTextureCache::Instance();
+    return special ? cache.GetSpecialPaintDataPath(*name) : cache.GetSaveTextureFullPath(*name);
+}
+
+}  // namespace
+
+bool PlyfoldPaintableSetup::SavedPaintExists(const DaubPaintableTexture& texture) const {
+    const std::string path = PaintPath(saveFileName, texture, false);
+    std::error_code error;
+    return !path.empty() && std::filesystem::is_regular_file(path, error);
+}
+
+void PlyfoldPaintableSetup::LoadPaint() {
+    engine::GameObject* object = gameObject();
+    if (!object) return;
+    for (DaubPaintableTexture* texture : object->GetComponents<DaubPaintableTexture>()) {
+        const std::string path = PaintPath(saveFileName, *texture, false);
+        if (path.empty()) continue;
+        if (std::optional<std::vector<uint8_t>> png = PaintFile::Read(path)) texture->LoadDataIntoTexture(*png);
+        if (PlyfoldSpecialPaintTarget* target = SpecialPaintTargetOf(texture)) {
+            if (auto data = PlyfoldPaintableTextureCache::LoadSpecialPaintFile(PaintPath(saveFileName, *texture, true))) {
+                target->specialPaintData = *data;
+                target->UpdateShader();
+            }
+        }
+    }
+}
+
+bool PlyfoldPaintableSetup::SavePaint() {
+    engine::GameObject* object = gameObject();
+    if (!object) return false;
+    PlyfoldPaintableTextureCache& cache = *PlyfoldPaintableTextureCache::Instance();
+    bool saved = true;
+    for (DaubPaintableTexture* texture : object->GetComponents<DaubPaintableTexture>()) {
+        if (!texture->enabled() || !texture->activated()) continue;
+        const std::string path = PaintPath(saveFileName, *texture, false);
+        const std::vector<uint8_t> png = texture->GetPngData();
+        if (path.empty() || png.empty() || !cache.SavePaintFile(path, png)) {
+            saved = false;
+            continue;
+        }
+        if (PlyfoldSpecialPaintTarget* target = SpecialPaintTargetOf(texture))
+            saved = PlyfoldPaintableTextureCache::SaveSpecialPaintFile(PaintPath(saveFileName, *texture, true),
+                                                                        target->specialPaintData) && saved;
+    }
+    return saved;
 }
 
 void PlyfoldPaintableSetup::Start() {
@@ -145,7 +200,7 @@ void PlyfoldPaintableSetup::Setup() {
 
                 if (overridedColor.r != -1)
                     texture->color = overridedColor;
-                else if (!saveLoad || SavedPaintExists(saveFileName, *texture))
+                else if (!saveLoad || SavedPaintExists(*texture))
                     texture->color = engine::Color{1, 1, 1, 1};
                 else
                     texture->color = engine::Color{0, 0, 0, 0};  // the paper shows through
@@ -162,7 +217,7 @@ void PlyfoldPaintableSetup::Setup() {
         }
     }
 
-    if (saveLoad) LoadSavedPaint(saveFileName, *object);
+    if (saveLoad) LoadPaint();
     paintable->Activate();
     for (auto& [texture, target] : specialTargets) target->material = texture->Material();
 }

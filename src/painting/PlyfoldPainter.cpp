@@ -20,9 +20,15 @@
 #include "painting/IPlyfoldPaintToolHardness.h"
 #include "painting/IPlyfoldPaintToolRadius.h"
 #include "painting/IPlyfoldPaintToolTexture.h"
+#include "painting/PlyfoldCustomizationIconRenderSettings.h"
+#include "painting/PlyfoldEquipmentSetup.h"
+#include "painting/PlyfoldOcclusionTexSetup.h"
 #include "painting/PlyfoldPaintableSetup.h"
+#include "painting/PlyfoldPaintableTextureCache.h"
+#include "painting/PlyfoldPaperSetup.h"
 #include "painting/PlyfoldReadScreenPixel.h"
 #include "painting/PlyfoldRenderManager.h"
+#include "painting/RenderingUtils.h"
 #include "painting/config/AnimalEquipmentConfig.h"
 #include "painting/daubwork/DaubModel.h"
 #include "painting/daubwork/DaubPaintableTexture.h"
@@ -90,9 +96,8 @@ void PlyfoldPainter::SetRenderTarget(engine::GameObject* target, const std::stri
     targetIconRenderPipeline = isPlyfold ? plyfoldRenderIconPipeline : decoRenderIconPipeline;
 }
 
-float PlyfoldPainter::CustomizationScale() const {
-    // TODO(lead): iconRenderSettings_->customizationScale once the icon render settings are merged.
-    return 1.0f;
+glm::vec3 PlyfoldPainter::CustomizationScale() const {
+    return iconRenderSettings_ ? iconRenderSettings_->customizationScale : glm::vec3(1.0f);
 }
 
 void PlyfoldPainter::PlaceUnderRoot(engine::GameObject& target) const {
@@ -106,7 +111,7 @@ void PlyfoldPainter::SetRenderTargetCustom(engine::GameObject* target, const std
     model = target;
     if (!target) return;
     PlaceUnderRoot(*target);
-    target->transform().set_localScale(glm::vec3(CustomizationScale()));
+    target->transform().set_localScale(CustomizationScale());
 
     sourceRenderData = PlyfoldRenderManager::GetRenderData(id);
     if (!sourceRenderData) {
@@ -125,6 +130,22 @@ void PlyfoldPainter::SetRenderTargetCustom(engine::GameObject* target, const std
     setup->saveFileName = id;
     setup->Setup();
 
+    auto* paper = setupObject->GetComponent<PlyfoldPaperSetup>();
+    if (!paper) paper = setupObject->AddComponent<PlyfoldPaperSetup>();
+    paper->isCustomization = true;
+    paper->target = setupObject;
+    paper->renderData = renderData;
+    auto* occlusion = setupObject->GetComponent<PlyfoldOcclusionTexSetup>();
+    if (!occlusion) occlusion = setupObject->AddComponent<PlyfoldOcclusionTexSetup>();
+    occlusion->target = setupObject;
+    occlusion->renderData = renderData;
+    if (showEquipment) {
+        auto* equipment = setupObject->GetComponent<PlyfoldEquipmentSetup>();
+        if (!equipment) equipment = setupObject->AddComponent<PlyfoldEquipmentSetup>();
+        // The markers hang anywhere in the model, so equipment looks from its root.
+        equipment->target = target;
+        equipment->renderData = renderData;
+    }
     ApplyAppearance(true, true, showEquipment);
     SetPaintable(target);
 
@@ -238,7 +259,9 @@ void PlyfoldPainter::DisableOtherPaintable() {
     // Copied first: disabling a model takes it out of the live list.
     const std::vector<DaubModel*> models = DaubModel::instances();
     for (DaubModel* daubModel : models) {
-        if (!daubModel || !daubModel->enabled() || daubModel->gameObject() == paintable.get()) continue;
+        if (!daubModel || !daubModel->enabled()) continue;
+        // The target's renderer may sit below the target object.
+        if (paintable && daubModel->transform().IsChildOf(&paintable->transform())) continue;
         activePaintableBesidesTarget.emplace_back(daubModel);
         daubModel->set_enabled(false);
     }
@@ -354,12 +377,26 @@ void PlyfoldPainter::EnablePaintableSpecialPaint(bool enable) {
 // ---- appearance of the target ----
 
 void PlyfoldPainter::ApplyAppearance(bool paper, bool occlusion, bool equipment) {
-    // TODO(lead): hand the working record to the target's PlyfoldPaperSetup (isCustomization),
-    // PlyfoldOcclusionTexSetup and PlyfoldEquipmentSetup and apply each, once the appearance
-    // components are merged.
-    (void)paper;
-    (void)occlusion;
-    (void)equipment;
+    PlyfoldPaintableSetup* setup = TargetSetup();
+    if (!setup) return;
+    engine::GameObject* object = setup->gameObject();
+    if (auto* component = object->GetComponent<PlyfoldPaperSetup>()) {
+        component->renderData = renderData;
+        if (paper) component->SetupPaper();
+    }
+    if (auto* component = object->GetComponent<PlyfoldOcclusionTexSetup>()) {
+        component->renderData = renderData;
+        if (occlusion) component->SetupOcclusionTex();
+    }
+    if (auto* component = object->GetComponent<PlyfoldEquipmentSetup>()) {
+        component->renderData = renderData;
+        if (equipment) component->SetupEquipment();
+    }
+}
+
+PlyfoldEquipmentSetup* PlyfoldPainter::TargetEquipment() const {
+    PlyfoldPaintableSetup* setup = TargetSetup();
+    return setup ? setup->gameObject()->GetComponent<PlyfoldEquipmentSetup>() : nullptr;
 }
 
 void PlyfoldPainter::UpdatePaperTexture(const std::string& paperPatternId, bool front) {
@@ -375,13 +412,12 @@ void PlyfoldPainter::UpdateEquipment(const std::string& position, const AnimalEq
 }
 
 bool PlyfoldPainter::GetEquipmentVisibility() const {
-    // TODO(lead): PlyfoldEquipmentSetup::GetVisibility of the target once merged.
-    return true;
+    PlyfoldEquipmentSetup* equipment = TargetEquipment();
+    return equipment ? equipment->visibility() : false;
 }
 
 void PlyfoldPainter::SetEquipmentVisibility(bool visible) {
-    // TODO(lead): PlyfoldEquipmentSetup::SetVisibility of the target once merged.
-    (void)visible;
+    if (PlyfoldEquipmentSetup* equipment = TargetEquipment()) equipment->SetEquipmentVisibility(visible);
 }
 
 void PlyfoldPainter::ToggleOcclusion() {
@@ -458,13 +494,17 @@ bool PlyfoldPainter::NeedSave() const {
 
 void PlyfoldPainter::SavePaintable() {
     if (!renderData) return;
-    // TODO(lead): the target's paint file loader saves every enabled paint texture here; a write
-    // that fails must stop the save before the record changes.
+    if (PlyfoldPaintableSetup* setup = TargetSetup(); setup && setup->saveLoad && !setup->SavePaint()) {
+        // The files that were written hold the new paint, but the record still names the old
+        // state; the player can save again.
+        engine::Log::Error("[PlyfoldPainter] Paint could not be saved for " + renderData->id);
+        return;
+    }
     renderData->paintableId = renderData->id;
-    // The store takes a copy: the working record stays the painter's, so edits after this save
-    // reach the store only through the next one.
-    // TODO(lead): PlyfoldRenderManager::SaveRenderData (copies into the stored record, keeping its
-    // reactive `active`) once the appearance store is merged.
+    // The store gets a copy and copies it into the record it holds (whose reactive `active` keeps
+    // its subscribers); the working record stays the painter's, so later edits reach the store
+    // only through the next save.
+    PlyfoldRenderManager::Instance()->SaveRenderData(renderData->Copy());
     sourceRenderData = renderData->Copy();
     GameSaveManager::Instance().Save();
     SaveIconRuntime();
@@ -481,7 +521,7 @@ void PlyfoldPainter::DiscardChanges() {
 }
 
 void PlyfoldPainter::LoadPaintable() {
-    // TODO(lead): the target's paint file loader loads every paint texture again once merged.
+    if (PlyfoldPaintableSetup* setup = TargetSetup()) setup->LoadPaint();
 }
 
 void PlyfoldPainter::SetupIconCameraRenderTexture() {
@@ -499,8 +539,14 @@ void PlyfoldPainter::SaveIconRuntime() {
         iconCamera->set_targetTexture(nullptr);
         return;
     }
-    // TODO(lead): RenderingUtils::EncodeToPNG of the icon camera's texture, written to the icon
-    // path of renderData->paintableId and put into the texture cache, once merged.
+    const std::shared_ptr<engine::RenderTexture>& icon = iconCamera->targetTexture();
+    if (!icon || !renderData) return;
+    const std::vector<uint8_t> png = RenderingUtils::EncodeToPNG(*icon);
+    PlyfoldPaintableTextureCache& cache = *PlyfoldPaintableTextureCache::Instance();
+    const std::string path = cache.GetPaintableIconPath(renderData->paintableId);
+    // The cache writes the file in one step and refreshes its texture; a refused id names no file.
+    if (path.empty() || png.empty() || !cache.SavePaintFile(path, png))
+        engine::Log::Warning("[PlyfoldPainter] Icon not saved for " + renderData->paintableId);
 }
 
 void PlyfoldPainter::SaveIcon() {
@@ -508,8 +554,12 @@ void PlyfoldPainter::SaveIcon() {
     if (!iconCamera->targetTexture()) SetupIconCameraRenderTexture();
     engine::GameObject* target = paintable.get();
     if (target && iconCaptureTargetParent) {
-        // TODO(lead): place iconCaptureTargetParent at the icon settings' paintable position,
-        // rotation and scale once the icon render settings are merged.
+        if (iconRenderSettings_) {
+            engine::Transform& parent = iconCaptureTargetParent->transform();
+            parent.set_localPosition(iconRenderSettings_->paintablePosition);
+            parent.set_localRotation(iconRenderSettings_->paintableRotation);
+            parent.set_localScale(iconRenderSettings_->paintableScale);
+        }
         target->transform().SetParent(&iconCaptureTargetParent->transform(), false);
         target->transform().set_localScale(glm::vec3(1.0f));
     }
@@ -520,7 +570,7 @@ void PlyfoldPainter::SaveIcon() {
     if (testIcon) return;
     if (target) {
         if (PaintTargetRoot) target->transform().SetParent(&PaintTargetRoot->transform(), false);
-        target->transform().set_localScale(glm::vec3(CustomizationScale()));
+        target->transform().set_localScale(CustomizationScale());
     }
     ResetIconRendering();
 }

@@ -13,11 +13,17 @@
 #include "painting/PaintToolData.h"
 #include "painting/PlyfoldRenderData.h"
 
+#include <glm/vec3.hpp>
+
 #include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+namespace engine {
+class Material;
+}
 
 namespace plyfold {
 
@@ -25,9 +31,10 @@ struct AnimalEquipmentConfig;
 class DaubModel;
 class DaubPaintableTexture;
 class PlyfoldDragPitchYaw;
+class PlyfoldEquipmentSetup;
 class PlyfoldPaintableSetup;
 class PlyfoldReadScreenPixel;
-struct PlyfoldCustomizationIconRenderSettings;
+class PlyfoldCustomizationIconRenderSettings;
 
 // The one painting engine of the close-up views (customisation, decoration, cleaning, scratch
 // tickets). A mode hands it a model copy and a render id; the painter places the copy, works on a
@@ -180,7 +187,8 @@ private:
     void ClearTextureSubscriptions();
     void ApplyAppearance(bool paper, bool occlusion, bool equipment);
     void PlaceUnderRoot(engine::GameObject& target) const;
-    float CustomizationScale() const;
+    glm::vec3 CustomizationScale() const;
+    PlyfoldEquipmentSetup* TargetEquipment() const;
     std::shared_ptr<engine::Material> ModelMaterial() const;
     template <class I, class V>
     void PushToTool(void (I::*setter)(V), V value);

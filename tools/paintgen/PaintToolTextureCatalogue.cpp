@@ -122,4 +122,21 @@ std::string PaintToolTextureCatalogue::ToolTableJson() {
     return out.str();
 }
 
+const std::vector<std::string>& PaintToolTextureCatalogue::IconRenderIds() {
+    static const std::vector<std::string> ids = {"bear", "cat", "crane", "duck", "fox", "panda", "rabbit", "tiger"};
+    return ids;
+}
+
+std::string PaintToolTextureCatalogue::IconRenderSettingsJson(const std::string& id) {
+    // The paper animals share one size class: a three-quarter view, slightly below centre, filling
+    // the 256-pixel icon; the close-up copy keeps its own size.
+    std::ostringstream out;
+    out << "{\n  \"$type\": \"PlyfoldCustomizationIconRenderSettings\",\n  \"name\": \"" << id << "\",\n"
+        << "  \"paintablePosition\": {\"x\": 0, \"y\": -0.35, \"z\": 0},\n"
+        << "  \"paintableRotation\": {\"x\": 0, \"y\": 0.3826834, \"z\": 0, \"w\": 0.9238795},\n"
+        << "  \"paintableScale\": {\"x\": 1, \"y\": 1, \"z\": 1},\n"
+        << "  \"customizationScale\": {\"x\": 1, \"y\": 1, \"z\": 1}\n}\n";
+    return out.str();
+}
+
 }  // namespace plyfold::paintgen

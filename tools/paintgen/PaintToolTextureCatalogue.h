@@ -27,6 +27,11 @@ public:
     static const std::vector<Picture>& Pictures();
     // The "PaintToolConfig" table of every picture, in catalogue order.
     static std::string ToolTableJson();
+
+    // The icon render ids of the animals, each framed by "IconRenderSettings/<id>".
+    static const std::vector<std::string>& IconRenderIds();
+    // The framing of one icon render id as a PlyfoldCustomizationIconRenderSettings asset.
+    static std::string IconRenderSettingsJson(const std::string& id);
 };
 
 }  // namespace plyfold::paintgen
