@@ -1,5 +1,6 @@
 #include "DaubTestScene.h"
 
+#include "painting/daubwork/DaubPaintDecal.h"
 #include "painting/daubwork/DaubStateManager.h"
 
 using namespace plyfold;
@@ -37,6 +38,27 @@ TEST_F(DaubPaintableTextureTest, ASphereDabPaintsAroundItsPointOnly) {
     EXPECT_EQ(paint->PendingPaintCount(), 0);
     EXPECT_TRUE(Near(PaintAt({0.5f, 0.5f}), kRed, 2)) << ToString(PaintAt({0.5f, 0.5f}));
     EXPECT_TRUE(Near(PaintAt({0.1f, 0.1f}), kWhite, 1)) << ToString(PaintAt({0.1f, 0.1f}));
+}
+
+TEST_F(DaubPaintableTextureTest, ADecalStampsItsPictureInsideItsBoxOnFacesTowardsIt) {
+    auto* decal = model->AddComponent<DaubPaintDecal>();
+    decal->targetModel = paintable;
+    decal->texture = Solid(4, 4, {255, 0, 0, 255});
+    decal->radius = 0.2f;
+    decal->blendMode = DaubBlendMode::Replace();
+    // Looking along +z at the quad, whose face points to -z.
+    decal->HandleHitPoint(false, 0, 1.0f, 1, AtUv({0.5f, 0.5f}), glm::quat(1, 0, 0, 0), DaubHit{});
+    Frame();
+    EXPECT_TRUE(Near(PaintAt({0.5f, 0.5f}), kRed, 2)) << ToString(PaintAt({0.5f, 0.5f}));
+    EXPECT_TRUE(Near(PaintAt({0.57f, 0.43f}), kRed, 2)) << ToString(PaintAt({0.57f, 0.43f}));
+    EXPECT_TRUE(Near(PaintAt({0.65f, 0.5f}), kWhite, 1)) << ToString(PaintAt({0.65f, 0.5f}));
+
+    // From behind, faces point away: normalBack 0 paints nothing.
+    paint->Clear();
+    decal->HandleHitPoint(false, 0, 1.0f, 1, AtUv({0.5f, 0.5f}), glm::angleAxis(3.14159265f, glm::vec3(0, 1, 0)),
+                          DaubHit{});
+    Frame();
+    EXPECT_TRUE(Near(PaintAt({0.5f, 0.5f}), kWhite, 1)) << ToString(PaintAt({0.5f, 0.5f}));
 }
 
 TEST_F(DaubPaintableTextureTest, TwentyFiveStrokesLeaveTwentyUndosBackToTheFifthStroke) {
