@@ -3,8 +3,11 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/particles/ParticleCollisionEvent.h"
 #include "painting/daubwork/DaubHitCache.h"
+#include "painting/daubwork/DaubHitParticles.h"
 #include "painting/daubwork/DaubHitScreen.h"
+#include "painting/daubwork/IDaubHitCoord.h"
 #include "painting/daubwork/IDaubHitLine.h"
 #include "painting/daubwork/DaubPointConnector.h"
 #include "painting/daubwork/DaubStateManager.h"
@@ -32,6 +35,13 @@ public:
         ++lines;
         hits.push_back(hit);
     }
+};
+
+// Keeps the UV hits it takes.
+class CoordCounter final : public engine::Component, public IDaubHitCoord {
+public:
+    std::vector<DaubHit> hits;
+    void HandleHitCoord(bool, int, float, int, const DaubHit& hit, const glm::quat&) override { hits.push_back(hit); }
 };
 
 class DaubHitScreenTest : public daub_test::DaubScene {
@@ -148,6 +158,37 @@ TEST_F(DaubHitScreenTest, PixelIntervalPaintsAtTheTouchThenEveryIntervalAlongThe
         EXPECT_GE(glm::distance(h[i - 1], h[i]), 9.99f) << "paints " << i - 1 << " and " << i;
     EXPECT_GE(h.size(), 19u);
     EXPECT_LE(h.size(), 22u);
+}
+
+TEST_F(DaubHitScreenTest, ParticlesPaintOneCollisionInSkipPlusTwoAndOnlyOnTheirLayers) {
+    auto* emitter = engine::GameObject::Create("Powder");
+    auto* particles = emitter->AddComponent<DaubHitParticles>();
+    auto* seen = emitter->AddComponent<HitCounter>();
+    // Receivers are collected at the first hit.
+    auto* coords = emitter->AddComponent<CoordCounter>();
+    particles->skip = 1;
+    engine::ParticleCollisionEvent hit;
+    hit.intersection = {0, 0, 0};
+    hit.normal = {0, 0, -1};
+    hit.velocity = {0, 0, 1};
+    hit.collider = model->GetComponent<engine::MeshCollider>();
+    for (int i = 0; i < 9; ++i) particles->HandleCollision(hit);
+    EXPECT_EQ(seen->points, 3);
+
+    particles->skip = 0;
+    particles->layers = 1 << 7;  // the model is on layer 0
+    particles->HandleCollision(hit);
+    EXPECT_EQ(seen->points, 3);
+
+    // On UV: a ray back along the normal finds the texture coordinate of the point.
+    particles->layers = -1;
+    particles->emit = DaubEmit::PointsOnUV;
+    particles->raycastDistance = 0.5f;
+    hit.intersection = AtUv({0.25f, 0.75f});
+    particles->HandleCollision(hit);
+    ASSERT_EQ(coords->hits.size(), 1u);
+    EXPECT_NEAR(coords->hits[0].First.x, 0.25f, 0.01f);
+    EXPECT_NEAR(coords->hits[0].First.y, 0.75f, 0.01f);
 }
 
 class DaubPointConnectorTest : public testing_support::EngineTest {};
