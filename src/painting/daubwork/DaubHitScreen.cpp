@@ -104,6 +104,13 @@ void DaubHitScreen::HandleFingerUpdate(DaubFinger* finger, bool down, bool up) {
             return;
         }
     }
+    // Painting by drawing angle needs the finger to have moved first; the frame in which the
+    // angle becomes known starts the stroke.
+    if (rotateTo == DaubRotateTo::Normal && normalRelativeTo == DaubNormalRelativeTo::DrawAngle && link.State == 0) {
+        if (glm::distance(finger->ScreenPosition, finger->StartScreenPosition) < kDrawAngleDistance) return;
+        link.State = 1;
+        down = true;
+    }
     switch (frequency) {
         case DaubFrequency::OnceEveryFrame:
             // Armed at the touch and kept until the stroke first lands, so a stroke that starts

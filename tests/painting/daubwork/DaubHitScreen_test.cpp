@@ -95,6 +95,26 @@ TEST_F(DaubHitScreenTest, TheUndoSnapshotIsTakenWhenTheStrokeFirstLandsAndAMissi
     EXPECT_EQ(paint->StateCount(), 1) << "a stroke that never hits the model stores no state";
 }
 
+TEST_F(DaubHitScreenTest, ByDrawingAngleNothingIsPaintedUntilTheFingerHasMoved) {
+    screen->normalRelativeTo = DaubNormalRelativeTo::DrawAngle;
+    glm::vec2 centre = ScreenOf({0, 0, 0});
+    testing_support::PointerScript script(engine());
+    int pointsWhileStill = -1, statesWhileStill = -1;
+    script.Press(0.0, 0, centre)
+        .Move(0.02, 0, centre)
+        .At(0.04, [&] {
+            pointsWhileStill = counter->points;
+            statesWhileStill = paint->StateCount();
+        })
+        .Move(0.05, 0, centre + glm::vec2(3, 0))
+        .Release(0.1, 0, centre + glm::vec2(3, 0));
+    script.Run(2);
+    EXPECT_EQ(pointsWhileStill, 0);
+    EXPECT_EQ(statesWhileStill, 0);
+    EXPECT_GT(counter->points, 0);
+    EXPECT_EQ(paint->StateCount(), 1) << "the first frame with a known angle starts the stroke";
+}
+
 TEST_F(DaubHitScreenTest, AHitOnABackFaceIsToldAsOneWhenRaysHitBackFaces) {
     engine::PhysicsWorld& physics = engine().physics();
     bool before = physics.queriesHitBackfaces();
