@@ -75,7 +75,9 @@ void DaubHitScreen::PaintSmooth(Link& link, DaubFinger& finger, float pixelInter
     }
     if (pixelInterval <= 0.0f || link.History.empty()) return;
     int n = std::max(1, static_cast<int>(std::floor(finger.SmoothScreenPositionDelta())));
-    glm::vec2 head = link.History.back();
+    // The walk goes on from where the last frame's segment ended; `Distance` holds what it had
+    // walked since the last paint.
+    glm::vec2 head = finger.GetSmoothScreenPosition(0.0f);
     for (int i = 0; i <= n; ++i) {
         glm::vec2 point = finger.GetSmoothScreenPosition(static_cast<float>(i) / static_cast<float>(n));
         float step = glm::distance(head, point);
@@ -102,9 +104,18 @@ void DaubHitScreen::HandleFingerUpdate(DaubFinger* finger, bool down, bool up) {
             return;
         }
     }
+    // Painting by drawing angle needs the finger to have moved first; the frame in which the
+    // angle becomes known starts the stroke.
+    if (rotateTo == DaubRotateTo::Normal && normalRelativeTo == DaubNormalRelativeTo::DrawAngle && link.State == 0) {
+        if (glm::distance(finger->ScreenPosition, finger->StartScreenPosition) < kDrawAngleDistance) return;
+        link.State = 1;
+        down = true;
+    }
     switch (frequency) {
         case DaubFrequency::OnceEveryFrame:
-            storeStateIfHit = storeStates && down;
+            // Armed at the touch and kept until the stroke first lands, so a stroke that starts
+            // beside the model still stores its snapshot once.
+            if (down) storeStateIfHit = storeStates;
             Paint(link, finger->ScreenPosition, false);
             break;
         case DaubFrequency::OnceOnPress:
@@ -122,7 +133,7 @@ void DaubHitScreen::HandleFingerUpdate(DaubFinger* finger, bool down, bool up) {
             else link.Age += static_cast<float>(engine::Time::deltaTime());
             if (link.Age >= interval) {
                 link.Age = interval > 0.0f ? std::fmod(link.Age, interval) : 0.0f;
-                storeStateIfHit = storeStates && down;
+                if (down) storeStateIfHit = storeStates;
                 Paint(link, finger->ScreenPosition, false);
             }
             break;

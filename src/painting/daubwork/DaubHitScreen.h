@@ -39,6 +39,9 @@ public:
         void Clear();
     };
 
+    // Screen pixels a finger moves before its drawing angle is known.
+    static constexpr float kDrawAngleDistance = 1.0f;
+
     DaubHitScreen();
     ~DaubHitScreen() override;
 
