@@ -29,8 +29,10 @@ bool FadeMaterial::IsParticleRenderer(const engine::Renderer* renderer) {
 
 const std::vector<engine::Ref<engine::Renderer>>& FadeMaterial::renderers() {
     if (renderersBuilt_) return renderers_;
-    renderersBuilt_ = true;
     engine::GameObject* go = gameObject();
+    // A hidden object shows none of its renderers; the list is made for good once it is shown.
+    renderers_.clear();
+    renderersBuilt_ = go->activeInHierarchy();
     auto keep = [this](engine::Renderer* r) {
         if (r->enabled() && r->sharedMaterial()) renderers_.emplace_back(r);
     };

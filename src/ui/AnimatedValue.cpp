@@ -28,7 +28,9 @@ void AnimatedValue::StartAnimatingValue(float duration) {
 }
 
 void AnimatedValue::StopAnimatingValue() {
-    if (routine_ && behaviour_) behaviour_->StopRoutine(routine_);
+    // At engine shutdown the routines go before the scenes; a value still running when its owner
+    // is destroyed then has nothing left to stop.
+    if (routine_ && behaviour_ && engine::RoutineRunner::CurrentOrNull()) behaviour_->StopRoutine(routine_);
     routine_ = {};
 }
 

@@ -11,6 +11,7 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/anim/Animator.h"
 #include "engine/model/Model.h"
+#include "painting/FadeMaterial.h"
 #include "world/FoldClips.h"
 #include "world/ModelMarkerDataHolder.h"
 #include "world/PlyfoldLandmark.h"
@@ -93,16 +94,14 @@ void PlyfoldBox::SetLocked(bool value) {
 
 void PlyfoldBox::FadeObject(const engine::Ref<engine::GameObject>& object, bool fadeIn, float duration) {
     if (!object) return;
-    if (fadeIn) object->SetActive(true);
     if (duration <= 0) {
         object->SetActive(fadeIn);
         return;
     }
-    [](engine::Ref<engine::GameObject> target, bool show, float seconds) -> engine::Task<void> {
-        co_await engine::Delay(seconds);
-        if (target) target->SetActive(show);
-    }(object, fadeIn, duration)
-        .Forget();
+    FadeMaterial* fade = object->GetComponent<FadeMaterial>();
+    if (!fade) fade = object->AddComponent<FadeMaterial>();
+    fade->duration = duration;
+    fade->StartFading(fadeIn);
 }
 
 void PlyfoldBox::FadeBoxBoundary(bool fadeIn, float duration) { FadeObject(boxBoundary, fadeIn, duration); }

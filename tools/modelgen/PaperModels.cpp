@@ -1,5 +1,6 @@
 #include "modelgen/PaperModels.h"
 
+#include "modelgen/EquipmentModels.h"
 #include "modelgen/GltfBuilder.h"
 #include "modelgen/PaperMesh.h"
 #include "modelgen/AnimalModels.h"
@@ -125,6 +126,9 @@ const std::vector<PaperModels::Entry>& PaperModels::Catalogue() {
         }
         for (const char* facility : {"food_bowl", "drink_bowl"})
             e.push_back({std::string("Bundles/facility/") + facility + ".glb", [facility] { return AnimalModels::Facility(facility); }});
+        // Equipment worn by animals, by template name ("Equipments/" + templateName).
+        for (const std::string& name : EquipmentModels::Names())
+            e.push_back({"Equipments/" + name + ".glb", [name] { return EquipmentModels::Equipment(name); }});
         return e;
     }();
     return entries;
