@@ -107,16 +107,33 @@ const std::vector<PaintToolTextureCatalogue::Picture>& PaintToolTextureCatalogue
     return pictures;
 }
 
+const std::vector<PaintToolTextureCatalogue::Equipment>& PaintToolTextureCatalogue::EquipmentTools() {
+    static const std::vector<Equipment> equipment = {
+        {"equip_party_hat", true, 0},
+        {"equip_crown", false, 1},
+        {"equip_bow", false, 2},
+        {"equip_backpack", false, 3},
+    };
+    return equipment;
+}
+
 std::string PaintToolTextureCatalogue::ToolTableJson() {
+    struct Row {
+        std::string id;
+        int type;
+        bool free;
+        int index;
+    };
+    std::vector<Row> rows;
+    for (const Picture& p : Pictures()) rows.push_back({p.id, p.kind == "Sticker" ? 0 : 1, p.free, p.index});
+    for (const Equipment& e : EquipmentTools()) rows.push_back({e.id, 2, e.free, e.index});
     std::ostringstream out;
     out << "{\n  \"data\": [\n";
-    const auto& pictures = Pictures();
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        const Picture& p = pictures[i];
-        const int type = p.kind == "Sticker" ? 0 : 1;
-        out << "    {\"name\": \"" << p.id << "\", \"id\": \"" << p.id << "\", \"type\": " << type
-            << ", \"free\": " << (p.free ? "true" : "false") << ", \"index\": " << p.index << "}"
-            << (i + 1 < pictures.size() ? "," : "") << "\n";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& r = rows[i];
+        out << "    {\"name\": \"" << r.id << "\", \"id\": \"" << r.id << "\", \"type\": " << r.type
+            << ", \"free\": " << (r.free ? "true" : "false") << ", \"index\": " << r.index << "}"
+            << (i + 1 < rows.size() ? "," : "") << "\n";
     }
     out << "  ]\n}\n";
     return out.str();

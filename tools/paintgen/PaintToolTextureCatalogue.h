@@ -25,7 +25,16 @@ public:
     };
 
     static const std::vector<Picture>& Pictures();
-    // The "PaintToolConfig" table of every picture, in catalogue order.
+    // The equipment that is collected like the pictures: ids of the "AnimalEquipmentConfig" table
+    // (made by the model generator), with whether each is free and its display order.
+    struct Equipment {
+        std::string id;
+        bool free = false;
+        int index = 0;
+    };
+    static const std::vector<Equipment>& EquipmentTools();
+
+    // The "PaintToolConfig" table of every picture, then every equipment tool.
     static std::string ToolTableJson();
 
     // The icon render ids of the animals, each framed by "IconRenderSettings/<id>".
