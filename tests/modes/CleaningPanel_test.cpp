@@ -1,6 +1,9 @@
 // The cleaning page: its button analytics and what the fingers show on the tool-type switch.
 #include "ui/ToolkitFixture.h"
 
+#include "app/GameTypeRegistry.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/ui/Button.h"
 #include "modes/CleaningPanel.h"
 #include "services/SorrelUtils.h"
@@ -44,6 +47,22 @@ TEST_F(CleaningPanelTest, AcceptedClicksSendTheLowerCaseButtonNameUnderThePanels
     EXPECT_EQ(*analytics.Events()[0].parameters->find("button"), "finish");
     EXPECT_EQ(*analytics.Events()[1].parameters->find("button"), "tools");
     EXPECT_EQ(clicks, (std::vector<int>{1, 2}));
+}
+
+TEST_F(CleaningPanelTest, ThePageTemplateGivesThePanelItsButtonsTouchAreaAndGestures) {
+    GameTypeRegistry::RegisterAll();
+    auto page = engine::Resources::Load<engine::ObjectTemplate>("UI/Customization/CleaningPanel");
+    ASSERT_NE(page, nullptr);
+    engine::GameObject* copy = engine::Instantiate(*page, &registryObject->transform());
+    ASSERT_NE(copy, nullptr);
+    auto* panel = copy->GetComponent<CleaningPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->panelButtons.size(), 4u);
+    ASSERT_NE(panel->TouchPadGO(), nullptr);
+    EXPECT_EQ(panel->TouchPadGO()->name(), "TouchPad");
+    EXPECT_NE(panel->ToolsType(), nullptr);
+    EXPECT_NE(panel->FinishSwitch(), nullptr);
+    EXPECT_TRUE(panel->PressGesture && panel->ReleaseGesture && panel->TransformGesture);
 }
 
 }  // namespace
