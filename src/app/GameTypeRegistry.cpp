@@ -27,6 +27,7 @@
 #include "world/WorldComponentTypes.h"
 // appearance
 #include "painting/AppearanceTypes.h"
+#include "painting/PainterComponentTypes.h"
 
 #include <mutex>
 
@@ -60,6 +61,7 @@ void GameTypeRegistry::RegisterAll() {
         AnimalEntityComponentTypes::Register();
         // appearance
         AppearanceTypes::Register();
+        PainterComponentTypes::Register();
         // The methods the content's clip events name.
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnEventTriggered", &AnimationEventReceiver::OnEventTriggered);
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnAnimStarted", &AnimationEventReceiver::OnAnimStarted);

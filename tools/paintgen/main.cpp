@@ -1,0 +1,47 @@
+// Writes the paint-tool pictures and their table into the content folder:
+//
+//   plyfold_paintgen --content <repository>/content
+#include "paintgen/PaintToolTextureCatalogue.h"
+#include "paintgen/PngFile.h"
+
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+int main(int argc, char** argv) {
+    std::filesystem::path content;
+    for (int i = 1; i + 1 < argc; i += 2)
+        if (std::strcmp(argv[i], "--content") == 0) content = argv[i + 1];
+    if (content.empty()) {
+        std::cerr << "usage: plyfold_paintgen --content <content folder>\n";
+        return 2;
+    }
+    try {
+        using plyfold::paintgen::PaintToolTextureCatalogue;
+        for (const auto& picture : PaintToolTextureCatalogue::Pictures()) {
+            const auto file = content / (picture.resourcePath() + ".png");
+            std::filesystem::create_directories(file.parent_path());
+            if (!plyfold::paintgen::PngFile::Write(file, picture.size, picture.size, picture.draw(picture.size))) {
+                std::cerr << "plyfold_paintgen: cannot write " << file.string() << "\n";
+                return 1;
+            }
+        }
+        const auto table = content / "GameData" / "PaintToolConfig" / "PaintToolConfigAsset.json";
+        std::filesystem::create_directories(table.parent_path());
+        std::ofstream(table, std::ios::binary) << PaintToolTextureCatalogue::ToolTableJson();
+        for (const std::string& id : PaintToolTextureCatalogue::IconRenderIds()) {
+            const auto file = content / "IconRenderSettings" / (id + ".json");
+            std::filesystem::create_directories(file.parent_path());
+            std::ofstream(file, std::ios::binary) << PaintToolTextureCatalogue::IconRenderSettingsJson(id);
+        }
+        std::cout << "plyfold_paintgen: " << PaintToolTextureCatalogue::Pictures().size() << " pictures under "
+                  << content.string() << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "plyfold_paintgen: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
