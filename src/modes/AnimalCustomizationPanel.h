@@ -4,14 +4,24 @@
 
 #include "engine/core/EnumInfo.h"
 #include "engine/text/FormatArg.h"
+#include "painting/PaintToolData.h"
+
+#include <memory>
 
 #include <string>
 #include <vector>
+
+namespace engine {
+class Sprite;
+class Texture;
+}  // namespace engine
 
 namespace plyfold {
 
 class AnimalCustomizationStickerControl;
 class PaintToolBox;
+class PlyfoldPainter;
+struct CollectablePaintToolData;
 
 // The page on which the player paints an animal or a decoration in the close-up view. It turns
 // the tool box's and the sticker control's choices into painter calls, runs the undo, redo, reset,
@@ -37,7 +47,14 @@ public:
     // Marker names on the model, in the order of the tool box's position grid.
     std::vector<std::string> equipmentSlotNames;
     engine::Ref<engine::GameObject> TouchPad;
+    // The painter decoration mode holds; set by the decoration view.
+    engine::Ref<PlyfoldPainter> plyfoldPainter;
+    // Tools of the tab opened last.
+    std::vector<std::shared_ptr<PaintToolData>> paintToolData;
     int equipmentPositionIdx = 0;
+
+    // The painter's answer: the work differs from the saved record.
+    bool NeedSave() const;
 
     void Initialize() override;
     engine::Sequence Show(bool isShow, bool callEvent) override;
@@ -46,6 +63,20 @@ public:
     // Slides the notice in, holds it for a second and slides it out; a newer notice replaces it.
     void ShowNotice(const std::string& key, std::vector<engine::FormatArg> parameters = {});
     void OnFlipSticker(bool mirrored);
+    // Refreshes the save, undo and redo buttons; the decoration view calls it whenever the painter
+    // reports a changed paint texture.
+    void OnPaintablTextureModified();
+    // Empty hook; the decoration view subscribes it to the painter's tool changes.
+    void UpdateCurrentTool(const std::shared_ptr<PaintToolData>&) {}
+    void OnChangeToolType(PaintToolData::ToolTab tab);
+    void OnPaintToolSelected(const std::shared_ptr<PaintToolData>& tool);
+    void SetStickerTexture(const std::shared_ptr<engine::Texture>& texture);
+    void SetPaperTexture(const std::shared_ptr<engine::Sprite>& sprite);
+    void SetEquipment(const std::shared_ptr<CollectablePaintToolData>& item);
+    void UpdateEquipmentPositionSelected();
+    void ShowStickerPage();
+    // A stroke starts: folds the tool box unless the finger is on the UI or the tool keeps it open.
+    void OnStartDraw(bool pointerOverGui);
     // Minutes since the showing began, as sent with "customization_elapsedtime".
     int ElapsedMinutes() const { return elapsedSeconds_ / 60; }
 
@@ -56,6 +87,7 @@ public:
         v.Field("stickerControl", stickerControl);
         v.Field("equipmentSlotNames", equipmentSlotNames);
         v.Field("TouchPad", TouchPad);
+        v.Field("plyfoldPainter", plyfoldPainter);
     }
 
 private:

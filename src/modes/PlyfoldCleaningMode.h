@@ -7,6 +7,9 @@
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/Subject.h"
 #include "engine/scene/Ref.h"
+#include "engine/tasks/Task.h"
+#include "engine/ui/Color.h"
+#include "painting/PlyfoldPaintableSetupSettings.h"
 
 #include <cstdint>
 #include <map>
@@ -17,12 +20,18 @@
 
 namespace engine {
 class GameObject;
+class Mesh;
 class Texture;
+class Transform;
 }  // namespace engine
 
 namespace plyfold {
 
+class DaubChangeCounter;
+class DaubPaintableTexture;
 class PlyfoldAnimalEntity;
+class PlyfoldPaintableSetup;
+class PlyfoldPainter;
 
 // Dirt on one paper animal and the close-up run in which the player wipes it off. The dirt lives
 // in two textures of the animal (front and back faces), counted by one pixel counter each; the
@@ -36,6 +45,8 @@ public:
     };
 
     // ---- content ----
+    // The painter that draws the close-up copy.
+    engine::Ref<PlyfoldPainter> plyfoldPainter;
     // Dirt decals, one drawn at random per stamp; set by the scene that places the mode.
     std::vector<std::shared_ptr<engine::Texture>> dirtTexList;
     bool filterTriangles = true;
@@ -58,7 +69,13 @@ public:
     // May the triangle (by index) receive dirt.
     std::map<int, bool> suitableTriangles;
 
+    std::vector<engine::Ref<DaubChangeCounter>> changeCounters;
+
     engine::GameObject* paintingTarget() const { return paintingTarget_.get(); }
+
+    // The two dirt textures of a paintable copy: front and back faces of material slot 0.
+    static PlyfoldPaintableSetupSettings dirtSetup();
+    static PlyfoldPaintableSetupSettings dirtBackSetup();
 
     // Texture cache names of the animal's dirt copies.
     static std::string GetFrontDirtTexName(const std::string& renderId) { return renderId + "_dirt_front"; }
@@ -72,7 +89,11 @@ public:
     // of 0 (fewer dirty pixels than textures) counts as 1, so the result is always a number.
     static float ComputeProgress(int64_t initDirtCount, int64_t dirtyNow, size_t counterCount);
 
-    // Starts a cleaning run on the animal's world object.
+    // Makes the animal dirty: random dirt stamped on a copy of its model for about one frame and
+    // kept as two cached textures that its world material shows.
+    engine::Task<void> ApplyDirt(engine::GameObject* target);
+    engine::Task<void> ApplyDirt() { return ApplyDirt(targetModel.get()); }
+    // Starts a cleaning run on the animal's world object; the run goes on by itself.
     void StartCleaning(engine::GameObject* target);
     // A readback of every counter of the run, in counter order. The first one fixes the initial
     // dirt and sends "start_cleaning"; the later ones move the progress.
@@ -102,6 +123,14 @@ protected:
 
 private:
     void OnCountChanged(std::span<const PixelCount> counts);
+    // A copy of the animal's model on the paintable layer, sharing its current materials.
+    void SetupPaintable(engine::GameObject* target);
+    void RandomDirt(engine::GameObject* dirtToolObject);
+    void CalculateSuitableTrianglesForDirt(const engine::Mesh& mesh, const engine::Transform& transform);
+    void SetChangeCounter(DaubPaintableTexture* texture);
+    void OnCounterUpdated();
+    // The paintable setup of both dirt modes; `start` tints the start picture.
+    static void SetupDirtTextures(PlyfoldPaintableSetup& setup, const engine::Color& start);
     // The texture cache keys (full paths in the data folder) of the animal's dirt copies; empty,
     // with a log line, for a render id that is not one the game makes.
     static std::string DirtCacheKey(const std::string& renderId, bool front);

@@ -23,6 +23,7 @@
 #include "modes/AdjustUIControl.h"
 #include "modes/AdjustUIControlCircle.h"
 #include "modes/AnimalCustomizationPanel.h"
+#include "modes/AnimalCustomizationStickerControl.h"
 #include "modes/CleaningPanel.h"
 #include "modes/PaintToolBox.h"
 #include "modes/PlyfoldCleaningMode.h"
@@ -43,6 +44,7 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<PowerupRewardCollectorCellContainer>("plyfold.PowerupRewardCollectorCellContainer");
     // Customisation and cleaning.
     engine::ComponentTypes::Register<AnimalCustomizationPanel>("plyfold.AnimalCustomizationPanel");
+    engine::ComponentTypes::Register<AnimalCustomizationStickerControl>("plyfold.AnimalCustomizationStickerControl");
     engine::ComponentTypes::Register<PaintToolBox>("plyfold.PaintToolBox");
     engine::ComponentTypes::Register<AdjustUIControl>("plyfold.AdjustUIControl");
     engine::ComponentTypes::Register<AdjustUIControlCircle>("plyfold.AdjustUIControlCircle");

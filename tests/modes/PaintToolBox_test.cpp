@@ -2,6 +2,7 @@
 #include "ui/ToolkitFixture.h"
 
 #include "modes/PaintToolBox.h"
+#include "ui/SceneObjectSwitch.h"
 #include "painting/CollectablePaintToolData.h"
 #include "services/SorrelUtils.h"
 
@@ -57,6 +58,12 @@ TEST(PaintToolBoxCurves, OtherExponentsAndDegenerateRangesStayFinite) {
 
 class PaintToolBoxTest : public toolkit_testing::ToolkitTest {
 protected:
+    // A switch with `options` states.
+    static SceneObjectSwitch* MakeSwitch(const std::string& name, int options) {
+        auto* sw = engine::GameObject::Create(name)->AddComponent<SceneObjectSwitch>();
+        for (int i = 0; i < options; ++i) sw->contents.emplace_back(engine::GameObject::Create(name + std::to_string(i)));
+        return sw;
+    }
     PaintToolBox* MakeBox() {
         auto* go = engine::GameObject::Create("ToolBox");
         return go->AddComponent<PaintToolBox>();
@@ -66,7 +73,7 @@ protected:
 TEST_F(PaintToolBoxTest, TheColourLayoutChoiceIsKeptInTheSaveRecord) {
     save().customizationData.colorToolsTypeSelected = 1;
     auto* box = MakeBox();
-    auto* layouts = engine::GameObject::Create("Layouts")->AddComponent<GraphicSwitch>();
+    auto* layouts = MakeSwitch("Layouts", 3);
     auto* button = engine::GameObject::Create("LayoutButton")->AddComponent<engine::Button>();
     box->colorToolsSwitch = layouts;
     box->colorToolsButton = button;
@@ -74,7 +81,10 @@ TEST_F(PaintToolBoxTest, TheColourLayoutChoiceIsKeptInTheSaveRecord) {
     EXPECT_EQ(layouts->CurrentIndex(), 1);
 
     button->onClick.Raise();
-    EXPECT_EQ(save().customizationData.colorToolsTypeSelected, layouts->CurrentIndex());
+    EXPECT_EQ(layouts->CurrentIndex(), 2);
+    EXPECT_EQ(save().customizationData.colorToolsTypeSelected, 2);
+    button->onClick.Raise();
+    EXPECT_EQ(save().customizationData.colorToolsTypeSelected, 0);
 }
 
 TEST_F(PaintToolBoxTest, ChoosingARealEquipmentItemReportsItsIdAndPosition) {
@@ -94,6 +104,64 @@ TEST_F(PaintToolBoxTest, ChoosingARealEquipmentItemReportsItsIdAndPosition) {
     EXPECT_EQ(*params.find("id"), "no_such_equipment");
     // No equipment record of that id: the position is sent empty.
     EXPECT_EQ(*params.find("position"), "");
+}
+
+TEST(PaintToolBoxEquipment, TheWornItemsCellIsSelectedAndNothingWornIsTheEmptyCell) {
+    auto hat = std::make_shared<CollectablePaintToolData>();
+    hat->id = "hat";
+    auto scarf = std::make_shared<CollectablePaintToolData>();
+    scarf->id = "scarf";
+    const std::vector<std::shared_ptr<CollectablePaintToolData>> list{nullptr, hat, scarf};
+    EXPECT_EQ(PaintToolBox::EquippedCellIndex(list, "scarf"), 2);
+    EXPECT_EQ(PaintToolBox::EquippedCellIndex(list, ""), 0);
+    EXPECT_EQ(PaintToolBox::EquippedCellIndex(list, "crown"), 0);
+    EXPECT_EQ(PaintToolBox::EquippedCellIndex({nullptr}, "hat"), 0);
+}
+
+TEST_F(PaintToolBoxTest, TappingTheOpenTabFoldsTheBoxAndAnotherTabOpensIt) {
+    auto* box = MakeBox();
+    auto* collapse = MakeSwitch("Collapse", 2);
+    box->collapseSwitch = collapse;
+    box->Initialize();
+    std::vector<PaintToolData::ToolTab> pages;
+    std::vector<std::pair<PaintToolData::ToolTab, bool>> collapses;
+    auto pageSub = box->OnChangePage.Subscribe([&](PaintToolData::ToolTab t) { pages.push_back(t); });
+    auto collapseSub = box->OnPageCollapse.Subscribe([&](const std::pair<PaintToolData::ToolTab, bool>& c) { collapses.push_back(c); });
+
+    collapse->Switch(1);
+    box->SelectPage(0);  // the fill tab is open: it folds
+    EXPECT_EQ(collapse->CurrentIndex(), 0);
+    ASSERT_FALSE(collapses.empty());
+    EXPECT_EQ(collapses.back(), std::make_pair(PaintToolData::ToolTab::tab_fill, true));
+    box->SelectPage(0);  // and unfolds
+    EXPECT_EQ(collapse->CurrentIndex(), 1);
+    EXPECT_TRUE(pages.empty());
+
+    box->SelectPage(1);
+    EXPECT_EQ(pages, (std::vector<PaintToolData::ToolTab>{PaintToolData::ToolTab::tab_draw}));
+    EXPECT_EQ(box->selectedPage, PaintToolData::ToolTab::tab_draw);
+    EXPECT_EQ(collapse->CurrentIndex(), 1);
+    pageSub.Dispose();
+    collapseSub.Dispose();
+}
+
+TEST_F(PaintToolBoxTest, EachTabRemembersTheToolChosenThereLast) {
+    auto* box = MakeBox();
+    box->Initialize();
+    auto brush = std::make_shared<PaintToolData>();
+    brush->page = PaintToolData::ToolTab::tab_draw;
+    auto pencil = std::make_shared<PaintToolData>();
+    pencil->page = PaintToolData::ToolTab::tab_draw;
+    EXPECT_EQ(box->SelectedPaintToolIndex(PaintToolData::ToolTab::tab_draw), -1);
+    box->SelectPage(1);
+    box->UpdataToolData({brush, pencil});
+    EXPECT_EQ(box->GetSelectedPaintTool(), nullptr);
+    box->SelectPaintTool(pencil);
+    EXPECT_EQ(box->SelectedPaintToolIndex(PaintToolData::ToolTab::tab_draw), 1);
+    EXPECT_EQ(box->GetSelectedPaintTool(), pencil);
+    // A tool that is not in the list changes nothing.
+    box->SelectPaintTool(std::make_shared<PaintToolData>());
+    EXPECT_EQ(box->GetSelectedPaintTool(), pencil);
 }
 
 }  // namespace
