@@ -4,7 +4,10 @@
 
 #include "engine/core/EnumInfo.h"
 #include "engine/text/FormatArg.h"
+#include "modes/AnimalCustomizationStickerControl.h"
+#include "modes/PaintToolBox.h"
 #include "painting/PaintToolData.h"
+#include "painting/PlyfoldPainter.h"
 
 #include <memory>
 

@@ -6,6 +6,8 @@
 #include "engine/rx/Unit.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "modes/AdjustUIControlBase.h"
+#include "ui/DragUIControl.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>

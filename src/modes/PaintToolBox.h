@@ -9,6 +9,7 @@
 #include "engine/ui/Color.h"
 #include "engine/ui/Slider.h"
 #include "painting/PaintToolData.h"
+#include "painting/PlyfoldPainter.h"
 #include "ui/GraphicSwitch.h"
 #include "ui/UIElementCellContainer.h"
 

@@ -30,7 +30,11 @@ protected:
         go->SetActive(false);
         sfx = go->AddComponent<RecordingCleaningSFX>();
         std::vector<PlaySFXSetup> setups;
-        for (const char* name : {"scrub", "wash_clean", "clean_milestone_1", "clean_milestone_2"}) setups.push_back(PlaySFXSetup{.name = name});
+        for (const char* name : {"scrub", "wash_clean", "clean_milestone_1", "clean_milestone_2"}) {
+            PlaySFXSetup setup;
+            setup.name = name;
+            setups.push_back(setup);
+        }
         sfx->SetSfxSetups(std::move(setups));
         sfx->cleaningMilestonesSfx.Set("clean_milestone_1", 0.5f);
         sfx->cleaningMilestonesSfx.Set("clean_milestone_2", 1.0f);

@@ -156,7 +156,7 @@ TEST_F(CleaningRunTest, DirtIsCachedOnlyUnderRenderIdsTheGameMakes) {
     EXPECT_EQ(back, folder + "deco_bench_" + guid + "_dirt_back.paint");
 
     // A render id from a tampered save never becomes a path.
-    for (const std::string bad : {"../../x", "", guid + "/../../x", "a b_" + guid}) {
+    for (const std::string& bad : std::vector<std::string>{"../../x", "", guid + "/../../x", "a b_" + guid}) {
         log.Clear();
         EXPECT_EQ(PlyfoldCleaningMode::FrontDirtCacheKey(bad), "") << bad;
         EXPECT_TRUE(log.Contains("Refused render id", engine::LogLevel::Error)) << bad;

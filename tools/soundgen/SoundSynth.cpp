@@ -213,7 +213,7 @@ std::vector<uint8_t> SoundSynth::WashClean() {
     for (int i = 0; i < n; ++i) {
         const float t = static_cast<float>(i) / kRate;
         // The rinse: a burst of watery noise that drains away.
-        s[static_cast<size_t>(i)] = band.Step(noise.Next()) * 0.5f * std::min(1.0f, t / 0.02f) * std::exp(-t * 7.0f);
+        s[static_cast<size_t>(i)] = band.Step(noise.Next()) * 0.9f * std::min(1.0f, t / 0.02f) * std::exp(-t * 7.0f);
     }
     // The sparkle: three high bells, rising.
     AddBell(s, 0.18f, 1568.0f, 0.16f, 7.0f);
