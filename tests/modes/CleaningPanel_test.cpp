@@ -49,11 +49,14 @@ TEST_F(CleaningPanelTest, AcceptedClicksSendTheLowerCaseButtonNameUnderThePanels
     EXPECT_EQ(clicks, (std::vector<int>{1, 2}));
 }
 
-TEST_F(CleaningPanelTest, ThePageTemplateGivesThePanelItsButtonsTouchAreaAndGestures) {
+// The game's own content, not a test folder.
+class CleaningPanelTemplateTest : public testing_support::EngineTest {};
+
+TEST_F(CleaningPanelTemplateTest, ThePageTemplateGivesThePanelItsButtonsTouchAreaAndGestures) {
     GameTypeRegistry::RegisterAll();
     auto page = engine::Resources::Load<engine::ObjectTemplate>("UI/Customization/CleaningPanel");
     ASSERT_NE(page, nullptr);
-    engine::GameObject* copy = engine::Instantiate(*page, &registryObject->transform());
+    engine::GameObject* copy = engine::Instantiate(*page, nullptr);
     ASSERT_NE(copy, nullptr);
     auto* panel = copy->GetComponent<CleaningPanel>();
     ASSERT_NE(panel, nullptr);
