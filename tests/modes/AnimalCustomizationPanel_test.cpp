@@ -2,7 +2,11 @@
 // shows, and the lower-case button names under the page's own name.
 #include "ui/ToolkitFixture.h"
 
+#include "app/GameTypeRegistry.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/ui/Button.h"
+#include "modes/PaintToolBox.h"
 #include "modes/AnimalCustomizationPanel.h"
 #include "services/SorrelUtils.h"
 
@@ -74,6 +78,26 @@ TEST_F(AnimalCustomizationPanelTest, ButtonClicksSendTheirLowerCaseNames) {
     panel->panelButtons[2]->onClick.Raise();
     panel->panelButtons[3]->onClick.Raise();
     EXPECT_EQ(analytics.Count("animalcustomizationpanel_button_click"), 1u);
+}
+
+// The game's own content, not a test folder.
+class AnimalCustomizationTemplateTest : public testing_support::EngineTest {};
+
+TEST_F(AnimalCustomizationTemplateTest, ThePageTemplateHoldsTheButtonsInSlotOrderAndTheToolBox) {
+    GameTypeRegistry::RegisterAll();
+    auto page = engine::Resources::Load<engine::ObjectTemplate>("UI/Customization/AnimalCustomizationPanel");
+    ASSERT_NE(page, nullptr);
+    engine::GameObject* copy = engine::Instantiate(*page, nullptr);
+    ASSERT_NE(copy, nullptr);
+    auto* panel = copy->GetComponent<AnimalCustomizationPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->panelButtons.size(), 10u);
+    EXPECT_EQ(panel->panelButtons[2]->gameObject()->name(), "UndoButton");
+    EXPECT_EQ(panel->panelButtons[9]->gameObject()->name(), "TutorialButton");
+    ASSERT_NE(panel->paintToolBox.get(), nullptr);
+    EXPECT_NE(panel->paintToolBox->sizeSlider.get(), nullptr);
+    EXPECT_NE(panel->GetText(0), nullptr);
+    EXPECT_NE(panel->GetSwitch(static_cast<int>(AnimalCustomizationPanel::SwitchIndex::SaveButton)), nullptr);
 }
 
 }  // namespace
