@@ -26,6 +26,7 @@
 #include "modes/AnimalCustomizationStickerControl.h"
 #include "modes/CleaningPanel.h"
 #include "modes/PaintToolBox.h"
+#include "modes/PaintToolBoxTab.h"
 #include "modes/PlyfoldCleaningMode.h"
 
 namespace plyfold {
@@ -46,6 +47,7 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<AnimalCustomizationPanel>("plyfold.AnimalCustomizationPanel");
     engine::ComponentTypes::Register<AnimalCustomizationStickerControl>("plyfold.AnimalCustomizationStickerControl");
     engine::ComponentTypes::Register<PaintToolBox>("plyfold.PaintToolBox");
+    engine::ComponentTypes::Register<PaintToolBoxTab>("plyfold.PaintToolBoxTab");
     engine::ComponentTypes::Register<AdjustUIControl>("plyfold.AdjustUIControl");
     engine::ComponentTypes::Register<AdjustUIControlCircle>("plyfold.AdjustUIControlCircle");
     engine::ComponentTypes::Register<CleaningPanel>("plyfold.CleaningPanel");
