@@ -11,7 +11,10 @@ glm::vec3 PlyfoldParticlePowderMover::EmitterPosition(const engine::Camera& came
     const engine::Ray ray = camera.ScreenPointToRay(glm::vec3(screen, 0.0f));
     float enter = 0.0f;
     engine::PlaneRaycast(plane, ray, enter);
-    return camera.ScreenToWorldPoint(glm::vec3(screen, enter));
+    // The ray starts on the near plane, so its own point at the crossing lies on the emitter's
+    // plane; taking the distance as a depth from the camera would hold the emitter a near-plane's
+    // distance above it.
+    return ray.GetPoint(enter);
 }
 
 void PlyfoldParticlePowderMover::Start() {

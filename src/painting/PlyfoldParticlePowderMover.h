@@ -19,8 +19,8 @@ public:
     // World height of the emitter's plane.
     float height = 2.0f;
 
-    // Where the emitter goes for a pointer at `screen`: along the camera's ray to the plane, the
-    // crossing's distance taken as the screen point's depth (0 for a ray parallel to the plane).
+    // Where the emitter goes for a pointer at `screen`: where the camera's ray through it crosses
+    // the plane (the ray's start for a ray parallel to the plane).
     static glm::vec3 EmitterPosition(const engine::Camera& camera, const engine::Plane& plane, glm::vec2 screen);
 
 protected:

@@ -6,7 +6,8 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/RectInt.h"
-#include "engine/ui/UiEventSystem.h"
+#include "engine/scene/LayerMask.h"
+#include "painting/daubwork/DaubInputManager.h"
 
 #include <cmath>
 #include <cstdint>
@@ -48,8 +49,7 @@ void PlyfoldReadScreenPixel::Update() {
     engine::InputManager* input = engine::InputManager::CurrentOrNull();
     if (!input || !input->MouseButtonPressed(engine::MouseButton::Left)) return;
     const glm::vec2 position = input->mousePosition();
-    // TODO(lead): DaubInputManager::PointOverGui with the UI layer mask once the paint layer has it.
-    if (const engine::UiEventSystem* ui = engine::UiEventSystem::current(); ui && ui->IsPointerOverUi(position)) return;
+    if (DaubInputManager::PointOverGui(position, engine::LayerMask::GetMask({"UI"}))) return;
     pointer_ = position;
     readScreen = true;
 }

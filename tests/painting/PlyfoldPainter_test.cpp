@@ -11,7 +11,9 @@
 #include "engine/scene/GameObject.h"
 #include "painting/PaintFile.h"
 #include "painting/PaintToolData.h"
+#include "painting/PlyfoldPaintSpecial.h"
 #include "painting/PlyfoldPaintSphere.h"
+#include "painting/PlyfoldSpecialPaintTarget.h"
 #include "painting/PlyfoldPaintableSetup.h"
 #include "painting/PlyfoldPaintableTextureCache.h"
 #include "painting/PlyfoldPainter.h"
@@ -234,6 +236,48 @@ TEST_F(PainterTest, ResetEmptiesThePaintAndTheLook) {
     EXPECT_TRUE(Near(PaintAt({0.5f, 0.5f}), glm::ivec4(0, 0, 0, 0), 1));
     EXPECT_TRUE(painter->RenderData()->backPaperPatternId.empty());
     EXPECT_TRUE(painter->NeedSave());
+}
+
+TEST_F(PainterTest, ASpecialToolSwitchesTheMapsOnAndFillsItsSlot) {
+    // A second model copy with special-paint maps, as a special tool needs.
+    painter->EndPaint();
+    auto* special = engine::GameObject::Create("SpecialModel");
+    special->AddComponent<engine::MeshFilter>()->set_sharedMesh(engine::Primitives::Quad(2.0f));
+    special->AddComponent<engine::MeshRenderer>()->set_sharedMaterial(
+        std::make_shared<engine::Material>(engine::Shader::Find("Engine/Unlit")));
+    painter->SetRenderTargetCustom(special, renderId, [](plyfold::PlyfoldPaintableSetup& setup) { setup.specialPaint = true; },
+                                   false);
+    painter->StartPaint();
+    std::vector<plyfold::DaubPaintableTexture*> maps;
+    for (auto* texture : painter->TargetPaintTextures())
+        if (texture->group == plyfold::DaubGroup(999)) maps.push_back(texture);
+    ASSERT_EQ(maps.size(), 2u);
+    for (auto* map : maps) {
+        EXPECT_FALSE(map->enabled()) << "out of painting until a special tool is chosen";
+        EXPECT_EQ(map->width, 2048);
+    }
+
+    auto tool = std::make_shared<PaintToolData>();
+    tool->name = "tool_rainbow";
+    tool->isSpecialPaint = true;
+    tool->toolObject = engine::GameObject::Create("tool_rainbow");
+    tool->toolObject->SetActive(false);
+    auto* specialSphere = tool->toolObject->AddComponent<plyfold::DaubPaintSphere>();
+    specialSphere->group = plyfold::DaubGroup(999);
+    auto* companion = tool->toolObject->AddComponent<plyfold::PlyfoldPaintSpecial>();
+    companion->id = 3;
+    companion->mode = plyfold::PlyfoldSpecialPaintMode::Rainbow;
+    painter->paintToolData.push_back(tool);
+
+    painter->SetToolEnable(tool, true);
+    for (auto* map : maps) EXPECT_TRUE(map->enabled());
+    EXPECT_EQ(specialSphere->color, (engine::Color{4.0f / 255.0f, 0, 0, 0}));
+    auto* target = special->GetComponent<plyfold::PlyfoldSpecialPaintTarget>();
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->specialPaintData.specialPaintType[3], plyfold::PlyfoldSpecialPaintMode::Rainbow);
+    EXPECT_EQ(target->specialPaintData.float4_0[3], plyfold::f4(0.5f, 0, 0, 0));
+    ASSERT_TRUE(target->material);
+    EXPECT_EQ(target->material->GetFloatArray("_SpecialPaintType")[3], 6.0f);
 }
 
 }  // namespace

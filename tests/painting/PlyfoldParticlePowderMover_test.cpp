@@ -33,8 +33,9 @@ TEST_F(PowderMoverTest, TheEmitterFollowsThePointerOnItsPlane) {
     EXPECT_NEAR(centre.y, 2, 1e-3);
     EXPECT_NEAR(centre.z, -4, 1e-3);
 
-    // Elsewhere on the screen it moves off to the pointer's side.
+    // Elsewhere on the screen it stays on the plane, off to the pointer's side.
     const glm::vec3 side = plyfold::PlyfoldParticlePowderMover::EmitterPosition(*camera, plane, {150, 50});
+    EXPECT_NEAR(side.y, 2, 1e-3);
     EXPECT_GT(glm::length(glm::vec2(side.x - 3, side.z + 4)), 0.5f);
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using plyfold::PlyfoldSpecialPaintMode;
@@ -86,6 +87,28 @@ TEST_F(SpecialPaintTargetTest, AddSpecialPaintTransitionFillsOneSlotAndIgnoresIn
     target->AddSpecialPaintTransition(-1, PlyfoldSpecialPaintMode::Rainbow, {}, {}, 1);
     target->AddSpecialPaintTransition(255, PlyfoldSpecialPaintMode::Rainbow, {}, {}, 1);
     EXPECT_TRUE(before == target->specialPaintData);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SpecialPaintSettingsAsset, TheShippedSettingsNameTheGroupAndEveryModesKeyword) {
+    const auto settings = PlyfoldSpecialPaintModeSettingsCollection::Load();
+    EXPECT_EQ(settings->specialPaintGroup, 999);
+    for (auto mode : {PlyfoldSpecialPaintMode::TransitionSimple, PlyfoldSpecialPaintMode::TransitionHorizontal,
+                      PlyfoldSpecialPaintMode::TransitionVertical, PlyfoldSpecialPaintMode::TransitionDistance,
+                      PlyfoldSpecialPaintMode::TransitionClockwise, PlyfoldSpecialPaintMode::Rainbow}) {
+        const PlyfoldSpecialPaintModeSettings* entry = settings->specialPaintModeSettingDict.find(mode);
+        ASSERT_NE(entry, nullptr) << static_cast<int>(mode);
+        EXPECT_EQ(entry->keywords, std::vector<std::string>{"_SPECIAL_PAINT"});
+    }
+}
+
+TEST(SpecialPaintSettingsAsset, AMissingAssetGivesTheDefaults) {
+    const auto settings = PlyfoldSpecialPaintModeSettingsCollection::Load("RenderSettings/noSuchSettings");
+    EXPECT_EQ(settings->specialPaintGroup, 999);
+    EXPECT_EQ(settings->specialPaintModeSettingDict.size(), 0u);
 }
 
 }  // namespace
