@@ -20,6 +20,14 @@
 #include "screens/MainPagePanel.h"
 #include "screens/PowerupRewardCollectorCell.h"
 #include "screens/PowerupRewardCollectorCellContainer.h"
+#include "modes/AdjustUIControl.h"
+#include "modes/AdjustUIControlCircle.h"
+#include "modes/AnimalCustomizationPanel.h"
+#include "modes/AnimalCustomizationStickerControl.h"
+#include "modes/CleaningPanel.h"
+#include "modes/PaintToolBox.h"
+#include "modes/PaintToolBoxTab.h"
+#include "modes/PlyfoldCleaningMode.h"
 
 namespace plyfold {
 
@@ -35,6 +43,15 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<InGameItemCollectPanel>("plyfold.InGameItemCollectPanel");
     engine::ComponentTypes::Register<PowerupRewardCollectorCell>("plyfold.PowerupRewardCollectorCell");
     engine::ComponentTypes::Register<PowerupRewardCollectorCellContainer>("plyfold.PowerupRewardCollectorCellContainer");
+    // Customisation and cleaning.
+    engine::ComponentTypes::Register<AnimalCustomizationPanel>("plyfold.AnimalCustomizationPanel");
+    engine::ComponentTypes::Register<AnimalCustomizationStickerControl>("plyfold.AnimalCustomizationStickerControl");
+    engine::ComponentTypes::Register<PaintToolBox>("plyfold.PaintToolBox");
+    engine::ComponentTypes::Register<PaintToolBoxTab>("plyfold.PaintToolBoxTab");
+    engine::ComponentTypes::Register<AdjustUIControl>("plyfold.AdjustUIControl");
+    engine::ComponentTypes::Register<AdjustUIControlCircle>("plyfold.AdjustUIControlCircle");
+    engine::ComponentTypes::Register<CleaningPanel>("plyfold.CleaningPanel");
+    engine::ComponentTypes::Register<PlyfoldCleaningMode>("plyfold.PlyfoldCleaningMode");
 }
 
 }  // namespace plyfold

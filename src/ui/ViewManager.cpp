@@ -125,6 +125,10 @@ void ViewManager::ShowDefaultBG() {
     ShowBackground(CameraControl::Instance()->Camera(), 6000.0f, GlobalVar::Layers::UILayer(), 0, true);
 }
 
+void ViewManager::ShowCleaningBG(engine::Camera* paintingCamera) {
+    ShowBackground(paintingCamera, 100.0f, GlobalVar::Layers::PaintableLayer(), 2, false);
+}
+
 void ViewManager::ShowBackground(engine::Camera* camera, float planeDistance, int layer, int backdrop,
                                  bool showMinimap) {
     BGViewController* background = GetBGViewController();

@@ -73,6 +73,9 @@ public:
     // The world backdrop: the background layer in front of the world camera at plane distance 6000,
     // its page on the UI layer showing backdrop 0, the minimap shown, and the layer shown at once.
     void ShowDefaultBG();
+    // The cleaning backdrop: on the cleaning painter's camera at plane distance 100, its page on the
+    // paintable layer showing backdrop 2, the minimap hidden.
+    void ShowCleaningBG(engine::Camera* paintingCamera);
 
     // Every completed show of the page whose object has that name: a page of a registered view, or
     // else the first such page below the registry; none when there is no such page.

@@ -139,11 +139,109 @@ std::vector<uint8_t> SoundSynth::Munch() {
     return Wav(s);
 }
 
+namespace {
+
+// Noise through a resonant band-pass around `centre` Hz; `width` 0..2 (lower is narrower).
+class BandPass {
+public:
+    BandPass(float centre, float width) : f_(2.0f * std::sin(std::numbers::pi_v<float> * centre / SoundSynth::kRate)), q_(width) {}
+    float Step(float x) {
+        low_ += f_ * band_;
+        const float high = x - low_ - q_ * band_;
+        band_ += f_ * high;
+        return band_;
+    }
+
+private:
+    float f_, q_;
+    float low_ = 0.0f, band_ = 0.0f;
+};
+
+void FadeTail(std::vector<float>& s) {
+    const size_t n = std::min<size_t>(441, s.size());
+    for (size_t i = 0; i < n; ++i) s[s.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
+}
+
+// A bell tone added into `s` from `start` seconds.
+void AddBell(std::vector<float>& s, float start, float frequency, float level, float decay) {
+    const int first = static_cast<int>(start * SoundSynth::kRate);
+    for (int i = first; i < static_cast<int>(s.size()); ++i) {
+        const float t = static_cast<float>(i - first) / SoundSynth::kRate;
+        const float env = std::min(1.0f, t / 0.003f) * std::exp(-t * decay);
+        const float w = 2.0f * std::numbers::pi_v<float> * frequency * t;
+        s[static_cast<size_t>(i)] += level * env * (std::sin(w) + 0.3f * std::sin(w * 2.0f) * std::exp(-t * decay * 2.0f));
+    }
+}
+
+}  // namespace
+
+std::vector<uint8_t> SoundSynth::Draw() {
+    const int n = static_cast<int>(0.24 * kRate);
+    std::vector<float> s(static_cast<size_t>(n));
+    Noise noise;
+    BandPass band(3200.0f, 0.9f);
+    for (int i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        // A soft swell with the paper's grain as a fast flutter.
+        const float swell = std::sin(std::numbers::pi_v<float> * t / 0.24f) * (0.75f + 0.25f * std::sin(t * 260.0f));
+        s[static_cast<size_t>(i)] = band.Step(noise.Next()) * 0.9f * swell;
+    }
+    FadeTail(s);
+    return Wav(s);
+}
+
+std::vector<uint8_t> SoundSynth::Scrub() {
+    const int n = static_cast<int>(0.2 * kRate);
+    std::vector<float> s(static_cast<size_t>(n));
+    Noise noise;
+    BandPass band(1500.0f, 1.2f);
+    for (int i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        // Two rubs back and forth: the level rises and falls twice.
+        const float rub = std::pow(std::sin(std::numbers::pi_v<float> * t / 0.1f), 2.0f);
+        s[static_cast<size_t>(i)] = band.Step(noise.Next()) * 1.1f * rub;
+    }
+    FadeTail(s);
+    return Wav(s);
+}
+
+std::vector<uint8_t> SoundSynth::WashClean() {
+    const int n = static_cast<int>(0.8 * kRate);
+    std::vector<float> s(static_cast<size_t>(n), 0.0f);
+    Noise noise;
+    BandPass band(900.0f, 1.4f);
+    for (int i = 0; i < n; ++i) {
+        const float t = static_cast<float>(i) / kRate;
+        // The rinse: a burst of watery noise that drains away.
+        s[static_cast<size_t>(i)] = band.Step(noise.Next()) * 0.9f * std::min(1.0f, t / 0.02f) * std::exp(-t * 7.0f);
+    }
+    // The sparkle: three high bells, rising.
+    AddBell(s, 0.18f, 1568.0f, 0.16f, 7.0f);
+    AddBell(s, 0.26f, 2093.0f, 0.14f, 7.0f);
+    AddBell(s, 0.34f, 2637.0f, 0.12f, 7.0f);
+    FadeTail(s);
+    return Wav(s);
+}
+
+std::vector<uint8_t> SoundSynth::CleanMilestone() {
+    const int n = static_cast<int>(0.35 * kRate);
+    std::vector<float> s(static_cast<size_t>(n), 0.0f);
+    AddBell(s, 0.0f, 1046.5f, 0.25f, 12.0f);
+    AddBell(s, 0.08f, 1318.5f, 0.25f, 12.0f);
+    FadeTail(s);
+    return Wav(s);
+}
+
 const std::vector<SoundSynth::Entry>& SoundSynth::Catalogue() {
     static const std::vector<Entry> entries{{"Bundles/audio/sfx/fold.wav", &Fold},
                                             {"Bundles/audio/sfx/levelup.wav", &LevelUp},
                                             {"Bundles/audio/sfx/poke.wav", &Poke},
-                                            {"Bundles/audio/sfx/munch.wav", &Munch}};
+                                            {"Bundles/audio/sfx/munch.wav", &Munch},
+                                            // The painting and cleaning modes.
+                                            {"Bundles/audio/sfx/draw.wav", &Draw},
+                                            {"Bundles/audio/sfx/scrub.wav", &Scrub},
+                                            {"Bundles/audio/sfx/wash_clean.wav", &WashClean},
+                                            {"Bundles/audio/sfx/clean_milestone.wav", &CleanMilestone}};
     return entries;
 }
 

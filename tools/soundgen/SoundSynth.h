@@ -26,6 +26,12 @@ public:
     static std::vector<uint8_t> Poke();
     // An animal eating: three quick crunches of dry noise.
     static std::vector<uint8_t> Munch();
+    // Painting and cleaning the close-up model: a brush stroke on paper, a scrub of the eraser,
+    // a rinse with a sparkle when the animal is clean, and a small chime at a cleaning milestone.
+    static std::vector<uint8_t> Draw();
+    static std::vector<uint8_t> Scrub();
+    static std::vector<uint8_t> WashClean();
+    static std::vector<uint8_t> CleanMilestone();
 
     // Mono samples in [-1, 1] as a stereo 16-bit WAV (clipped, never wrapped).
     static std::vector<uint8_t> Wav(const std::vector<float>& samples);
