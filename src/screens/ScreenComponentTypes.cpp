@@ -20,6 +20,10 @@
 #include "screens/MainPagePanel.h"
 #include "screens/PowerupRewardCollectorCell.h"
 #include "screens/PowerupRewardCollectorCellContainer.h"
+#include "screens/ScratchTicketCellSource.h"
+#include "screens/ScratchTicketPanel.h"
+#include "screens/ScratchTicketTablePanel.h"
+#include "screens/ScratchTicketView.h"
 
 namespace plyfold {
 
@@ -35,6 +39,11 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<InGameItemCollectPanel>("plyfold.InGameItemCollectPanel");
     engine::ComponentTypes::Register<PowerupRewardCollectorCell>("plyfold.PowerupRewardCollectorCell");
     engine::ComponentTypes::Register<PowerupRewardCollectorCellContainer>("plyfold.PowerupRewardCollectorCellContainer");
+    // The scratch-ticket pages.
+    engine::ComponentTypes::Register<ScratchTicketPanel>("plyfold.ScratchTicketPanel");
+    engine::ComponentTypes::Register<ScratchTicketTablePanel>("plyfold.ScratchTicketTablePanel");
+    engine::ComponentTypes::Register<ScratchTicketCellSource>("plyfold.ScratchTicketCellSource");
+    engine::ComponentTypes::Register<ScratchTicketView>("plyfold.ScratchTicketView");
 }
 
 }  // namespace plyfold
