@@ -16,6 +16,7 @@
 #include "engine/assets/SceneReferences.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Log.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/rx/FrameStreams.h"
 #include "modes/config/ScratchTicketConfig.h"
 #include "screens/ScratchTicketView.h"
@@ -321,6 +322,8 @@ bool PlyfoldScratchTicketMode::ValidateRaycastHit(glm::vec2 uv) {
     if (consumes) GameSaveManager::Instance().Save();
     return true;
 }
+
+bool PlyfoldScratchTicketMode::ValidateRaycastHit(const engine::RaycastHit& hit) { return ValidateRaycastHit(hit.textureCoord); }
 
 void PlyfoldScratchTicketMode::OnChangeCounterUpdated(int64_t count, int64_t total) {
     if (!playing()) return;

@@ -25,6 +25,7 @@
 
 namespace engine {
 class Texture2D;
+struct RaycastHit;
 }
 
 namespace plyfold {
@@ -98,6 +99,8 @@ public:
     void EndScratchTicket();
     // The eraser's hit check at a texture coordinate of the ticket: true lets the stroke paint.
     bool ValidateRaycastHit(glm::vec2 uv);
+    // The same for a hit of the eraser's hit screen, at the hit's first texture coordinate.
+    bool ValidateRaycastHit(const engine::RaycastHit& hit);
     // One update of the cover's change counter: erased pixels out of all pixels examined.
     void OnChangeCounterUpdated(int64_t count, int64_t total);
 

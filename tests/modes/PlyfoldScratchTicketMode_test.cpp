@@ -2,6 +2,7 @@
 
 #include "app/AppController.h"
 #include "engine/core/BigInteger.h"
+#include "engine/physics/RaycastHit.h"
 
 #include <cmath>
 #include <limits>
@@ -186,7 +187,12 @@ TEST_F(ScratchTicketPlayTest, CoordinatesOffTheMapAreRefusedWithoutReadingPastIt
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const glm::vec2 off[] = {{1.0f, 0.25f}, {-0.01f, 0.25f}, {0.1f, 1.0f}, {0.1f, -0.5f}, {nan, 0.25f}, {0.1f, nan},
                              {-1.0f, 1.5f}, {std::numeric_limits<float>::infinity(), 0.0f}};
-    for (const glm::vec2& uv : off) EXPECT_FALSE(mode().ValidateRaycastHit(uv)) << uv.x << ", " << uv.y;
+    for (const glm::vec2& uv : off) {
+        EXPECT_FALSE(mode().ValidateRaycastHit(uv)) << uv.x << ", " << uv.y;
+        engine::RaycastHit hit;
+        hit.textureCoord = uv;
+        EXPECT_FALSE(mode().ValidateRaycastHit(hit)) << "as a hit of the eraser";
+    }
     EXPECT_TRUE(picks.empty());
     EXPECT_EQ(Record("daily")->scratchedTicketCount, 0);
     // The last pixel of the map is still on it.
