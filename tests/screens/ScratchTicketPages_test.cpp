@@ -3,7 +3,14 @@
 #include "ScreensFixture.h"
 
 #include "modes/ScratchTicketTestSupport.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Resources.h"
+#include "screens/ScratchTicketCellSource.h"
 #include "screens/ScratchTicketPages.h"
+#include "screens/ScratchTicketTablePanel.h"
+#include "engine/platform/Platform.h"
+#include "support/BuildPaths.h"
+#include "support/EngineFixture.h"
 #include "screens/ScratchTicketPanel.h"
 #include "screens/ScratchTicketViewController.h"
 #include "foundation/NumberUtil.h"
@@ -143,6 +150,48 @@ TEST(ScratchTicketFace, MarkersSayTheirAmountAndSitAtTheirRegionsCentre) {
     // The same map serves any background size.
     EXPECT_EQ(ScratchTicketViewController::MarkerPosition({64, 16}, {128, 64}, {1024, 512}), glm::vec2(512, 128));
     EXPECT_EQ(ScratchTicketViewController::MarkerPosition({64, 16}, {128, 64}, {256, 128}), glm::vec2(128, 32));
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped pages, read from this tree's content.
+class ScratchTicketPageTemplates : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        previous_ = engine::Platform::ContentPath();
+        engine::Platform::SetContentPath(testing_support::BuildPaths::ContentDir());
+    }
+    void TearDown() override {
+        engine::Platform::SetContentPath(previous_);
+        EngineTest::TearDown();
+    }
+
+private:
+    std::filesystem::path previous_;
+};
+
+TEST_F(ScratchTicketPageTemplates, ThePagesComeWithTheirSlotsButtonsAndTableParts) {
+    plyfold::GameTypeRegistry::RegisterAll();
+    auto play = engine::Resources::Load<engine::ObjectTemplate>("UI/ScratchTicket/ScratchTicketPanel");
+    ASSERT_NE(play, nullptr);
+    auto* panel = engine::Instantiate(*play)->GetComponent<ScratchTicketPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->refSize(), nullptr);
+    for (int slot : {ScratchTicketPanel::kTitleText, ScratchTicketPanel::kMessageText, ScratchTicketPanel::kAdButtonText})
+        EXPECT_NE(panel->GetText(slot), nullptr) << slot;
+    EXPECT_NE(panel->GetImage(ScratchTicketPanel::kIconImage), nullptr);
+    EXPECT_EQ(panel->panelButtons.size(), 3u);
+
+    auto table = engine::Resources::Load<engine::ObjectTemplate>("UI/ScratchTicket/ScratchTicketTablePanel");
+    ASSERT_NE(table, nullptr);
+    auto* tablePanel = engine::Instantiate(*table)->GetComponent<ScratchTicketTablePanel>();
+    ASSERT_NE(tablePanel, nullptr);
+    ASSERT_NE(tablePanel->scratchTicketCellSource(), nullptr);
+    EXPECT_NE(tablePanel->scratchTicketCellSource()->cellGroupContainer.get(), nullptr);
+    EXPECT_EQ(tablePanel->scratchTicketCellSource()->cellTemplates.size(), 1u);
 }
 
 }  // namespace
