@@ -396,7 +396,9 @@ void MainViewController::OnClickMainPanelButton(int idx) {
             if (auto* camera = CameraControl::Instance()) camera->set_cameraMode(CameraControl::CameraMode::Photography);
             break;
         case Btn::Achievement: GoToPopup(PopupView::ACHIEVEMENT_PAGE, true); break;
-        case Btn::ScratchTicket: GoToPopup(PopupView::SCRATCH_TICKET_TABLE, true); break;
+        case Btn::ScratchTicket:
+            if (auto* popups = Popups()) popups->ShowScratchTicketTable();
+            break;
         case Btn::DailyReward: GoToPopup(PopupView::DAILY_REWARD, true); break;
         case Btn::Event1: ShowQuestionnairePopup(); break;
         case Btn::Collections: GoToPopup(PopupView::COLLECTIONS, true); break;

@@ -24,6 +24,7 @@
 #include "engine/ui/UiEventSystem.h"
 #include "screens/AdRewardPopupPanel.h"
 #include "screens/RewardPopupPanel.h"
+#include "screens/ScratchTicketPages.h"
 #include "screens/ToastViewController.h"
 #include "screens/VisualEffectViewController.h"
 #include "services/RemoteConfigManager.h"
@@ -660,6 +661,12 @@ AdRewardPopupPanel* PopupViewController::ShowAdRewardPopup(PlyfoldPowerupRewardV
     subscription->DisposeAtHideStart();
     GoTo(PopupView::AD_REWARD, true);
     return page;
+}
+
+void PopupViewController::ShowScratchTicketTable() { ScratchTicketPages::ShowScratchTicketTable(this); }
+
+void PopupViewController::ShowScratchTicketPanel(const ScratchTicketConfig& config) {
+    ScratchTicketPages::ShowScratchTicketPanel(config, this);
 }
 
 }  // namespace plyfold

@@ -21,6 +21,7 @@ class PlyfoldPowerupRewardVisualController;
 class RewardPopupPanel;
 struct ButtonSubscription;
 struct PowerupRewardVisualData;
+struct ScratchTicketConfig;
 struct Currency;
 struct VirtualItemConfig;
 
@@ -136,6 +137,12 @@ public:
     // The terms-of-service page; completes when the page hides. Accepting stores the remote
     // "tosVersion" ("0" when empty) in the save and saves; declining twice quits the application.
     engine::Task<void> ShowTOSPopup();
+
+    // ---- scratch tickets ----
+    // The ticket table, where a click plays a ticket, buys one with a video or says why not.
+    void ShowScratchTicketTable();
+    // Starts a play of the ticket and drives the play page until the table opens again.
+    void ShowScratchTicketPanel(const ScratchTicketConfig& config);
 
     // What a tap on a page's button does.
     void ClickButton(int pageId, int buttonIndex);

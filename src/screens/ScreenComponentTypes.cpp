@@ -28,6 +28,10 @@
 #include "modes/PaintToolBox.h"
 #include "modes/PaintToolBoxTab.h"
 #include "modes/PlyfoldCleaningMode.h"
+#include "screens/ScratchTicketCellSource.h"
+#include "screens/ScratchTicketPanel.h"
+#include "screens/ScratchTicketTablePanel.h"
+#include "screens/ScratchTicketView.h"
 
 namespace plyfold {
 
@@ -52,6 +56,11 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<AdjustUIControlCircle>("plyfold.AdjustUIControlCircle");
     engine::ComponentTypes::Register<CleaningPanel>("plyfold.CleaningPanel");
     engine::ComponentTypes::Register<PlyfoldCleaningMode>("plyfold.PlyfoldCleaningMode");
+    // The scratch-ticket pages.
+    engine::ComponentTypes::Register<ScratchTicketPanel>("plyfold.ScratchTicketPanel");
+    engine::ComponentTypes::Register<ScratchTicketTablePanel>("plyfold.ScratchTicketTablePanel");
+    engine::ComponentTypes::Register<ScratchTicketCellSource>("plyfold.ScratchTicketCellSource");
+    engine::ComponentTypes::Register<ScratchTicketView>("plyfold.ScratchTicketView");
 }
 
 }  // namespace plyfold

@@ -1,0 +1,197 @@
+// The scratch-ticket pages on the popup layer: a play from its start to the reward page and back
+// to the table, the grant of each picked reward, and what a ticket click does in each state.
+#include "ScreensFixture.h"
+
+#include "modes/ScratchTicketTestSupport.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Resources.h"
+#include "screens/ScratchTicketCellSource.h"
+#include "screens/ScratchTicketPages.h"
+#include "screens/ScratchTicketTablePanel.h"
+#include "engine/platform/Platform.h"
+#include "support/BuildPaths.h"
+#include "support/EngineFixture.h"
+#include "screens/ScratchTicketPanel.h"
+#include "screens/ScratchTicketViewController.h"
+#include "foundation/NumberUtil.h"
+#include "services/SorrelUtils.h"
+
+#include <string>
+#include <vector>
+
+using namespace plyfold;
+using screens_testing::ScreensTest;
+
+namespace {
+
+class ScratchTicketPagesTest : public ScreensTest {
+protected:
+    void SetUp() override {
+        ScreensTest::SetUp();
+        WriteConditions({economy_testing::Condition("coin_1000", UnlockConditionType::CurrencyCurrentValue, "COIN", 1000)});
+        content.WriteTable("GachaPullConfig", scratch_test::kPulls);
+        content.WriteTable("GachaConfig", scratch_test::kGachas);
+        scratch_test::WriteTicketMap(content.path(), "ScratchTicket/map_small", 4, 2, scratch_test::SmallMap());
+        content.WriteTable("ScratchTicketConfig", R"({"data":[
+          {"name":"daily","id":"daily","available":true,"gachaId":"gacha_ticket","pickCount":1,"ticketCount":1,
+           "videoPickCount":1,"videoTicketCount":1,"group":"daily","order":1,"map":"ScratchTicket/map_small"},
+          {"name":"locked","id":"locked","available":true,"gachaId":"gacha_ticket","unlockConditionId":"coin_1000",
+           "pickCount":1,"ticketCount":1,"group":"daily","order":2,"map":"ScratchTicket/map_small"}]})");
+        auto* layer = popup->genericView()->gameObject();
+        playPage = MakePanel<ScratchTicketPanel>("ScratchTicketPanel", layer);
+        for (int i = 0; i < 3; ++i) playPage->panelTexts.emplace_back(AddText(playPage->gameObject(), "Text" + std::to_string(i)));
+        static_cast<PopupView*>(popup->genericView())->ViewPanels[PopupView::SCRATCHTICKET] = playPage;
+        Frame();
+        SyncHud();
+    }
+    static PlyfoldScratchTicketMode& mode() { return *PlyfoldScratchTicketMode::Instance(); }
+    static const ScratchTicketConfig& Ticket(const std::string& id) {
+        return *GameConfigManager::Instance().scratchTicketConfig[id];
+    }
+    static glm::vec2 Pixel(int x, int y) { return {(x + 0.5f) / 4.0f, (y + 0.5f) / 2.0f}; }
+    static engine::BigInteger Total() { return Balance("COIN") + Balance("HEART") + Balance("GEM"); }
+
+    ScratchTicketPanel* playPage = nullptr;
+    AnalyticsRecorder analytics;
+};
+
+TEST_F(ScratchTicketPagesTest, APlayGrantsEachPickOnceAndEndsWithFlightsBackAtTheTable) {
+    popup->ShowScratchTicketPanel(Ticket("daily"));
+    Frames(60);
+    ASSERT_TRUE(mode().playing());
+    EXPECT_EQ(popup->CurrentPage(), PopupView::SCRATCHTICKET);
+    EXPECT_EQ(playPage->message(), "msg_scratch_one");
+    EXPECT_EQ(playPage->TicketConfig(), &Ticket("daily"));
+
+    const engine::BigInteger before = Total();
+    ASSERT_TRUE(mode().ValidateRaycastHit(Pixel(0, 0)));
+    const engine::BigInteger afterFirst = Total();
+    EXPECT_GT(afterFirst, before) << "the picked reward is granted at once";
+    EXPECT_EQ(playPage->rewardIdx(), 0);
+    // Rubbing on, and touching the picked region again, grant nothing more.
+    for (int i = 0; i < 3; ++i) mode().ValidateRaycastHit(Pixel(1, 0));
+    EXPECT_EQ(Total(), afterFirst);
+    EXPECT_EQ(hud.Shown("COIN") + hud.Shown("HEART") + hud.Shown("GEM"), before) << "the HUD waits for the flights";
+
+    // The allowed area is rubbed off: with a video pick left the page offers it.
+    mode().OnChangeCounterUpdated(0, 8);
+    mode().OnChangeCounterUpdated(2, 8);
+    EXPECT_EQ(playPage->buttonState(), ScratchTicketPanel::kVideoButton);
+
+    playPage->OnPanelButtonClick(ScratchTicketPanel::Finish);
+    Frames(2);
+    EXPECT_EQ(popup->CurrentPage(), PopupView::REWRAD_ITEM);
+    ASSERT_EQ(rewardPage->rewards.size(), 1u);
+    rewardPage->onClickCloseButton.Raise();
+    Frames(4 * 60);
+    EXPECT_FALSE(log.Contains("Add currency anim error", engine::LogLevel::Error));
+    EXPECT_EQ(hud.Shown("COIN") + hud.Shown("HEART") + hud.Shown("GEM"), afterFirst) << "the flights land the grant";
+    EXPECT_FALSE(mode().playing());
+    EXPECT_EQ(analytics.Count("End scratch ticket"), 1u);
+    EXPECT_EQ(popup->CurrentPage(), PopupView::SCRATCH_TICKET_TABLE);
+}
+
+TEST_F(ScratchTicketPagesTest, ATicketClickPlaysOrSaysWhyNot) {
+    ScratchTicketPages::OnTicketClicked(Ticket("locked"), popup);
+    EXPECT_TRUE(log.Contains("[ScratchTicket] msg_scratch_ticket_locked"));
+    EXPECT_FALSE(mode().playing());
+
+    ScratchTicketPages::OnTicketClicked(Ticket("daily"), popup);
+    Frames(2);
+    ASSERT_TRUE(mode().playing());
+    mode().ValidateRaycastHit(Pixel(0, 0));
+    mode().EndScratchTicket();
+    Frames(2);
+
+    // Spent, with a video ticket left: a confirmation without a close button.
+    ScratchTicketPages::OnTicketClicked(Ticket("daily"), popup);
+    Frames(2);
+    EXPECT_FALSE(mode().playing());
+    ASSERT_TRUE(popup->lastPrompt());
+    EXPECT_EQ(popup->lastPrompt()->pageId, PopupView::MSG_POPUP);
+
+    save().scratchTicketData.data.find("daily")->get()->watchedVideoTicketCount = 1;
+    ScratchTicketPages::OnTicketClicked(Ticket("daily"), popup);
+    EXPECT_TRUE(log.Contains("[ScratchTicket] msg_scratch_out_of_stock"));
+}
+
+TEST_F(ScratchTicketPagesTest, ThePlayPageCountsTargetsThenOffersAVideoRegionAndThenTheFinish) {
+    content.WriteTable("ScratchTicketConfig", R"({"data":[
+      {"name":"one_video","id":"one_video","available":true,"pickCount":1,"videoPickCount":1},
+      {"name":"two_picks","id":"two_picks","available":true,"pickCount":2,"videoPickCount":0}]})");
+    GameConfigManager::Instance().scratchTicketConfig.Clear();
+    playPage->Setup(Ticket("one_video"));
+    EXPECT_EQ(playPage->rewardIdx(), -1);
+    playPage->SetReachedTarget({});
+    EXPECT_EQ(playPage->buttonState(), ScratchTicketPanel::kVideoButton);
+    EXPECT_EQ(playPage->message(), "msg_scratch_target_reached");
+    playPage->OnAddPickCount();
+    EXPECT_EQ(playPage->buttonState(), ScratchTicketPanel::kScratching);
+    EXPECT_EQ(playPage->message(), "msg_scratch_another_one");
+    playPage->OnAddPickCount();
+    EXPECT_EQ(playPage->videoPickCount(), 1) << "beyond the kind's video picks";
+    playPage->SetReachedTarget({});
+    EXPECT_EQ(playPage->buttonState(), ScratchTicketPanel::kFinishButton);
+
+    playPage->Setup(Ticket("two_picks"));
+    playPage->SetReachedTarget({});
+    EXPECT_EQ(playPage->buttonState(), ScratchTicketPanel::kScratching);
+    for (int i = 0; i < 3; ++i) playPage->SetReachedTarget({});
+    EXPECT_EQ(playPage->buttonState(), ScratchTicketPanel::kFinishButton);
+    EXPECT_EQ(playPage->totalPicked(), 2);
+}
+
+TEST(ScratchTicketFace, MarkersSayTheirAmountAndSitAtTheirRegionsCentre) {
+    using plyfold::ScratchTicketViewController;
+    EXPECT_EQ(ScratchTicketViewController::MarkerText(VirtualItem(VirtualItemType::Currency, "COIN", engine::BigInteger(1))), "");
+    EXPECT_EQ(ScratchTicketViewController::MarkerText(VirtualItem(VirtualItemType::Currency, "GEM", engine::BigInteger(1500))), "1500");
+    EXPECT_EQ(ScratchTicketViewController::MarkerText(VirtualItem(VirtualItemType::Currency, "COIN", engine::BigInteger(1500))),
+              NumberUtil::ToFriendlyString(engine::BigInteger(1500)));
+    // The same map serves any background size.
+    EXPECT_EQ(ScratchTicketViewController::MarkerPosition({64, 16}, {128, 64}, {1024, 512}), glm::vec2(512, 128));
+    EXPECT_EQ(ScratchTicketViewController::MarkerPosition({64, 16}, {128, 64}, {256, 128}), glm::vec2(128, 32));
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped pages, read from this tree's content.
+class ScratchTicketPageTemplates : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        previous_ = engine::Platform::ContentPath();
+        engine::Platform::SetContentPath(testing_support::BuildPaths::ContentDir());
+    }
+    void TearDown() override {
+        engine::Platform::SetContentPath(previous_);
+        EngineTest::TearDown();
+    }
+
+private:
+    std::filesystem::path previous_;
+};
+
+TEST_F(ScratchTicketPageTemplates, ThePagesComeWithTheirSlotsButtonsAndTableParts) {
+    plyfold::GameTypeRegistry::RegisterAll();
+    auto play = engine::Resources::Load<engine::ObjectTemplate>("UI/ScratchTicket/ScratchTicketPanel");
+    ASSERT_NE(play, nullptr);
+    auto* panel = engine::Instantiate(*play)->GetComponent<ScratchTicketPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(panel->refSize(), nullptr);
+    for (int slot : {ScratchTicketPanel::kTitleText, ScratchTicketPanel::kMessageText, ScratchTicketPanel::kAdButtonText})
+        EXPECT_NE(panel->GetText(slot), nullptr) << slot;
+    EXPECT_NE(panel->GetImage(ScratchTicketPanel::kIconImage), nullptr);
+    EXPECT_EQ(panel->panelButtons.size(), 3u);
+
+    auto table = engine::Resources::Load<engine::ObjectTemplate>("UI/ScratchTicket/ScratchTicketTablePanel");
+    ASSERT_NE(table, nullptr);
+    auto* tablePanel = engine::Instantiate(*table)->GetComponent<ScratchTicketTablePanel>();
+    ASSERT_NE(tablePanel, nullptr);
+    ASSERT_NE(tablePanel->scratchTicketCellSource(), nullptr);
+    EXPECT_NE(tablePanel->scratchTicketCellSource()->cellGroupContainer.get(), nullptr);
+    EXPECT_EQ(tablePanel->scratchTicketCellSource()->cellTemplates.size(), 1u);
+}
+
+}  // namespace
