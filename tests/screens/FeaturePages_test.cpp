@@ -6,7 +6,6 @@
 #include "animals/AnimalTestSupport.h"
 
 #include "animals/PlyfoldAnimalManager.h"
-#include "economy/config/UnlockConditionType.h"
 #include "screens/AnimalSpawnedPopupPanel.h"
 #include "screens/CreatureDetailPopupPanel.h"
 #include "screens/CreaturePanel.h"
@@ -33,7 +32,9 @@ protected:
         content.WriteTable("GameFormulaConfig", animal_test::kFormula);
         content.WriteTable("AttributeEffectConfig", animal_test::kEffects);
         content.WriteTable("GachaAnimalEffectLevelTableConfig", animal_test::kLevelTables);
-        WriteConditions({economy_testing::Condition("never", static_cast<UnlockConditionType>(14))});
+        // The roster's own condition table: "never" holds for no one.
+        content.WriteTable("UnlockConditionConfig", animal_test::kConditions);
+        GameConfigManager::Instance().unlockConditionConfig.Clear();
         WriteMoreTexts();
 
         engine::GameObject* layer = popup->genericView()->gameObject();

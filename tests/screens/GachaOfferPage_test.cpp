@@ -45,13 +45,15 @@ protected:
         Frames(2);
     }
 
+    static void SetGems(long amount) { CurrencyManager::Instance()->GetCurrency("GEM")->SetValue(engine::BigInteger(amount)); }
+
     ViewPanel* offer = nullptr;
     GachaPanel* gacha = nullptr;
     engine::Camera* worldCam = nullptr;
 };
 
 TEST_F(GachaOfferPage, WithoutTicketsTheGemChestIsOfferedAtItsPrice) {
-    Grant("GEM", 5);
+    SetGems(5);
     popup->ShowGachaPackagePopup();
     Frames(2);
     ASSERT_EQ(popup->CurrentPage(), PopupView::ITEM_POPUP);
@@ -61,7 +63,7 @@ TEST_F(GachaOfferPage, WithoutTicketsTheGemChestIsOfferedAtItsPrice) {
 }
 
 TEST_F(GachaOfferPage, AnUnaffordableChestSaysSoAndThePageStays) {
-    Grant("GEM", 5);
+    SetGems(5);
     popup->ShowGachaPackagePopup();
     Frames(2);
     popup->ClickButton(PopupView::ITEM_POPUP, 0);
@@ -73,7 +75,7 @@ TEST_F(GachaOfferPage, AnUnaffordableChestSaysSoAndThePageStays) {
 }
 
 TEST_F(GachaOfferPage, BuyingClosesTheOfferAndRevealsThePullUntilTheGachaPageCloses) {
-    Grant("GEM", 100);
+    SetGems(100);
     popup->ShowGachaPackagePopup();
     Frames(2);
     popup->ClickButton(PopupView::ITEM_POPUP, 0);
