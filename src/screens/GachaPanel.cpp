@@ -1,6 +1,9 @@
 #include "screens/GachaPanel.h"
 
+#include "app/UIResourceManager.h"
 #include "economy/config/ShopPackageConfig.h"
+#include "screens/RewardPopupPanel.h"
+#include "ui/UIElementCell.h"
 #include "engine/rx/FrameStreams.h"
 #include "engine/scene/Ref.h"
 
@@ -16,6 +19,30 @@ void GachaPanel::SetPackage(const ShopPackageConfig& package) {
 void GachaPanel::SetupReward(std::vector<VirtualItem> items) {
     items_ = std::move(items);
     rewardStates_.assign(items_.size(), Hidden);
+    if (UIElementCellContainer* container = rewardCellContainer.get()) {
+        container->numberOfCell = static_cast<int>(items_.size());
+        container->ReloadCell();
+    }
+    UpdateCells();
+}
+
+void GachaPanel::SetPhase(int phase) {
+    phase_ = phase;
+    // Page switch 0 lays out the phase's buttons.
+    SetSwitch(phase, 0);
+}
+
+void GachaPanel::UpdateCells() {
+    UIElementCellContainer* container = rewardCellContainer.get();
+    if (!container) return;
+    UIResourceManager* resources = UIResourceManager::Instance();
+    container->ForeachCell([this, resources](int index, UIElementCell* cell) {
+        if (!cell || index < 0 || static_cast<size_t>(index) >= items_.size()) return;
+        const VirtualItem& item = items_[static_cast<size_t>(index)];
+        if (resources) cell->SetIcon(resources->GetVirtualItemIcon(item.type, item.metadataString), 0);
+        cell->SetText(RewardPopupPanel::RewardAmountText(item), 0);
+        cell->SetSwitch(rewardStates_[static_cast<size_t>(index)], 0);
+    });
 }
 
 void GachaPanel::ShowRewards() {
@@ -29,6 +56,7 @@ void GachaPanel::ShowRewards() {
     }
     for (size_t i = 0; i < count; ++i) rewardStates_[i] = Hidden;
     rewardStates_[0] = Revealing;
+    UpdateCells();
     engine::Ref<GachaPanel> self(this);
     rewardsSequence_ = engine::rx::Timer(0.5, 0.5).Subscribe([self, step, count](std::int64_t) {
         if (!self) return;
@@ -37,6 +65,7 @@ void GachaPanel::ShowRewards() {
         int within = tick % 3;
         if (within == 2 && reward < count) self->rewardStates_[reward] = Revealed;
         if (within == 0 && reward < count) self->rewardStates_[reward] = Revealing;
+        self->UpdateCells();
         if (within == 0 && reward >= count) {
             self->rewardsSequence_.Dispose();
             self->OnShowRewardFinished.OnNext(engine::rx::Unit{});
@@ -47,6 +76,7 @@ void GachaPanel::ShowRewards() {
 void GachaPanel::SkipRewardsAnim() {
     rewardsSequence_.Dispose();
     for (int& state : rewardStates_) state = Revealed;
+    UpdateCells();
 }
 
 bool GachaPanel::OnPanelButtonClick(int index) {

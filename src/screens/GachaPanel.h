@@ -4,6 +4,7 @@
 #include "engine/rx/Disposable.h"
 #include "engine/rx/Subject.h"
 #include "engine/rx/Unit.h"
+#include "ui/UIElementCellContainer.h"
 #include "ui/ViewPanel.h"
 
 #include <string>
@@ -24,6 +25,9 @@ public:
     // Reward switch 0 of each reward.
     enum RewardState : int { Hidden = 0, Revealing = 1, Revealed = 2 };
 
+    // One cell per drawn item: its icon, its amount and its reveal state (cell switch 0).
+    engine::Ref<UIElementCellContainer> rewardCellContainer;
+
     engine::rx::Subject<engine::rx::Unit> OnTapGacha;
     engine::rx::Subject<engine::rx::Unit> OnTapSkip;
     engine::rx::Subject<engine::rx::Unit> OnTapPurchase;
@@ -32,9 +36,9 @@ public:
     // The buy-again caption: "free" for a free package, else "gacha_again".
     void SetPackage(const ShopPackageConfig& package);
     void SetupReward(std::vector<VirtualItem> items);
-    void ShowTapButton() { phase_ = TapToOpen; }
-    void ShowSkip() { phase_ = SkipOffered; }
-    void ShowFin() { phase_ = Finished; }
+    void ShowTapButton() { SetPhase(TapToOpen); }
+    void ShowSkip() { SetPhase(SkipOffered); }
+    void ShowFin() { SetPhase(Finished); }
     // Reveals the rewards 1.5 s apart (each takes 1 s), then raises OnShowRewardFinished.
     void ShowRewards();
     // Ends the reveal at once with every reward shown.
@@ -48,10 +52,20 @@ public:
     const std::vector<VirtualItem>& items() const { return items_; }
     const std::vector<int>& rewardStates() const { return rewardStates_; }
 
+    template <class V>
+    void Fields(V& v) {
+        ViewPanel::Fields(v);
+        v.Field("rewardCellContainer", rewardCellContainer);
+    }
+
 protected:
     void Teardown() override;
 
 private:
+    // The cells follow the items and their reveal states.
+    void UpdateCells();
+    void SetPhase(int phase);
+
     int phase_ = TapToOpen;
     std::string purchaseCaption_;
     std::string packageId_;

@@ -47,6 +47,8 @@
 #include "ui/CurrencyTextBigInteger.h"
 #include "ui/ViewManager.h"
 #include "world/HabitatCurrencyGeneratorData.h"
+#include "world/PlyfoldCollectableManager.h"
+#include "world/PlyfoldExplorationManager.h"
 #include "world/PlyfoldHabitatManager.h"
 
 #include <algorithm>
@@ -144,6 +146,24 @@ void MainViewController::Initialize() {
         lifetime_.Add(daily->OnDailyRewardReady.Subscribe([self](const std::string&) {
             if (self) self->SetNotification(I(Noti::DailyReward), 1);
         }));
+    }
+
+    // The collection badge follows unlocks and claims; the exploration badge the areas' countdowns
+    // as they end. The main scene starts both managers before the HUD.
+    if (auto* collectables = PlyfoldCollectableManager::Exists() ? PlyfoldCollectableManager::Instance() : nullptr) {
+        lifetime_.Add(collectables->OnCollectableUpdated.Subscribe([self](const std::string&) {
+            if (self) self->UpdateCollectionBadge();
+        }));
+        lifetime_.Add(collectables->OnRewardCollected.Subscribe([self](const std::string&) {
+            if (self) self->UpdateCollectionBadge();
+        }));
+        UpdateCollectionBadge();
+    }
+    if (auto* explorations = PlyfoldExplorationManager::Exists() ? PlyfoldExplorationManager::Instance() : nullptr) {
+        lifetime_.Add(explorations->timerSubject.Subscribe([self](const PlyfoldExplorationManager::ExplorationTimerData& tick) {
+            if (self && tick.timeLeft.TotalSeconds() <= 0) self->UpdateExplorationBadge();
+        }));
+        UpdateExplorationBadge();
     }
 
     StartPendingPopupChecks();
@@ -578,7 +598,16 @@ void MainViewController::UpdateShopBadge() {
     SetNotification(I(Noti::Shop), shop && shop->IsAnyFreePackageAvailable() ? 1 : 0);
 }
 
-void MainViewController::UpdateExplorationBadge() {}
+void MainViewController::UpdateExplorationBadge() {
+    auto* explorations = PlyfoldExplorationManager::Exists() ? PlyfoldExplorationManager::Instance() : nullptr;
+    const bool ready = explorations && (explorations->AnyFreeExplorationArea() || explorations->AnyCompletedExplorationArea());
+    SetNotification(I(Noti::Exploration), ready ? 1 : 0);
+}
+
+void MainViewController::UpdateCollectionBadge() {
+    auto* collectables = PlyfoldCollectableManager::Exists() ? PlyfoldCollectableManager::Instance() : nullptr;
+    SetNotification(I(Noti::Collections), collectables && collectables->IsAnyRewardCanBeCollected() ? 1 : 0);
+}
 
 void MainViewController::UpdateGachaNoti() {
     SetNotification(I(Noti::Animalgacha), CurrencyManager::GetGachaUpgradableCount());

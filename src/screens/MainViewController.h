@@ -76,6 +76,7 @@ private:
     void UpdateAchievementBadge();
     void UpdateShopBadge();
     void UpdateExplorationBadge();
+    void UpdateCollectionBadge();
     void StartPendingPopupChecks();
     void SubscribeIncomeLevels();
     // The result page of a delivered package, then the counters released.

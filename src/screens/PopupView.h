@@ -39,6 +39,15 @@ public:
     static constexpr int SCRATCHTICKET = 25;
     static constexpr int BLACKSCREEN = 26;
     static constexpr int TOS_POPUP = 27;
+
+    // The popup layer binds the feature pages to the managers only while this is set.
+    bool needDubscribePanels = true;
+
+    template <class V>
+    void Fields(V& v) {
+        TemplatedView::Fields(v);
+        v.Field("needDubscribePanels", needDubscribePanels);
+    }
 };
 
 }  // namespace plyfold

@@ -22,7 +22,18 @@
 #include "engine/tasks/TaskScheduler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiEventSystem.h"
+#include "animals/PlyfoldAnimalController.h"
+#include "animals/config/PlyfoldAnimalConfig.h"
+#include "economy/IAPManager.h"
+#include "economy/OfflineRewardDataCollection.h"
 #include "screens/AdRewardPopupPanel.h"
+#include "screens/AnimalSpawnedPopupPanel.h"
+#include "screens/FeaturePageBindings.h"
+#include "screens/OfflineRewardPopupPanel.h"
+#include "screens/ShopPackagePopupPanel.h"
+#include "screens/ShopPageBindings.h"
+#include "world/PlyfoldHabitatController.h"
+#include "world/HabitatCurrencyGeneratorData.h"
 #include "screens/RewardPopupPanel.h"
 #include "screens/ScratchTicketPages.h"
 #include "screens/ToastViewController.h"
@@ -667,6 +678,193 @@ void PopupViewController::ShowScratchTicketTable() { ScratchTicketPages::ShowScr
 
 void PopupViewController::ShowScratchTicketPanel(const ScratchTicketConfig& config) {
     ScratchTicketPages::ShowScratchTicketPanel(config, this);
+}
+
+// ---- feature pages ----
+
+PopupViewController::PopupViewController()
+    : featurePages_(std::make_unique<FeaturePageBindings>(*this)), shopPages_(std::make_unique<ShopPageBindings>(*this)) {}
+
+PopupViewController::~PopupViewController() = default;
+
+FeaturePageBindings& PopupViewController::featurePages() { return *featurePages_; }
+ShopPageBindings& PopupViewController::shopPages() { return *shopPages_; }
+
+void PopupViewController::SubscribePanels(engine::rx::CompositeDisposable& disposables) {
+    SubscribeWorldEvents();
+    featurePages_->Subscribe(disposables);
+    if (PopupView* view = GetView(); view && view->needDubscribePanels) shopPages_->Subscribe(disposables);
+}
+
+void PopupViewController::Teardown() {
+    lifetime_.Dispose();
+    shopPages_->EndOffer();
+    TypedViewController<PopupView>::Teardown();
+}
+
+void PopupViewController::SubscribeWorldEvents() {
+    engine::Ref<PopupViewController> self(this);
+    // The world's controllers may start after the layer (the start-up scene's layer has none):
+    // each is followed from the first showing that finds it.
+    if (!followsHabitats_ && PlyfoldHabitatController::Exists()) {
+        followsHabitats_ = true;
+        auto& evolved = PlyfoldHabitatController::Instance()->onEvolveHabitatComplete;
+        lifetime_.Add(evolved.Subscribe([self](const std::shared_ptr<HabitatCurrencyGeneratorData>& record) {
+            const HabitatConfig* config = record ? record->config() : nullptr;
+            if (self && config) self->ShowHabitatDetailPopup(*config, HabitatDetailPopupPanel::PopupType::EvolveComplete);
+        }));
+    }
+    if (!followsAnimals_ && PlyfoldAnimalController::Exists()) {
+        followsAnimals_ = true;
+        PlyfoldAnimalController* animals = PlyfoldAnimalController::Instance();
+        // The add-animal presentation plays in the world, so the shop makes way for it.
+        lifetime_.Add(animals->willAddPlyfoldAnimal.Subscribe([self](const PlyfoldAnimalConfig*) {
+            if (self && self->CurrentPage() == PopupView::SHOP_POPUP) self->GoBack();
+        }));
+        lifetime_.Add(animals->onAddPlyfoldAnimal.Subscribe([self](const PlyfoldAnimalConfig* config) {
+            if (!self || !config) return;
+            const bool shopClosed = self->resumePopupIndex == PopupView::SHOP_POPUP;
+            self->ShowAnimalSpawnedPopup(*config);
+            ViewPanel* page = self->Page(PopupView::ANIMAL_SPAWNED_PAGE);
+            if (!page) return;
+            auto subscription = std::make_shared<ButtonSubscription>();
+            subscription->page = page;
+            subscription->closeToken = page->onClickCloseButton.Add([self, subscription, shopClosed] {
+                subscription->Dispose();
+                if (ViewManager::Exists()) ViewManager::Instance()->ShowMainUI(false);
+                if (self && shopClosed) self->GoTo(PopupView::SHOP_POPUP, true);
+            });
+        }));
+    }
+}
+
+void PopupViewController::ShowAnimalSpawnedPopup(const PlyfoldAnimalConfig& animalConfig) {
+    auto* page = dynamic_cast<AnimalSpawnedPopupPanel*>(Page(PopupView::ANIMAL_SPAWNED_PAGE));
+    if (!page) {
+        engine::Log::Error("[PopupViewController] The popup layer has no after-creation page.");
+        return;
+    }
+    page->Setup(animalConfig, "creation_complete");
+    GoTo(PopupView::ANIMAL_SPAWNED_PAGE, true);
+}
+
+void PopupViewController::PurchaseAnimal(const PlyfoldAnimalConfig& config) { featurePages_->PurchaseAnimal(config); }
+
+void PopupViewController::OnClickHabitatTableCellButton(const std::string& configId,
+                                                        HabitatPanel::HabitatButtonAction action, UIElementCell* cell) {
+    featurePages_->OnClickHabitatTableCellButton(configId, action, cell);
+}
+
+void PopupViewController::ShowHabitatDetailPopup(const HabitatConfig& config, HabitatDetailPopupPanel::PopupType type) {
+    featurePages_->ShowHabitatDetailPopup(config, type);
+}
+
+void PopupViewController::ShowGachaPackagePopup() { shopPages_->ShowGachaPackagePopup(); }
+
+void PopupViewController::ShowGachaPackagePopup(const ShopPackageConfig& config, bool showAdBtn) {
+    shopPages_->ShowGachaPackagePopup(config, showAdBtn, ShopManager::AD_GACHA_PACKAGE_ID);
+}
+
+void PopupViewController::ShowGachaPackagePopup(const ShopPackageConfig& config, bool showAdBtn,
+                                                const std::string& adPackageId) {
+    shopPages_->ShowGachaPackagePopup(config, showAdBtn, adPackageId);
+}
+
+void PopupViewController::ShowOfflineRewards(const OfflineRewardDataCollection& dataCollection,
+                                             std::function<void(bool)> callback) {
+    auto* page = dynamic_cast<OfflineRewardPopupPanel*>(Page(PopupView::OFFLINE_REWARD));
+    if (!page) {
+        engine::Log::Error("[PopupViewController] The popup layer has no offline earnings page.");
+        return;
+    }
+    static const std::string kPlacement = "offline";
+    if (RewardedAdManager* ads = RewardedAdManager::Instance()) ads->PreloadAd(kPlacement);
+    page->Setup(dataCollection, kPlacement);
+    if (offlineDialog_) offlineDialog_->Dispose();
+    auto subscription = std::make_shared<ButtonSubscription>();
+    offlineDialog_ = subscription;
+    subscription->page = page;
+    engine::Ref<PopupViewController> self(this);
+    engine::Ref<OfflineRewardPopupPanel> pageRef(page);
+    // The amounts are taken before the grant, so the icons fly what this claim paid.
+    auto claim = [self, pageRef, callback](bool adBoosted) {
+        VisualEffectViewController* effects = VisualEffectViewController::Instance();
+        if (effects) effects->PreAddCurrencyAnimation();
+        std::vector<Currency> currencies;
+        if (PowerupRewardManager* powerups = PowerupRewardManager::Instance())
+            currencies = powerups->GetPowerupRewardCurrencys("offline", adBoosted, 1.0f);
+        if (callback) callback(adBoosted);
+        for (size_t i = 0; i < currencies.size() && effects; ++i) {
+            UIElementCell* cell = pageRef ? pageRef->GetRewardCell(static_cast<int>(i)) : nullptr;
+            effects->PlayAddCurrencyAnimation(cell ? &cell->transform() : nullptr, currencies[i].type, 5);
+        }
+        if (effects) effects->CleanupAddCurrencyAnimation(true);
+        if (self && self->CurrentPage() == PopupView::OFFLINE_REWARD) self->GoBack();
+    };
+    subscription->token = page->onClickButton.Add([subscription, claim](int index) {
+        if (subscription->disposed) return;
+        if (index == static_cast<int>(OfflineRewardPopupPanel::ButtonIndex::Claim)) {
+            subscription->Dispose();
+            claim(false);
+            return;
+        }
+        if (index != static_cast<int>(OfflineRewardPopupPanel::ButtonIndex::Ad)) return;
+        VirtualItemCost cost;
+        cost.virtualItemCostType = VirtualItemCostType::Video;
+        cost.metadataId = kPlacement;
+        // Only a video that has paid claims; any other result leaves the page open.
+        auto result = [subscription, claim](PurchaseResultMsg message) {
+            if (message != PurchaseResultMsg::Succeeded || subscription->disposed) return;
+            subscription->Dispose();
+            claim(true);
+        };
+        if (VirtualItemManager* items = VirtualItemManager::Instance()) items->SubtractCost(cost, result).Forget();
+    });
+    subscription->DisposeAtHideStart();
+    GoTo(PopupView::OFFLINE_REWARD, true);
+}
+
+void PopupViewController::ShowPackageDetialPopup(const ShopPackageConfig& config, std::function<void()> callback) {
+    auto* page = dynamic_cast<ShopPackagePopupPanel*>(Page(PopupView::PACKAGE_POPUP));
+    if (!page) {
+        engine::Log::Error("[PopupViewController] The popup layer has no package detail page.");
+        return;
+    }
+    page->Setup(config);
+    if (packageDialog_) packageDialog_->Dispose();
+    auto subscription = std::make_shared<ButtonSubscription>();
+    packageDialog_ = subscription;
+    subscription->page = page;
+    engine::Ref<PopupViewController> self(this);
+    subscription->token = page->onClickButton.Add([self, subscription, callback](int index) {
+        if (!self || subscription->disposed) return;
+        subscription->Dispose();
+        self->GoBack();
+        if (index == ShopPackagePopupPanel::kBuyButton) {
+            if (callback) callback();
+            return;
+        }
+        if (index != ShopPackagePopupPanel::kRestoreButton) return;
+        self->GoTo(PopupView::LOADING, true);
+        IAPManager* iap = IAPManager::Instance();
+        if (!iap) return;
+        iap->RestorePurchase([self](bool restored) {
+            if (!self) return;
+            if (self->CurrentPage() == PopupView::LOADING) self->GoBack();
+            self->ShowMsgPopup(MsgPopupType::Message, restored ? "restore_purchase_success" : "restore_purchase_fail", "",
+                               "btn_ok", [](bool) {
+                                   if (ShopManager* shop = ShopManager::Instance()) shop->ClaimPendingPackage();
+                               },
+                               true);
+        });
+    });
+    // The buttons are released once the page has hidden.
+    auto hiddenToken = std::make_shared<engine::Event<>::Token>(0);
+    *hiddenToken = page->ViewPanelHidden.Add([subscription, hiddenToken] {
+        subscription->Dispose();
+        if (subscription->page) subscription->page->ViewPanelHidden.Remove(*hiddenToken);
+    });
+    GoTo(PopupView::PACKAGE_POPUP, false);
 }
 
 }  // namespace plyfold

@@ -5,6 +5,9 @@
 #include "economy/VirtualItem.h"
 #include "engine/core/EnumInfo.h"
 #include "engine/tasks/Task.h"
+#include "engine/rx/CompositeDisposable.h"
+#include "screens/HabitatDetailPopupPanel.h"
+#include "screens/HabitatPanel.h"
 #include "screens/PopupView.h"
 #include "ui/TypedViewController.h"
 
@@ -17,6 +20,12 @@
 namespace plyfold {
 
 class AdRewardPopupPanel;
+class FeaturePageBindings;
+class ShopPageBindings;
+class UIElementCell;
+struct HabitatConfig;
+struct OfflineRewardDataCollection;
+struct PlyfoldAnimalConfig;
 class PlyfoldPowerupRewardVisualController;
 class RewardPopupPanel;
 struct ButtonSubscription;
@@ -134,6 +143,29 @@ public:
     // replacement is offered next once the main package can no longer be bought.
     void PurchaseGachaPackage(const ShopPackageConfig& mainPackage, const ShopPackageConfig& replacePackage,
                               bool showGachaAgain);
+    // The offline earnings page; the callback (the grant) hears whether the advert bonus was earned.
+    void ShowOfflineRewards(const OfflineRewardDataCollection& dataCollection, std::function<void(bool)> callback);
+    // The detail page of a shop package; its buy button closes it and runs the callback.
+    void ShowPackageDetialPopup(const ShopPackageConfig& config, std::function<void()> callback);
+    // The gacha offer page; the short forms offer the advert chest "goldChestAd".
+    void ShowGachaPackagePopup();
+    void ShowGachaPackagePopup(const ShopPackageConfig& config, bool showAdBtn);
+    void ShowGachaPackagePopup(const ShopPackageConfig& config, bool showAdBtn, const std::string& adPackageId);
+
+    // ---- feature pages ----
+    // Buys one more of an animal from the catalogue or the after-creation page.
+    void PurchaseAnimal(const PlyfoldAnimalConfig& config);
+    void OnClickHabitatTableCellButton(const std::string& configId, HabitatPanel::HabitatButtonAction action,
+                                       UIElementCell* cell);
+    void ShowHabitatDetailPopup(const HabitatConfig& config, HabitatDetailPopupPanel::PopupType type);
+    // The page after an animal was made.
+    void ShowAnimalSpawnedPopup(const PlyfoldAnimalConfig& animalConfig);
+    FeaturePageBindings& featurePages();
+    ShopPageBindings& shopPages();
+
+    PopupViewController();
+    ~PopupViewController() override;
+
     // The terms-of-service page; completes when the page hides. Accepting stores the remote
     // "tosVersion" ("0" when empty) in the save and saves; declining twice quits the application.
     engine::Task<void> ShowTOSPopup();
@@ -151,7 +183,14 @@ public:
     // The last prompt shown; none before the first.
     const std::optional<Prompt>& lastPrompt() const { return lastPrompt_; }
 
+protected:
+    void SubscribePanels(engine::rx::CompositeDisposable& disposables) override;
+    void Teardown() override;
+
 private:
+    // The world's events that open pages, for the controller's whole life; the Show that runs
+    // SubscribePanels runs it.
+    void SubscribeWorldEvents();
     // `firstButton`, when given, is set before the page closes.
     void ShowMsgPopup(MsgPopupType type, const std::string& messageKey, std::function<void(bool)> onConfirm,
                       bool hideLast, std::shared_ptr<bool> firstButton);
@@ -171,6 +210,13 @@ private:
     std::shared_ptr<ButtonSubscription> quitDialog_;
     std::shared_ptr<ButtonSubscription> rewardDialog_;
     std::shared_ptr<ButtonSubscription> adRewardDialog_;
+    std::shared_ptr<ButtonSubscription> offlineDialog_;
+    std::shared_ptr<ButtonSubscription> packageDialog_;
+    std::unique_ptr<FeaturePageBindings> featurePages_;
+    std::unique_ptr<ShopPageBindings> shopPages_;
+    engine::rx::CompositeDisposable lifetime_;
+    bool followsHabitats_ = false;
+    bool followsAnimals_ = false;
 };
 
 }  // namespace plyfold

@@ -32,6 +32,22 @@
 #include "screens/ScratchTicketPanel.h"
 #include "screens/ScratchTicketTablePanel.h"
 #include "screens/ScratchTicketView.h"
+// The feature pages of the popup layer.
+#include "screens/AchievementPopupPanel.h"
+#include "screens/AnimalLevelBonusPopupPanel.h"
+#include "screens/AnimalSpawnedPopupPanel.h"
+#include "screens/CreatureDetailPopupPanel.h"
+#include "screens/CreaturePanel.h"
+#include "screens/DailyRewardPopupPanel.h"
+#include "screens/ExplorationDetailPanel.h"
+#include "screens/ExplorationPanel.h"
+#include "screens/GachaInfoPanel.h"
+#include "screens/GachaPanel.h"
+#include "screens/HabitatDetailPopupPanel.h"
+#include "screens/OfflineRewardPopupPanel.h"
+#include "screens/QuestPopupPanel.h"
+#include "screens/ShopPackagePopupPanel.h"
+#include "screens/ShopPanel.h"
 
 namespace plyfold {
 
@@ -61,6 +77,22 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<ScratchTicketTablePanel>("plyfold.ScratchTicketTablePanel");
     engine::ComponentTypes::Register<ScratchTicketCellSource>("plyfold.ScratchTicketCellSource");
     engine::ComponentTypes::Register<ScratchTicketView>("plyfold.ScratchTicketView");
+    // The feature pages of the popup layer.
+    engine::ComponentTypes::Register<AchievementPopupPanel>("plyfold.AchievementPopupPanel");
+    engine::ComponentTypes::Register<AnimalLevelBonusPopupPanel>("plyfold.AnimalLevelBonusPopupPanel");
+    engine::ComponentTypes::Register<AnimalSpawnedPopupPanel>("plyfold.AnimalSpawnedPopupPanel");
+    engine::ComponentTypes::Register<CreatureDetailPopupPanel>("plyfold.CreatureDetailPopupPanel");
+    engine::ComponentTypes::Register<CreaturePanel>("plyfold.CreaturePanel");
+    engine::ComponentTypes::Register<DailyRewardPopupPanel>("plyfold.DailyRewardPopupPanel");
+    engine::ComponentTypes::Register<ExplorationDetailPanel>("plyfold.ExplorationDetailPanel");
+    engine::ComponentTypes::Register<ExplorationPanel>("plyfold.ExplorationPanel");
+    engine::ComponentTypes::Register<GachaInfoPanel>("plyfold.GachaInfoPanel");
+    engine::ComponentTypes::Register<GachaPanel>("plyfold.GachaPanel");
+    engine::ComponentTypes::Register<HabitatDetailPopupPanel>("plyfold.HabitatDetailPopupPanel");
+    engine::ComponentTypes::Register<OfflineRewardPopupPanel>("plyfold.OfflineRewardPopupPanel");
+    engine::ComponentTypes::Register<QuestPopupPanel>("plyfold.QuestPopupPanel");
+    engine::ComponentTypes::Register<ShopPackagePopupPanel>("plyfold.ShopPackagePopupPanel");
+    engine::ComponentTypes::Register<ShopPanel>("plyfold.ShopPanel");
 }
 
 }  // namespace plyfold

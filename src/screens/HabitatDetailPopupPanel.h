@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/rx/Observable.h"
+#include "engine/rx/Subject.h"
+#include "ui/ViewPanel.h"
+
+#include <string>
+
+namespace plyfold {
+
+struct HabitatConfig;
+
+// The habitat detail popup: the offer to unlock a habitat (with its price, kept current while
+// the coins change) or the result of an unlock or an evolution. Button 0 is the unlock button.
+class HabitatDetailPopupPanel : public ViewPanel {
+public:
+    enum class PopupType : int { UnlockHabitat = 0, UnlockComplete = 1, EvolveComplete = 2 };
+
+    HabitatDetailPopupPanel();
+
+    void Setup(const HabitatConfig& config, PopupType type);
+    // Shows the unlock price and whether it can be paid now.
+    void UpdateCost();
+    engine::rx::Observable<const HabitatConfig*> ClickUnlockButtonAsObservable() const {
+        return clickUnlockButton_.AsObservable();
+    }
+    const std::string& configId() const { return configId_; }
+    PopupType type() const { return type_; }
+
+private:
+    engine::rx::Subject<const HabitatConfig*> clickUnlockButton_;
+    std::string configId_;
+    PopupType type_ = PopupType::UnlockHabitat;
+};
+
+}  // namespace plyfold
