@@ -3,7 +3,6 @@
 #include "animals/PlyfoldAnimalController.h"
 #include "app/GlobalVar.h"
 #include "world/config/HabitatConfig.h"
-#include "world/PlyfoldHabitatManager.h"
 #include "tutorial/TutorialManager.h"
 #include "screens/PopupViewController.h"
 #include "screens/PopupView.h"
@@ -161,15 +160,10 @@ void GameViewController::SubscribeUnlockMarker(HabitatUnlockPanel& unlock, engin
 }
 
 void GameViewController::OpenHabitatDetail(const HabitatConfig& config) {
-    // Until the habitat page offers the purchase, the marker buys the habitat itself; a refusal
-    // tells the player what is missing and brings the marker back.
-    auto* habitats = PlyfoldHabitatManager::Instance();
-    if (habitats && habitats->PurchaseNewHabitat(config.id)) return;
-    Currency cost;
-    if (habitats) habitats->CheckUnlockHabitatCost(config.id, cost);
+    // The habitat page offers the purchase and brings the marker back when it closes.
     if (auto* views = ViewManager::Instance())
-        if (auto* popups = views->GetPopupViewController()) popups->ShowNotEnoughCurrencyMsgPopup(cost.type, "");
-    ShowPanel(GameView::HABITAT_UNLOCK, true);
+        if (auto* popups = views->GetPopupViewController())
+            popups->ShowHabitatDetailPopup(config, HabitatDetailPopupPanel::PopupType::UnlockHabitat);
 }
 
 void GameViewController::LateUpdate() {
