@@ -25,6 +25,10 @@
 #include "world/WeatherTypes.h"
 #include "camera/CameraComponentTypes.h"
 #include "world/WorldComponentTypes.h"
+#include "modes/GameUISettings.h"
+#include "modes/PlyfoldDeco.h"
+#include "modes/PlyfoldDecoEffect.h"
+#include "modes/TamporaryDecoController.h"
 
 #include <mutex>
 
@@ -56,6 +60,11 @@ void GameTypeRegistry::RegisterAll() {
         ScreenComponentTypes::Register();
         CameraComponentTypes::Register();
         AnimalEntityComponentTypes::Register();
+        // Decoration mode.
+        engine::ComponentTypes::Register<PlyfoldDeco>("plyfold.PlyfoldDeco");
+        engine::ComponentTypes::Register<PlyfoldDecoEffect>("plyfold.PlyfoldDecoEffect");
+        engine::ComponentTypes::Register<TamporaryDecoController>("plyfold.TamporaryDecoController");
+        engine::ComponentTypes::Register<GameUISettings>("plyfold.GameUISettings");
         // The methods the content's clip events name.
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnEventTriggered", &AnimationEventReceiver::OnEventTriggered);
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnAnimStarted", &AnimationEventReceiver::OnAnimStarted);
