@@ -46,6 +46,12 @@ void TamporaryDecoController::Setup(PlyfoldDeco* deco, bool isNew) {
     available_ = true;
     uiDisposable_.Clear();
     if (!deco) return;
+    // An edit left open ends first; one whose decoration is gone leaves nothing to give back.
+    if (lastDecoAdded_ && lastDecoAdded_.get() != deco) Reset();
+    if (!lastDecoAdded_) {
+        editMaterialsOn_ = false;
+        sharedMaterials_.clear();
+    }
     lastDecoAdded_ = deco;
     isNew_ = isNew;
     engine::Transform* decoTransform = deco->DecoTransform();
@@ -83,13 +89,16 @@ void TamporaryDecoController::SetupDecoMaterial() {
     PlyfoldDeco* deco = lastDecoAdded_.get();
     engine::Renderer* renderer = deco ? deco->DecoRenderer() : nullptr;
     if (!renderer) return;
-    sharedMaterials_ = renderer->sharedMaterials();
-    std::vector<std::shared_ptr<engine::Material>> edit;
-    edit.reserve(sharedMaterials_.size() + 1);
-    for (const auto& material : sharedMaterials_)
-        edit.push_back(material ? std::make_shared<engine::Material>(*material) : nullptr);
-    if (decoUnavailableMaterial) edit.push_back(decoUnavailableMaterial);
-    renderer->set_sharedMaterials(std::move(edit));
+    if (!editMaterialsOn_) {
+        sharedMaterials_ = renderer->sharedMaterials();
+        editMaterialsOn_ = true;
+        std::vector<std::shared_ptr<engine::Material>> edit;
+        edit.reserve(sharedMaterials_.size() + 1);
+        for (const auto& material : sharedMaterials_)
+            edit.push_back(material ? std::make_shared<engine::Material>(*material) : nullptr);
+        if (decoUnavailableMaterial) edit.push_back(decoUnavailableMaterial);
+        renderer->set_sharedMaterials(std::move(edit));
+    }
     UpdateDecoMaterialWithAvailableState(available_);
 }
 
@@ -97,9 +106,10 @@ void TamporaryDecoController::ResetDecoMaterial() {
     UpdateDecoMaterialWithAvailableState(true);
     PlyfoldDeco* deco = lastDecoAdded_.get();
     engine::Renderer* renderer = deco ? deco->DecoRenderer() : nullptr;
-    if (!renderer || sharedMaterials_.empty()) return;
+    if (!renderer || !editMaterialsOn_) return;
     renderer->set_sharedMaterials(sharedMaterials_);
     sharedMaterials_.clear();
+    editMaterialsOn_ = false;
 }
 
 void TamporaryDecoController::UpdateDecoMaterialWithAvailableState(bool valid) {

@@ -93,6 +93,7 @@ private:
     bool available_ = true;
     // The renderer's shared materials from before the edit materials went on.
     std::vector<std::shared_ptr<engine::Material>> sharedMaterials_;
+    bool editMaterialsOn_ = false;
 };
 
 }  // namespace plyfold
