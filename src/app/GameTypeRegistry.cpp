@@ -29,6 +29,10 @@
 // appearance
 #include "painting/AppearanceTypes.h"
 #include "painting/PainterComponentTypes.h"
+#include "modes/GameUISettings.h"
+#include "modes/PlyfoldDeco.h"
+#include "modes/PlyfoldDecoEffect.h"
+#include "modes/TamporaryDecoController.h"
 
 #include <mutex>
 
@@ -64,6 +68,11 @@ void GameTypeRegistry::RegisterAll() {
         // appearance
         AppearanceTypes::Register();
         PainterComponentTypes::Register();
+        // Decoration mode.
+        engine::ComponentTypes::Register<PlyfoldDeco>("plyfold.PlyfoldDeco");
+        engine::ComponentTypes::Register<PlyfoldDecoEffect>("plyfold.PlyfoldDecoEffect");
+        engine::ComponentTypes::Register<TamporaryDecoController>("plyfold.TamporaryDecoController");
+        engine::ComponentTypes::Register<GameUISettings>("plyfold.GameUISettings");
         // The methods the content's clip events name.
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnEventTriggered", &AnimationEventReceiver::OnEventTriggered);
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnAnimStarted", &AnimationEventReceiver::OnAnimStarted);
