@@ -70,8 +70,9 @@ public:
         v.Field("showTween", showTween);
     }
 
-protected:
     bool OnPanelButtonClick(int btnIdx) override;
+
+protected:
     void HandleCanvasGroup(bool isShow, bool callEvent) override;
     void AddShowTween(engine::Sequence& sequence) override;
     void AddHideTween(engine::Sequence& sequence) override;
