@@ -20,6 +20,13 @@
 #include "screens/MainPagePanel.h"
 #include "screens/PowerupRewardCollectorCell.h"
 #include "screens/PowerupRewardCollectorCellContainer.h"
+// Photo mode, the photo studio and the decoration view.
+#include "modes/AnimalSelectedPanel.h"
+#include "modes/CameraCapture.h"
+#include "modes/CameraControlPanel.h"
+#include "modes/PhotoStudioManager.h"
+#include "modes/PhotographyMode.h"
+#include "modes/PhotographyView.h"
 
 namespace plyfold {
 
@@ -35,6 +42,13 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<InGameItemCollectPanel>("plyfold.InGameItemCollectPanel");
     engine::ComponentTypes::Register<PowerupRewardCollectorCell>("plyfold.PowerupRewardCollectorCell");
     engine::ComponentTypes::Register<PowerupRewardCollectorCellContainer>("plyfold.PowerupRewardCollectorCellContainer");
+    // Photo mode, the photo studio and the decoration view.
+    engine::ComponentTypes::Register<PhotographyView>("plyfold.PhotographyView");
+    engine::ComponentTypes::Register<CameraControlPanel>("plyfold.CameraControlPanel");
+    engine::ComponentTypes::Register<CameraCapture>("plyfold.CameraCapture");
+    engine::ComponentTypes::Register<PhotographyMode>("plyfold.PhotographyMode");
+    engine::ComponentTypes::Register<PhotoStudioManager>("plyfold.PhotoStudioManager");
+    engine::ComponentTypes::Register<AnimalSelectedPanel>("plyfold.AnimalSelectedPanel");
 }
 
 }  // namespace plyfold
