@@ -25,6 +25,8 @@
 #include "world/WeatherTypes.h"
 #include "camera/CameraComponentTypes.h"
 #include "world/WorldComponentTypes.h"
+// appearance
+#include "painting/AppearanceTypes.h"
 
 #include <mutex>
 
@@ -56,6 +58,8 @@ void GameTypeRegistry::RegisterAll() {
         ScreenComponentTypes::Register();
         CameraComponentTypes::Register();
         AnimalEntityComponentTypes::Register();
+        // appearance
+        AppearanceTypes::Register();
         // The methods the content's clip events name.
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnEventTriggered", &AnimationEventReceiver::OnEventTriggered);
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnAnimStarted", &AnimationEventReceiver::OnAnimStarted);
