@@ -22,8 +22,8 @@ void PhotoStudioManager::ClearStage() {
     for (engine::GameObject* go : staged) engine::World::Current().Destroy(go);
 }
 
-void PhotoStudioManager::StartCamera(engine::GameObject* target, const std::optional<StagePlacement>& placement,
-                                     float orthographicSize) {
+void PhotoStudioManager::StartCamera(engine::GameObject* target,
+                                     const PlyfoldCustomizationIconRenderSettings* renderSettings, float orthographicSize) {
     if (engine::Camera* studio = cam.get()) {
         studio->set_enabled(true);
         studio->set_orthographicSize(orthographicSize);
@@ -37,10 +37,10 @@ void PhotoStudioManager::StartCamera(engine::GameObject* target, const std::opti
         model.set_localRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         model.SetParent(stage, false);
     }
-    if (placement && stage) {
-        stage->set_localPosition(placement->position);
-        stage->set_localRotation(placement->rotation);
-        stage->set_localScale(placement->scale);
+    if (renderSettings && stage) {
+        stage->set_localPosition(renderSettings->paintablePosition);
+        stage->set_localRotation(renderSettings->paintableRotation);
+        stage->set_localScale(renderSettings->paintableScale);
     }
 }
 

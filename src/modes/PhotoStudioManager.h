@@ -4,12 +4,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "foundation/Singleton.h"
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/vec3.hpp>
+#include "painting/PlyfoldCustomizationIconRenderSettings.h"
 
 #include <memory>
-#include <optional>
 
 namespace engine {
 class RenderTexture;
@@ -21,13 +18,6 @@ namespace plyfold {
 // for the live portraits of the detail pages. One model is staged at a time.
 class PhotoStudioManager : public Singleton<PhotoStudioManager> {
 public:
-    // Where the stage stands for one model: the placement part of the icon render settings.
-    struct StagePlacement {
-        glm::vec3 position{0.0f};
-        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        glm::vec3 scale{1.0f};
-    };
-
     engine::Ref<engine::Camera> cam;
     // The stage: staged models become its children.
     engine::Ref<engine::GameObject> targetParent;
@@ -37,8 +27,9 @@ public:
     std::shared_ptr<engine::RenderTexture> renderTexture() const;
 
     // Clears the stage, puts `target` at its origin (keeping its own scale) and starts the camera;
-    // without a placement the stage keeps the one it had.
-    void StartCamera(engine::GameObject* target, const std::optional<StagePlacement>& placement, float orthographicSize);
+    // without settings the stage keeps the placement it had.
+    void StartCamera(engine::GameObject* target, const PlyfoldCustomizationIconRenderSettings* renderSettings,
+                     float orthographicSize);
     // Stops the camera and clears the stage.
     void StopCamera();
 

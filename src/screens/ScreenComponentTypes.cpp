@@ -24,6 +24,8 @@
 #include "modes/AnimalSelectedPanel.h"
 #include "modes/CameraCapture.h"
 #include "modes/CameraControlPanel.h"
+#include "modes/DecoControlPanel.h"
+#include "modes/DecorationView.h"
 #include "modes/PhotoStudioManager.h"
 #include "modes/PhotographyMode.h"
 #include "modes/PhotographyView.h"
@@ -49,6 +51,8 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<PhotographyMode>("plyfold.PhotographyMode");
     engine::ComponentTypes::Register<PhotoStudioManager>("plyfold.PhotoStudioManager");
     engine::ComponentTypes::Register<AnimalSelectedPanel>("plyfold.AnimalSelectedPanel");
+    engine::ComponentTypes::Register<DecoControlPanel>("plyfold.DecoControlPanel");
+    engine::ComponentTypes::Register<DecorationView>("plyfold.DecorationView");
 }
 
 }  // namespace plyfold

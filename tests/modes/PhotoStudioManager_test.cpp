@@ -41,8 +41,10 @@ protected:
 
 TEST_F(PhotoStudioTest, EachStartLeavesOnlyTheNewModelAtTheStageOrigin) {
     engine::Ref<engine::GameObject> first(Model("First"));
-    PhotoStudioManager::StagePlacement placement{{0, 1, 0}, glm::quat(1, 0, 0, 0), {0.5f, 0.5f, 0.5f}};
-    studio->StartCamera(first.get(), placement, 8.0f);
+    PlyfoldCustomizationIconRenderSettings settings;
+    settings.paintablePosition = {0, 1, 0};
+    settings.paintableScale = {0.5f, 0.5f, 0.5f};
+    studio->StartCamera(first.get(), &settings, 8.0f);
     EXPECT_TRUE(camera->enabled());
     EXPECT_FLOAT_EQ(camera->orthographicSize(), 8.0f);
     EXPECT_EQ(first->transform().localPosition(), glm::vec3(0.0f));
@@ -50,7 +52,7 @@ TEST_F(PhotoStudioTest, EachStartLeavesOnlyTheNewModelAtTheStageOrigin) {
     EXPECT_EQ(stage->transform().localScale(), glm::vec3(0.5f));
 
     engine::Ref<engine::GameObject> second(Model("Second"));
-    studio->StartCamera(second.get(), std::nullopt, 6.0f);
+    studio->StartCamera(second.get(), nullptr, 6.0f);
     Frame();
     EXPECT_FALSE(first);
     ASSERT_TRUE(second);
@@ -59,7 +61,7 @@ TEST_F(PhotoStudioTest, EachStartLeavesOnlyTheNewModelAtTheStageOrigin) {
     EXPECT_EQ(stage->transform().localScale(), glm::vec3(0.5f));
 
     // Staging the model that stands there already clears it with the rest.
-    studio->StartCamera(second.get(), std::nullopt, 6.0f);
+    studio->StartCamera(second.get(), nullptr, 6.0f);
     Frame();
     EXPECT_FALSE(second);
     EXPECT_EQ(stage->transform().childCount(), 0u);
@@ -69,7 +71,7 @@ TEST_F(PhotoStudioTest, StopDisablesTheCameraAndClearsTheStage) {
     studio->StopCamera();  // an empty stage
     EXPECT_FALSE(camera->enabled());
     engine::Ref<engine::GameObject> model(Model("Model"));
-    studio->StartCamera(model.get(), std::nullopt, 8.0f);
+    studio->StartCamera(model.get(), nullptr, 8.0f);
     studio->StopCamera();
     Frame();
     EXPECT_FALSE(camera->enabled());
