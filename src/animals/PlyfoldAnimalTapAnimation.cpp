@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "foundation/RandomUtil.h"
+#include "modes/DecorationController.h"
 #include "world/PlyfoldVFXManager.h"
 
 namespace plyfold {
@@ -45,9 +46,12 @@ void PlyfoldAnimalTapAnimation::Initialize() {
                 }
     if (!subscribed_) {
         subscribed_ = true;
-        // Decoration mode has no state to read yet: taps are taken in every mode.
         tapped_ = SelectionControl::Instance()->onSelectableTapped.AsObservable().Subscribe(
             [this](engine::GameObject* tapped) {
+                // Decoration mode takes world taps for itself.
+                if (DecorationController::Exists() &&
+                    DecorationController::Instance()->State() != DecorationController::DecoState::None)
+                    return;
                 engine::Collider* collider = animCollider_.get();
                 if (collider && tapped == collider->gameObject()) OnTapped();
             });

@@ -27,6 +27,10 @@
 #include "world/WorldComponentTypes.h"
 // appearance
 #include "painting/AppearanceTypes.h"
+#include "modes/GameUISettings.h"
+#include "modes/PlyfoldDeco.h"
+#include "modes/PlyfoldDecoEffect.h"
+#include "modes/TamporaryDecoController.h"
 
 #include <mutex>
 
@@ -60,6 +64,11 @@ void GameTypeRegistry::RegisterAll() {
         AnimalEntityComponentTypes::Register();
         // appearance
         AppearanceTypes::Register();
+        // Decoration mode.
+        engine::ComponentTypes::Register<PlyfoldDeco>("plyfold.PlyfoldDeco");
+        engine::ComponentTypes::Register<PlyfoldDecoEffect>("plyfold.PlyfoldDecoEffect");
+        engine::ComponentTypes::Register<TamporaryDecoController>("plyfold.TamporaryDecoController");
+        engine::ComponentTypes::Register<GameUISettings>("plyfold.GameUISettings");
         // The methods the content's clip events name.
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnEventTriggered", &AnimationEventReceiver::OnEventTriggered);
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnAnimStarted", &AnimationEventReceiver::OnAnimStarted);

@@ -49,6 +49,8 @@ public:
 
     int groundLayerMask() const { return groundLayerMask_; }
     int selectableLayerMask() const { return selectableLayerMask_; }
+    // Decoration mode narrows what a tap may select while it runs.
+    void set_selectableLayerMask(int mask) { selectableLayerMask_ = mask; }
     const DictionaryIntInt& selectLayerOrderIndexedMap() const { return ControlSettings.selectLayerOrderIndexedMap; }
 
     // The rig's camera.

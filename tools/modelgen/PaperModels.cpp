@@ -115,6 +115,8 @@ const std::vector<PaperModels::Entry>& PaperModels::Catalogue() {
         // Decorations by their template path ("Deco/flowerpot").
         e.push_back({"Bundles/deco/deco_paper_lantern.glb", [] { return WorldModels::PropModel("deco_paper_lantern"); }});
         e.push_back({"Bundles/deco/flowerpot.glb", [] { return WorldModels::PropModel("flowerpot"); }});
+        for (const char* kind : {"deco_paper_tulip", "deco_paper_shrub", "deco_paper_fence", "deco_paper_buoy", "deco_paper_lilypad"})
+            e.push_back({std::string("Bundles/deco/") + kind + ".glb", [kind] { return WorldModels::PropModel(kind); }});
         e.push_back({"Bundles/pickup/pickup_dirt.glb", [] { return WorldModels::DirtPickup(); }});
         e.push_back({"Bundles/doodad/doodad_butterfly.glb", [] { return WorldModels::ButterflyDoodad(); }});
         e.push_back({"Bundles/doodad/doodad_fish.glb", [] { return WorldModels::FishDoodad(); }});

@@ -320,6 +320,41 @@ std::vector<uint8_t> WorldModels::PropModel(const std::string& kind) {
         accent.AddLoft(Ring({0, 0, 0}, 0.04f, 4), Ring({0, 0.9f, 0}, 0.04f, 4));
         accent.AddLoft(Ring({0, 1.55f, 0}, 0.12f, 6), Ring({0, 1.62f, 0}, 0.12f, 6));
         accentColor = kWood;
+    } else if (kind == "deco_paper_tulip") {
+        main.AddPyramid(Ring({0, 0.45f, 0}, 0.14f, 6), {0, 0.7f, 0});
+        main.AddLoft(Ring({0, 0.35f, 0}, 0.06f, 6), Ring({0, 0.45f, 0}, 0.14f, 6));
+        mainColor = kGold;
+        accent.AddLoft(Ring({0, 0, 0}, 0.025f, 4), Ring({0, 0.38f, 0}, 0.025f, 4));
+        accent.AddSheet({{0, 0.05f, 0}, {0.18f, 0.3f, 0.02f}, {0.04f, 0.25f, 0}}, {0, 0, 1}, 0.01f);
+        accentColor = kLeaf;
+    } else if (kind == "deco_paper_shrub") {
+        main.AddLoft(Ring({0, 0.05f, 0}, 0.35f, 7), Ring({0, 0.35f, 0}, 0.42f, 7, 0.3f));
+        main.AddPyramid(Ring({0, 0.35f, 0}, 0.42f, 7, 0.3f), {0, 0.75f, 0});
+        accent.AddLoft(Ring({0, 0, 0}, 0.08f, 5), Ring({0, 0.1f, 0}, 0.08f, 5));
+    } else if (kind == "deco_paper_fence") {
+        for (int i = -1; i <= 1; ++i) {
+            const float x = 0.45f * static_cast<float>(i);
+            main.AddLoft(Ring({x, 0, 0}, 0.05f, 4), Ring({x, 0.55f, 0}, 0.05f, 4));
+            main.AddPyramid(Ring({x, 0.55f, 0}, 0.05f, 4), {x, 0.65f, 0});
+        }
+        mainColor = kCream;
+        accent.AddSheet({{-0.55f, 0.2f, 0.06f}, {0.55f, 0.2f, 0.06f}, {0.55f, 0.3f, 0.06f}, {-0.55f, 0.3f, 0.06f}}, {0, 0, 1}, 0.02f);
+        accent.AddSheet({{-0.55f, 0.4f, 0.06f}, {0.55f, 0.4f, 0.06f}, {0.55f, 0.5f, 0.06f}, {-0.55f, 0.5f, 0.06f}}, {0, 0, 1}, 0.02f);
+    } else if (kind == "deco_paper_buoy") {
+        // Floats: the lower half sits under the water line y = 0.
+        main.AddLoft(Ring({0, -0.2f, 0}, 0.3f, 8), Ring({0, 0.2f, 0}, 0.3f, 8));
+        main.AddPyramid(Ring({0, 0.2f, 0}, 0.3f, 8), {0, 0.45f, 0});
+        mainColor = kRed;
+        accent.AddLoft(Ring({0, 0.4f, 0}, 0.04f, 4), Ring({0, 0.9f, 0}, 0.04f, 4));
+        accent.AddSheet({{0, 0.9f, 0}, {0.3f, 0.8f, 0}, {0, 0.7f, 0}}, {0, 0, 1}, 0.01f);
+        accentColor = kFoam;
+    } else if (kind == "deco_paper_lilypad") {
+        main.AddLoft(Ring({0, 0, 0}, 0.5f, 9, 0.2f), Ring({0, 0.04f, 0}, 0.5f, 9, 0.2f));
+        for (int i = 0; i < 4; ++i) {
+            const float a = glm::two_pi<float>() * static_cast<float>(i) / 4.0f;
+            accent.AddSheet({{0, 0.05f, 0}, {std::cos(a) * 0.18f, 0.22f, std::sin(a) * 0.18f}, {std::cos(a + 0.8f) * 0.16f, 0.2f, std::sin(a + 0.8f) * 0.16f}}, {0, 1, 0}, 0.01f);
+        }
+        accentColor = kPink;
     } else {  // flowerpot: a decoration reward
         main.AddLoft(Ring({0, 0, 0}, 0.22f, 6), Ring({0, 0.35f, 0}, 0.3f, 6));
         mainColor = kRed;

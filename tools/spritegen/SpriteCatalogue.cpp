@@ -342,6 +342,33 @@ std::vector<SpriteCatalogue::Sprite> Build() {
                       Piece({{vec2(0.5f, 0.46f), vec2(0.70f, 0.16f), vec2(0.56f, 0.20f)}}, kMoss, -60.0f),
                       Piece({S::Star({0.5f, 0.20f}, 0.12f, 0.06f, 5)}, kPink, 90.0f)};
     });
+    icon(common, "deco_paper_tulip", [] {
+        return Pieces{Piece({S::Bar({0.5f, 0.90f}, {0.5f, 0.46f}, 0.05f)}, kLeaf, kFlat),
+                      Piece({{vec2(0.5f, 0.84f), vec2(0.28f, 0.60f), vec2(0.46f, 0.66f)}}, kMoss, 60.0f),
+                      Piece({{vec2(0.30f, 0.22f), vec2(0.40f, 0.30f), vec2(0.5f, 0.16f), vec2(0.60f, 0.30f), vec2(0.70f, 0.22f), vec2(0.66f, 0.46f), vec2(0.34f, 0.46f)}}, kGold, 90.0f)};
+    });
+    icon(common, "deco_paper_shrub", [] {
+        return Pieces{Piece({S::Ellipse({0.5f, 0.60f}, {0.38f, 0.26f}, 36)}, kMoss, 90.0f),
+                      Piece({S::Ellipse({0.5f, 0.46f}, {0.26f, 0.22f}, 36)}, kLeaf, 60.0f),
+                      Piece({S::Rect({0.44f, 0.82f}, {0.56f, 0.92f})}, kWood, kFlat)};
+    });
+    icon(common, "deco_paper_fence", [] {
+        Pieces p;
+        for (float x : {0.24f, 0.5f, 0.76f}) p.push_back(Piece({{vec2(x - 0.07f, 0.90f), vec2(x + 0.07f, 0.90f), vec2(x + 0.07f, 0.26f), vec2(x, 0.14f), vec2(x - 0.07f, 0.26f)}}, kCream, 90.0f));
+        p.push_back(Piece({S::Rect({0.10f, 0.40f}, {0.90f, 0.48f})}, kWood, kFlat));
+        p.push_back(Piece({S::Rect({0.10f, 0.66f}, {0.90f, 0.74f})}, kWood, kFlat));
+        return p;
+    });
+    icon(common, "deco_paper_buoy", [] {
+        return Pieces{Piece({S::Rect({0.10f, 0.74f}, {0.90f, 0.90f})}, kBlue, kFlat),
+                      Piece({S::Ellipse({0.5f, 0.66f}, {0.26f, 0.20f}, 36)}, kRed, 90.0f),
+                      Piece({S::Bar({0.5f, 0.50f}, {0.5f, 0.14f}, 0.04f)}, kWood, kFlat),
+                      Piece({{vec2(0.52f, 0.14f), vec2(0.80f, 0.22f), vec2(0.52f, 0.30f)}}, kCream, 30.0f)};
+    });
+    icon(common, "deco_paper_lilypad", [] {
+        return Pieces{Piece({S::Ellipse({0.5f, 0.66f}, {0.42f, 0.22f}, 36)}, kLeaf, 40.0f),
+                      Piece({S::Star({0.5f, 0.50f}, 0.20f, 0.08f, 6)}, kPink, 90.0f)};
+    });
     icon(common, "icon_habitat_grove", [] { return Tree(kMoss, false); });
     icon(common, "icon_habitat_orchard", [] { return Tree(kLeaf, true); });
     icon(common, "icon_habitat_meadow", [] {
@@ -613,7 +640,12 @@ std::vector<SpriteCatalogue::AssetSet> SpriteCatalogue::AssetSets() {
     AssetSet decoIcon{set, "decoIcon",
                       {{"default", "ui/common/deco_default"},
                        {"deco_paper_lantern", "ui/common/deco_paper_lantern"},
-                       {"flowerpot", "ui/common/deco_flowerpot"}}};
+                       {"flowerpot", "ui/common/deco_flowerpot"},
+                       {"deco_paper_tulip", "ui/common/deco_paper_tulip"},
+                       {"deco_paper_shrub", "ui/common/deco_paper_shrub"},
+                       {"deco_paper_fence", "ui/common/deco_paper_fence"},
+                       {"deco_paper_buoy", "ui/common/deco_paper_buoy"},
+                       {"deco_paper_lilypad", "ui/common/deco_paper_lilypad"}}};
     AssetSet shopPackage{set, "shopPackage",
                          {{"goldChestAd", "ui/common/icon_chest_gold"},
                           {"goldChestFree", "ui/common/icon_chest_gold"},
