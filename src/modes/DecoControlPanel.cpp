@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "modes/GameUISettings.h"
 #include "ui/DragUIControl.h"
 
 #include <algorithm>
@@ -35,6 +36,8 @@ std::string FloorText(float value) { return std::to_string(static_cast<long long
 void DecoControlPanel::Initialize() {
     if (Initialized()) return;
     ViewPanel::Initialize();
+    scaleMinValue = GameUISettings::DecoScaleMinValue();
+    scaleMaxValue = GameUISettings::DecoScaleMaxValue();
     Reset();
     if (DragUIControl* drag = dragUIControl.get()) {
         // Content cannot name the handle's own image as its drag area.

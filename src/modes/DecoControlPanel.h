@@ -4,19 +4,15 @@
 #include "engine/rx/Observable.h"
 #include "engine/rx/Subject.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "ui/DragUIControl.h"
 #include "ui/ViewPanel.h"
 
 #include <glm/vec2.hpp>
 
-namespace engine {
-class RectTransform;
-class Slider;
-class Text;
-}  // namespace engine
-
 namespace plyfold {
-
-class DragUIControl;
 
 // The move, turn and scale control of the decoration being placed: a drag handle that follows
 // the decoration on the screen and one slider that turns or scales it, remembering where each
@@ -37,8 +33,7 @@ public:
     bool scaleMode = false;
     float lastScaleValue = 0.5f;
     float lastRotateValue = 0.5f;
-    // The scale range of the slider (the game's UI settings' DecoScaleMinValue and
-    // DecoScaleMaxValue); decoration mode sets them before it opens the control.
+    // The scale range of the slider, taken from the game's UI settings at first use.
     float scaleMinValue = 0.8f;
     float scaleMaxValue = 1.2f;
 

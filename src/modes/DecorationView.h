@@ -2,6 +2,7 @@
 
 #include "modes/AnimalSelectedPanel.h"
 #include "modes/DecoControlPanel.h"
+#include "modes/SelectDecoPanel.h"
 #include "screens/TemplatedView.h"
 
 namespace plyfold {
@@ -17,6 +18,7 @@ public:
     static constexpr int CLEANING = 4;
 
     // None when the page is of another class.
+    SelectDecoPanel* GetSelectDecoPanel() const { return dynamic_cast<SelectDecoPanel*>(GetPanel(SELECT_DECO)); }
     DecoControlPanel* GetDecoControlPanel() const { return dynamic_cast<DecoControlPanel*>(GetPanel(DECO_CONTROL)); }
     AnimalSelectedPanel* GetAnimalSelectedPanel() const {
         return dynamic_cast<AnimalSelectedPanel*>(GetPanel(ANIMAL_SELECTED));

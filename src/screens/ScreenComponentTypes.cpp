@@ -29,6 +29,7 @@
 #include "modes/PhotoStudioManager.h"
 #include "modes/PhotographyMode.h"
 #include "modes/PhotographyView.h"
+#include "modes/SelectDecoPanel.h"
 
 namespace plyfold {
 
@@ -53,6 +54,7 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<AnimalSelectedPanel>("plyfold.AnimalSelectedPanel");
     engine::ComponentTypes::Register<DecoControlPanel>("plyfold.DecoControlPanel");
     engine::ComponentTypes::Register<DecorationView>("plyfold.DecorationView");
+    engine::ComponentTypes::Register<SelectDecoPanel>("plyfold.SelectDecoPanel");
 }
 
 }  // namespace plyfold
