@@ -48,6 +48,16 @@
 #include "screens/QuestPopupPanel.h"
 #include "screens/ShopPackagePopupPanel.h"
 #include "screens/ShopPanel.h"
+// Photo mode, the photo studio and the decoration view.
+#include "modes/AnimalSelectedPanel.h"
+#include "modes/CameraCapture.h"
+#include "modes/CameraControlPanel.h"
+#include "modes/DecoControlPanel.h"
+#include "modes/DecorationView.h"
+#include "modes/PhotoStudioManager.h"
+#include "modes/PhotographyMode.h"
+#include "modes/PhotographyView.h"
+#include "modes/SelectDecoPanel.h"
 
 namespace plyfold {
 
@@ -93,6 +103,16 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<QuestPopupPanel>("plyfold.QuestPopupPanel");
     engine::ComponentTypes::Register<ShopPackagePopupPanel>("plyfold.ShopPackagePopupPanel");
     engine::ComponentTypes::Register<ShopPanel>("plyfold.ShopPanel");
+    // Photo mode, the photo studio and the decoration view.
+    engine::ComponentTypes::Register<PhotographyView>("plyfold.PhotographyView");
+    engine::ComponentTypes::Register<CameraControlPanel>("plyfold.CameraControlPanel");
+    engine::ComponentTypes::Register<CameraCapture>("plyfold.CameraCapture");
+    engine::ComponentTypes::Register<PhotographyMode>("plyfold.PhotographyMode");
+    engine::ComponentTypes::Register<PhotoStudioManager>("plyfold.PhotoStudioManager");
+    engine::ComponentTypes::Register<AnimalSelectedPanel>("plyfold.AnimalSelectedPanel");
+    engine::ComponentTypes::Register<DecoControlPanel>("plyfold.DecoControlPanel");
+    engine::ComponentTypes::Register<DecorationView>("plyfold.DecorationView");
+    engine::ComponentTypes::Register<SelectDecoPanel>("plyfold.SelectDecoPanel");
 }
 
 }  // namespace plyfold
