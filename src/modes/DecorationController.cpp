@@ -1,4 +1,6 @@
 #include "modes/DecorationController.h"
+#include "modes/DecorationViewController.h"
+#include "modes/DecorationView.h"
 
 #include "animals/PlyfoldAnimalData.h"
 #include "animals/PlyfoldAnimalEntity.h"
@@ -130,6 +132,8 @@ void DecorationController::Initialiaze() {
             if (self) self->OnSelectableTapped(tapped);
         }));
     SubscribeHabitatHooks();
+    // The mode's pages: their controller fills in the view hooks when it starts.
+    if (ViewManager::Exists()) ViewManager::Instance()->GetViewController<DecorationView, DecorationViewController>();
 }
 
 void DecorationController::SubscribeHabitatHooks() {

@@ -37,7 +37,9 @@ const HabitatConfig* HabitatUnlockPanel::habitatConfig() const {
 
 void HabitatUnlockPanel::Setup(const HabitatConfig& habitat, engine::Transform* island, engine::Transform* animalPoint) {
     habitatId_ = habitat.id;
-    if (auto* resources = UIResourceManager::Instance())
+    // Icons come from the running game's resource manager; a world without one (a test of the
+    // world alone) shows the marker without them.
+    if (auto* resources = UIResourceManager::Exists() ? UIResourceManager::Instance() : nullptr)
         if (auto set = resources->LoadHabitatAssetSet(habitat.assetId())) {
             SetIcon(set->icon(), 0);
             SetIcon(set->Get<engine::Sprite>("plyfoldIcon"), 1);

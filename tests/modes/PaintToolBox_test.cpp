@@ -100,7 +100,8 @@ TEST_F(PaintToolBoxTest, ChoosingARealEquipmentItemReportsItsIdAndPosition) {
     box->OnEquipmentCellClicked(7);
 
     ASSERT_EQ(analytics.Count("customization_equip"), 1u);
-    const auto& params = *analytics.Events().back().parameters;
+    const auto events = analytics.Events();
+    const auto& params = *events.back().parameters;
     EXPECT_EQ(*params.find("id"), "no_such_equipment");
     // No equipment record of that id: the position is sent empty.
     EXPECT_EQ(*params.find("position"), "");

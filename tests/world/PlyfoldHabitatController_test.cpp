@@ -45,10 +45,10 @@ TEST_F(HabitatSceneTest, ANewGameShowsTheFirstAreaAndTheMarkerOfHabitatOne) {
     EXPECT_EQ(plyfold::PlyfoldBoxManager::Instance()->boxDict.Count(), 1u);
     // The island does not stand yet: the marker hangs at the landmark's anchor of its slot.
     EXPECT_EQ(panel->habitatId(), "habitat_meadow");
-    ASSERT_NE(panel->anchor(), nullptr);
-    EXPECT_EQ(panel->anchor()->name(), "landmark_ui_create_1");
+    ASSERT_NE(panel->targetHabitat(), nullptr);
+    EXPECT_EQ(panel->targetHabitat()->name(), "landmark_ui_create_1");
     EXPECT_TRUE(panel->unlockButtonShown());
-    EXPECT_EQ(panel->addAnimalAnchor()->name(), "animal_point");
+    EXPECT_EQ(panel->animalCreatePoint()->name(), "animal_point");
     EXPECT_TRUE(world.HasNextUnlockMarker());
 }
 
@@ -71,8 +71,8 @@ TEST_F(HabitatSceneTest, ARestartRestoresEveryOwnedStageAtOnceWithoutSequenceOrS
     EXPECT_EQ(world.habitatLastLevelDict.at("habitat_meadow"), std::make_pair(3, 1));
     // The next habitat stands on a standing island: its anchor is the island's own marker.
     EXPECT_EQ(panel->habitatId(), "habitat_grove");
-    EXPECT_EQ(panel->anchor()->name(), "landmark_ui_create_1");
-    EXPECT_EQ(panel->anchor()->transform().parent()->parent()->gameObject()->name(), "landmark");
+    EXPECT_EQ(panel->targetHabitat()->name(), "landmark_ui_create_1");
+    EXPECT_EQ(panel->targetHabitat()->transform().parent()->parent()->gameObject()->name(), "landmark");
     (void)logs;
 }
 
@@ -80,8 +80,8 @@ TEST_F(HabitatSceneTest, TheSecondHabitatOfAStandingIslandIsAnchoredAtTheIslands
     Own("habitat_meadow");
     auto& world = StartWorld();
     EXPECT_EQ(panel->habitatId(), "habitat_pond");
-    ASSERT_NE(panel->anchor(), nullptr);
-    EXPECT_EQ(panel->anchor()->name(), "island_ui_create_2");
+    ASSERT_NE(panel->targetHabitat(), nullptr);
+    EXPECT_EQ(panel->targetHabitat()->name(), "island_ui_create_2");
     EXPECT_EQ(world.GetPlyfoldIsland("island_spring")->GetUIUnlockMarker(*plyfold::GameConfigManager::Instance().habitatConfig["habitat_pond"])
                   ->gameObject()
                   ->name(),
@@ -97,7 +97,7 @@ TEST_F(HabitatSceneTest, AnUnavailableNextHabitatLeavesOnlyTheAddAnimalAnchor) {
     EXPECT_TRUE(logs.Contains("Marker is null for habitat habitat_cliff"));
     EXPECT_TRUE(panel->habitatId().empty());
     EXPECT_FALSE(panel->unlockButtonShown());
-    EXPECT_EQ(panel->addAnimalAnchor()->name(), "animal_point");
+    EXPECT_EQ(panel->animalCreatePoint()->name(), "animal_point");
 }
 
 TEST_F(HabitatSceneTest, UnlockingTheFirstHabitatPlaysItsSequenceAndMovesTheMarkerOn) {
@@ -131,7 +131,7 @@ TEST_F(HabitatSceneTest, UnlockingTheFirstHabitatPlaysItsSequenceAndMovesTheMark
     EXPECT_EQ(popups, std::vector<int>{PlyfoldHabitatController::PopupUnlockComplete});
     EXPECT_TRUE(plyfold::WorldCameraMoves::controlEnabled());
     EXPECT_EQ(panel->habitatId(), "habitat_pond");
-    EXPECT_EQ(panel->anchor()->name(), "island_ui_create_2");
+    EXPECT_EQ(panel->targetHabitat()->name(), "island_ui_create_2");
     EXPECT_EQ(world.LastHabitatIndex, 1);
 }
 

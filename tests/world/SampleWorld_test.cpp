@@ -107,8 +107,8 @@ TEST_F(SampleWorldTest, UnlockEvolveAndRestartTheFirstHabitat) {
     EXPECT_EQ(plyfold::PlyfoldBoxManager::Instance()->boxDict.Count(), 1u);
     EXPECT_TRUE(world().islandObjects.empty());
     EXPECT_EQ(panel->habitatId(), "habitat_meadow");
-    ASSERT_NE(panel->anchor(), nullptr);
-    EXPECT_EQ(panel->anchor()->name(), "landmark_ui_create_point1");
+    ASSERT_NE(panel->targetHabitat(), nullptr);
+    EXPECT_EQ(panel->targetHabitat()->name(), "landmark_ui_create_point1");
 
     // The first unlock: the camera goes to the island at the area's island zoom, the island
     // folds up with its island-wide props and the habitat's first stage, the marker moves on.
@@ -129,7 +129,7 @@ TEST_F(SampleWorldTest, UnlockEvolveAndRestartTheFirstHabitat) {
     EXPECT_EQ(unlocked.count("habitat_meadow_lv2"), 0u);
     EXPECT_EQ(unlocked.count("tree"), 3u);
     EXPECT_EQ(panel->habitatId(), "habitat_pond");
-    EXPECT_EQ(panel->anchor()->name(), "island_ui_create_point2");
+    EXPECT_EQ(panel->targetHabitat()->name(), "island_ui_create_point2");
 
     // An evolution: the next stage stands.
     Give("HEART", 1000000);
