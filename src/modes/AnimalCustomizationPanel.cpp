@@ -13,6 +13,7 @@
 #include "painting/daubwork/DaubInputManager.h"
 #include "painting/daubwork/DaubStateManager.h"
 #include "engine/assets/Sprite.h"
+#include "engine/scene/GameObject.h"
 #include "modes/AdjustUIControlBase.h"
 #include "modes/AnimalCustomizationStickerControl.h"
 #include "modes/ModePanelUtils.h"

@@ -14,6 +14,7 @@
 #include "engine/render/ImageEncoding.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/scene/GameObject.h"
 
 namespace plyfold {
 

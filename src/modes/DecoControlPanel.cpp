@@ -1,6 +1,7 @@
 #include "modes/DecoControlPanel.h"
 
 #include "engine/rx/Factories.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

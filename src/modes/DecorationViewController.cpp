@@ -9,6 +9,7 @@
 #include "modes/SelectDecoPanel.h"
 #include "animals/PlyfoldAnimalManager.h"
 #include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
 #include "painting/PlyfoldRenderManager.h"
 #include "screens/PopupViewController.h"
 #include "ui/ViewManager.h"

@@ -7,6 +7,7 @@
 #include "data/config/GameConfigManager.h"
 #include "engine/assets/Sprite.h"
 #include "engine/core/EnumInfo.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "modes/ModePanelUtils.h"
 #include "painting/CollectablePaintToolData.h"

@@ -9,6 +9,7 @@
 #include "data/config/GameConfigManager.h"
 #include "economy/UnlockConditionManager.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"

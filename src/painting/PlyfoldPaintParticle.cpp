@@ -1,5 +1,7 @@
 #include "painting/PlyfoldPaintParticle.h"
 
+#include "engine/scene/GameObject.h"
+
 namespace plyfold {
 
 void PlyfoldPaintParticle::OnCreated() {

@@ -1,6 +1,7 @@
 #include "painting/PlyfoldPaintPreview.h"
 
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "painting/PlyfoldHitScreen.h"
 #include "painting/PlyfoldPainter.h"

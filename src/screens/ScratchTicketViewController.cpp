@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/scene/GameObject.h"
 #include "foundation/NumberUtil.h"
 #include "modes/PlyfoldScratchTicketMode.h"
 #include "modes/config/ScratchTicketConfig.h"
