@@ -542,20 +542,29 @@ void DecorationController::StartPaintDeco() {
     copyRenderer->set_shadowCastingMode(engine::ShadowCastingMode::Off);
     copy->AddComponent<engine::MeshFilter>()->set_sharedMesh(mesh);
     copy->set_layer(GlobalVar::Layers::PaintableLayer());
-    paintingTarget = copy;
     const DecoConfig* config = GameConfigManager::Instance().decoConfig[deco->DecoId];
-    if (painterHooks.startPaint) painterHooks.startPaint(copy, deco->RenderId, false, config ? config->iconRenderId : std::string());
-    if (viewHooks.showPaintingBG) viewHooks.showPaintingBG();
-    if (CameraControl::Exists()) CameraControl::Instance()->SetActiveCamera(false);
-    SetState(DecoState::PrintDeco);
+    BeginPainting(copy, deco->RenderId, false, config ? config->iconRenderId : std::string(), DecoState::PrintDeco);
 }
 
-void DecorationController::EndPaintDeco() {
+void DecorationController::BeginPainting(engine::GameObject* copy, const std::string& renderId, bool animal,
+                                         const std::string& iconRenderId, DecoState state) {
+    paintingTarget = copy;
+    if (painterHooks.startPaint) painterHooks.startPaint(copy, renderId, animal, iconRenderId);
+    if (viewHooks.showPaintingBG) viewHooks.showPaintingBG();
+    if (CameraControl::Exists()) CameraControl::Instance()->SetActiveCamera(false);
+    SetState(state);
+}
+
+void DecorationController::EndPainting() {
     if (engine::GameObject* copy = paintingTarget.get()) engine::Destroy(copy);
     paintingTarget = nullptr;
     if (painterHooks.endPaint) painterHooks.endPaint();
     if (viewHooks.showDefaultBG) viewHooks.showDefaultBG();
     if (CameraControl::Exists()) CameraControl::Instance()->SetActiveCamera(true);
+}
+
+void DecorationController::EndPaintDeco() {
+    EndPainting();
     PlyfoldDeco* deco = SelectedDeco();
     if (!deco) {
         engine::Log::Error("Selected deco is null");
@@ -589,22 +598,14 @@ void DecorationController::StartEditAnimal() {
     }
     copy->AddComponent<engine::MeshFilter>()->set_sharedMesh(skinned->sharedMesh());
     copy->set_layer(GlobalVar::Layers::PaintableLayer());
-    paintingTarget = copy;
     std::string iconRenderId;
     if (const auto& data = entity->Data())
         if (const PlyfoldAnimalConfig* config = data->config()) iconRenderId = config->iconRenderId();
-    if (painterHooks.startPaint) painterHooks.startPaint(copy, entity->RenderId(), true, iconRenderId);
-    if (viewHooks.showPaintingBG) viewHooks.showPaintingBG();
-    if (CameraControl::Exists()) CameraControl::Instance()->SetActiveCamera(false);
-    SetState(DecoState::EditAnimal);
+    BeginPainting(copy, entity->RenderId(), true, iconRenderId, DecoState::EditAnimal);
 }
 
 void DecorationController::EndEditAnimal() {
-    if (engine::GameObject* copy = paintingTarget.get()) engine::Destroy(copy);
-    paintingTarget = nullptr;
-    if (painterHooks.endPaint) painterHooks.endPaint();
-    if (viewHooks.showDefaultBG) viewHooks.showDefaultBG();
-    if (CameraControl::Exists()) CameraControl::Instance()->SetActiveCamera(true);
+    EndPainting();
     SetState(DecoState::Select);
 }
 

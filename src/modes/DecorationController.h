@@ -133,6 +133,10 @@ protected:
     void Teardown() override;
 
 private:
+    // The painter takes a copy of the chosen model: the backdrop and the world camera switch with it.
+    void BeginPainting(engine::GameObject* copy, const std::string& renderId, bool animal, const std::string& iconRenderId,
+                       DecoState state);
+    void EndPainting();
     engine::rx::ReactiveProperty<DecoState>& stateProperty() const;
     void SetState(DecoState state) { stateProperty().SetValue(state); }
     void OnSelectableTapped(engine::GameObject* tapped);
