@@ -7,8 +7,10 @@
 #include "painting/SpecialPaintFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 namespace plyfold {
@@ -138,7 +140,44 @@ void PlyfoldPaintableTextureCache::SingletonInitialize() {
     }
     // Folder order differs between devices; a fixed order keeps start-up the same everywhere.
     std::sort(paths.begin(), paths.end());
-    for (const std::string& path : paths) CreateTextureFromData(path);
+    LoadAll(paths);
+}
+
+void PlyfoldPaintableTextureCache::LoadAll(const std::vector<std::string>& paths) {
+    // A player with a few hundred painted animals has four files each: decoding them one after
+    // another held the start-up for a quarter of a second. The files are read here (the reader
+    // logs), decoded on worker threads (pure work, no logging, no engine objects), and turned into
+    // textures back here, in the sorted order.
+    std::vector<std::optional<std::vector<uint8_t>>> pngs;
+    pngs.reserve(paths.size());
+    for (const std::string& path : paths) pngs.push_back(PaintFile::Read(path));
+    std::vector<std::optional<engine::Texture2D::DecodedPixels>> decoded(paths.size());
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < pngs.size(); i = next++)
+            if (pngs[i]) decoded[i] = engine::Texture2D::DecodePixels(*pngs[i]);
+    };
+    const size_t helpers = std::min<size_t>({std::max(1u, std::thread::hardware_concurrency()) - 1, 7, paths.size() / 16});
+    std::vector<std::thread> threads;
+    threads.reserve(helpers);
+    try {
+        for (size_t t = 0; t < helpers; ++t) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No more threads to be had: this thread decodes what is left.
+    }
+    work();
+    for (std::thread& thread : threads) thread.join();
+    for (size_t i = 0; i < paths.size(); ++i) {
+        if (!pngs[i]) continue;
+        if (!decoded[i]) {
+            engine::Log::Error("[PlyfoldPaint] Paint file " + paths[i] + " holds no picture");
+            continue;
+        }
+        auto texture = std::make_shared<engine::Texture2D>(std::filesystem::path(paths[i]).stem().string(), decoded[i]->width,
+                                                           decoded[i]->height, std::move(decoded[i]->rgba));
+        texture->set_mipmaps(false);
+        cache.Set(paths[i], texture);
+    }
 }
 
 }  // namespace plyfold

@@ -58,6 +58,8 @@ public:
     static std::optional<PlyfoldSpecialPaintData> LoadSpecialPaintFile(const std::string& fullPath);
 
     void SingletonInitialize() override;
+    // Reads, decodes and caches the given paint files (start-up's bulk load).
+    void LoadAll(const std::vector<std::string>& paths);
 
 private:
     std::optional<std::string> saveFilePath_;

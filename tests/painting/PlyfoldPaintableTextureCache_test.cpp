@@ -46,6 +46,33 @@ TEST_F(PaintableTextureCacheTest, StartUpLoadsEveryPaintAndIconFileButNoSpecialP
     EXPECT_TRUE(log.Contains("save serialization error"));
 }
 
+// Enough files for the decoding to be shared out between threads: each texture must still get
+// its own file's pixels, and a framed file whose picture is broken is skipped alone.
+TEST_F(PaintableTextureCacheTest, AStartUpWithManyPaintFilesGivesEachTextureItsOwnPicture) {
+    constexpr int kFiles = 100;
+    std::vector<std::string> paths;
+    for (int i = 0; i < kFiles; ++i) {
+        paths.push_back(DataPath("p" + std::to_string(100 + i) + ".paint"));
+        std::vector<uint8_t> png = Png(3 + i % 5, 2, static_cast<uint8_t>(i));
+        if (i == 41) png.resize(png.size() / 2);  // framed correctly, but the picture is cut short
+        ASSERT_TRUE(PaintFile::Write(paths.back(), png));
+    }
+
+    EXPECT_EQ(cache().cache.Count(), static_cast<size_t>(kFiles - 1));
+    for (int i = 0; i < kFiles; ++i) {
+        std::shared_ptr<engine::Texture2D> texture = cache().Find(paths[i]);
+        if (i == 41) {
+            EXPECT_FALSE(texture);
+            continue;
+        }
+        ASSERT_TRUE(texture) << paths[i];
+        EXPECT_EQ(texture->width(), 3 + i % 5);
+        EXPECT_EQ(texture->pixels()[0], i);
+        EXPECT_EQ(texture->name(), "p" + std::to_string(100 + i));
+    }
+    EXPECT_TRUE(log.Contains("p141.paint holds no picture"));
+}
+
 TEST_F(PaintableTextureCacheTest, ASaveRefreshesTheCachedTextureInPlaceEvenWhenItsSizeChanges) {
     const std::string path = cache().GetSaveTextureFullPath(*PlyfoldPaintableTextureCache::PaintFileName(kCatId, 1, "_PaintableBackTex"));
     EXPECT_EQ(path, DataPath(kCatId + "_1__PaintableBackTex.paint"));

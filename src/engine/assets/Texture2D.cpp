@@ -79,21 +79,27 @@ Texture2D::Texture2D(std::string name, int width, int height, std::vector<uint8_
         throw ArgumentException("A texture needs width * height * 4 bytes of pixels.");
 }
 
-std::shared_ptr<Texture2D> Texture2D::Decode(std::string name, std::span<const uint8_t> encoded) {
-    if (encoded.empty() || encoded.size() > static_cast<size_t>(INT_MAX)) return nullptr;
-    if (!PngChunksFit(encoded) || !JpegTablesFit(encoded)) return nullptr;
+std::optional<Texture2D::DecodedPixels> Texture2D::DecodePixels(std::span<const uint8_t> encoded) {
+    if (encoded.empty() || encoded.size() > static_cast<size_t>(INT_MAX)) return std::nullopt;
+    if (!PngChunksFit(encoded) || !JpegTablesFit(encoded)) return std::nullopt;
     int w = 0, h = 0, channels = 0;
     // The header's size is checked before anything is decoded: a few bytes claiming a huge image
     // from a bundle must not allocate gigabytes.
-    if (!stbi_info_from_memory(encoded.data(), static_cast<int>(encoded.size()), &w, &h, &channels)) return nullptr;
+    if (!stbi_info_from_memory(encoded.data(), static_cast<int>(encoded.size()), &w, &h, &channels)) return std::nullopt;
     if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide ||
         static_cast<int64_t>(w) * static_cast<int64_t>(h) > kMaxPixels)
-        return nullptr;
+        return std::nullopt;
     stbi_uc* data = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()), &w, &h, &channels, 4);
-    if (!data) return nullptr;
-    std::vector<uint8_t> rgba(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    if (!data) return std::nullopt;
+    DecodedPixels decoded{w, h, std::vector<uint8_t>(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4)};
     stbi_image_free(data);
-    return std::make_shared<Texture2D>(std::move(name), w, h, std::move(rgba));
+    return decoded;
+}
+
+std::shared_ptr<Texture2D> Texture2D::Decode(std::string name, std::span<const uint8_t> encoded) {
+    std::optional<DecodedPixels> decoded = DecodePixels(encoded);
+    if (!decoded) return nullptr;
+    return std::make_shared<Texture2D>(std::move(name), decoded->width, decoded->height, std::move(decoded->rgba));
 }
 
 void Texture2D::Reinitialize(int width, int height) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +25,15 @@ public:
     // A PNG (or any image stb_image reads) decoded to RGBA; nullptr when the bytes are no image
     // or the image is larger than the limits above.
     static std::shared_ptr<Texture2D> Decode(std::string name, std::span<const uint8_t> encoded);
+
+    // The pixels of an encoded image, with the same checks as Decode, without making a texture:
+    // safe to call from worker threads (textures themselves are made on the main thread).
+    struct DecodedPixels {
+        int width = 0;
+        int height = 0;
+        std::vector<uint8_t> rgba;
+    };
+    static std::optional<DecodedPixels> DecodePixels(std::span<const uint8_t> encoded);
 
     std::string AssetTypeName() const override { return "Texture2D"; }
     int width() const override { return width_; }

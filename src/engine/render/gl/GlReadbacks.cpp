@@ -3,7 +3,6 @@
 #include "engine/render/AsyncReadbackRequest.h"
 #include "engine/render/gl/GlPixelConversion.h"
 
-#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -40,12 +39,22 @@ void GlReadbacks::Finish(Pending& p) {
     glBindBuffer(GL_PIXEL_PACK_BUFFER, p.buffer);
     const void* mapped = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT);
     std::vector<uint8_t> pixels;
+    bool flipped = false;
     if (mapped) {
         if (p.halfFloat) {
             pixels = GlPixelConversion::FloatsToRgba8(static_cast<const float*>(mapped), count);
         } else {
-            pixels.resize(bytes);
-            std::memcpy(pixels.data(), mapped, bytes);
+            // Rows are copied bottom-up straight out of the mapping: one pass over the picture
+            // instead of zero-filling, copying and flipping it (three passes over 4 MB for a
+            // 1024-pixel square, all on the main thread).
+            const size_t rowBytes = static_cast<size_t>(r.width) * 4;
+            const auto* source = static_cast<const uint8_t*>(mapped);
+            pixels.reserve(bytes);
+            for (int y = r.height - 1; y >= 0; --y) {
+                const uint8_t* row = source + static_cast<size_t>(y) * rowBytes;
+                pixels.insert(pixels.end(), row, row + rowBytes);
+            }
+            flipped = true;
         }
         glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
     }
@@ -58,7 +67,7 @@ void GlReadbacks::Finish(Pending& p) {
         p.request->Fail("the pixel buffer could not be mapped");
         return;
     }
-    GlPixelConversion::FlipRows(pixels, r.width, r.height);
+    if (!flipped) GlPixelConversion::FlipRows(pixels, r.width, r.height);
     p.request->Complete(std::move(pixels));
 }
 
