@@ -133,11 +133,21 @@ TEST_F(PopupPointer, TheSecondButtonAndTheCloseButtonAnswerNo) {
     ASSERT_TRUE(no.IsCompleted());
     EXPECT_FALSE(no.GetResult());
 
+    // A message dialog offers no close button; a dialog that may be cancelled does, and that
+    // button calls no callback.
     int calls = 0;
     popup->ShowMsgPopup(PopupViewController::MsgPopupType::Message, "b", [&](bool) { ++calls; }, true);
     Frames(3);
     Tap(kCloseButton);
-    EXPECT_EQ(calls, 0) << "a close button calls no callback";
+    EXPECT_EQ(popup->CurrentPage(), PopupView::MSG_POPUP) << "nothing to tap where the close button would be";
+    Tap(kFirstButton);
+    EXPECT_EQ(calls, 1);
+    Frames(30);
+
+    popup->ShowConfirmationPopup("c", "btn_ok", "btn_cancel", true, [&](bool) { ++calls; }, true);
+    Frames(3);
+    Tap(kCloseButton);
+    EXPECT_EQ(calls, 1) << "a close button calls no callback";
     EXPECT_TRUE(popup->history().empty());
 }
 
