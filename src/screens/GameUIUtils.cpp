@@ -2,6 +2,9 @@
 
 #include "data/config/GameConfigManager.h"
 #include "economy/GameFormula.h"
+#include "engine/rx/CompositeDisposable.h"
+#include "services/RewardedAdManager.h"
+#include "ui/ViewPanel.h"
 #include "world/HabitatCurrencyGeneratorData.h"
 #include "world/config/HabitatConfig.h"
 #include "world/config/HabitatMultiplierConfig.h"
@@ -23,6 +26,18 @@ engine::BigInteger GameUIUtils::Habitat::CalculateUpgradeEffectValue(const Habit
     const int level = data.incomeLevel.Value();
     return GameFormula::Habitat::CalculateIncome(*config, level + count).value -
            GameFormula::Habitat::CalculateIncome(*config, level).value;
+}
+
+engine::rx::Disposable GameUIUtils::UIElement::SetupRewardedAdButtonSubscription(ViewPanel& page, const std::string& placement,
+                                                                              std::function<void()> action) {
+    engine::Ref<ViewPanel> owner(&page);
+    auto run = [owner, placement, action = std::move(action)](const RewardedAdManager::AdEventArgs& args) {
+        if (owner && args.PlacementId == placement && action) action();
+    };
+    auto group = std::make_shared<engine::rx::CompositeDisposable>();
+    group->Add(RewardedAdManager::didPreloadAsObservable().Subscribe(run));
+    group->Add(RewardedAdManager::didStartAsObservable().Subscribe(run));
+    return engine::rx::Disposable([group] { group->Dispose(); });
 }
 
 }  // namespace plyfold

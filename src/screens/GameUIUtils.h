@@ -1,10 +1,15 @@
 #pragma once
 
 #include "engine/core/BigInteger.h"
+#include "engine/rx/Disposable.h"
+
+#include <functional>
+#include <string>
 
 namespace plyfold {
 
 struct HabitatCurrencyGeneratorData;
+class ViewPanel;
 
 // Questions the feature pages and the HUD ask about the player's things.
 class GameUIUtils {
@@ -16,6 +21,14 @@ public:
         // The extra income per payout after `count` more income levels; 0 for a habitat without
         // its table record.
         static engine::BigInteger CalculateUpgradeEffectValue(const HabitatCurrencyGeneratorData& data, int count);
+    };
+
+    class UIElement {
+    public:
+        // Runs `action` whenever the advert of the placement is loaded or opens, while the page
+        // lives and until the returned handle is disposed.
+        static engine::rx::Disposable SetupRewardedAdButtonSubscription(ViewPanel& page, const std::string& placement,
+                                                                       std::function<void()> action);
     };
 };
 

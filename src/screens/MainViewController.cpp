@@ -35,6 +35,7 @@
 #include "foundation/NumberUtil.h"
 #include "services/VxQuestionnaireBridge.h"
 #include "modes/DecorationController.h"
+#include "modes/PlyfoldScratchTicketMode.h"
 #include "screens/BackButtonHandler.h"
 #include "screens/DisplayValueManager.h"
 #include "screens/GameUIUtils.h"
@@ -164,6 +165,15 @@ void MainViewController::Initialize() {
             if (self && tick.timeLeft.TotalSeconds() <= 0) self->UpdateExplorationBadge();
         }));
         UpdateExplorationBadge();
+    }
+
+    // The scratch-ticket badge counts the kinds with a ticket left, after every refresh pass and
+    // play start.
+    if (auto* tickets = PlyfoldScratchTicketMode::Instance()) {
+        lifetime_.Add(tickets->OnRefreshScratchTicket.Subscribe([self](bool) {
+            if (self) self->UpdateScratchTicketBadge();
+        }));
+        UpdateScratchTicketBadge();
     }
 
     StartPendingPopupChecks();
@@ -602,6 +612,11 @@ void MainViewController::UpdateExplorationBadge() {
     auto* explorations = PlyfoldExplorationManager::Exists() ? PlyfoldExplorationManager::Instance() : nullptr;
     const bool ready = explorations && (explorations->AnyFreeExplorationArea() || explorations->AnyCompletedExplorationArea());
     SetNotification(I(Noti::Exploration), ready ? 1 : 0);
+}
+
+void MainViewController::UpdateScratchTicketBadge() {
+    auto* tickets = PlyfoldScratchTicketMode::Exists() ? PlyfoldScratchTicketMode::Instance() : nullptr;
+    SetNotification(I(Noti::ScratchTicket), tickets ? tickets->AnyScratchTicketAvailable() : 0);
 }
 
 void MainViewController::UpdateCollectionBadge() {

@@ -77,6 +77,7 @@ private:
     void UpdateShopBadge();
     void UpdateExplorationBadge();
     void UpdateCollectionBadge();
+    void UpdateScratchTicketBadge();
     void StartPendingPopupChecks();
     void SubscribeIncomeLevels();
     // The result page of a delivered package, then the counters released.

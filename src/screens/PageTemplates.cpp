@@ -28,9 +28,14 @@ void PageTemplates::Fill(View& view, const std::vector<std::string>& templatePat
             continue;
         }
         panel->pageId = static_cast<int>(id);
-        // A placed page waits hidden until it is shown: templates are authored visible, and a page
-        // nobody opens (the terms page of a player who accepted them) must not stand on screen.
-        if (!panel->IsShowing()) panel->SetCanvasAlpha(0.0f);
+        // A placed page waits hidden until it is shown: templates may be authored visible, and a
+        // page nobody opens (the terms page of a player who accepted them) must neither stand on
+        // screen nor take the taps meant for the layers below it.
+        if (!panel->IsShowing()) {
+            panel->SetCanvasAlpha(0.0f);
+            panel->SetCanvasInteractable(false);
+            panel->SetCanvasBlocksRaycasts(false);
+        }
         view.ViewPanels[id] = panel;
     }
 }

@@ -1,5 +1,6 @@
 #include "screens/ScratchTicketCellSource.h"
 
+#include "app/GlobalVar.h"
 #include "app/UIResourceManager.h"
 #include "data/config/GameConfigManager.h"
 #include "economy/DeviceTimeManager.h"
@@ -9,9 +10,11 @@
 #include "economy/config/UnlockConditionConfig.h"
 #include "engine/rx/FrameStreams.h"
 #include "foundation/RandomUtil.h"
+#include "engine/scene/GameObject.h"
 #include "foundation/StringFormat.h"
 #include "modes/PlyfoldScratchTicketMode.h"
 #include "modes/config/ScratchTicketConfig.h"
+#include "services/AdButtonControl.h"
 #include "ui/MultiItemCell.h"
 #include "ui/UIElementCell.h"
 
@@ -145,6 +148,10 @@ void ScratchTicketCellSource::SetupCell(int cellIndex, UIElementCell* cell) {
         if (auto* items = dynamic_cast<MultiItemCell*>(cell)) items->SetItems(GetGachaItemList(PlyfoldScratchTicketMode::gachaConfig(config)));
     cell->SetSwitch(static_cast<int>(pattern), kPatternSwitch);
     if (pattern == Locked || pattern == Playable) cell->SetText(descKey, kDescText);
+    // The video ticket's button (button 1 of the cell) shows the advert's readiness or the coupons.
+    if (pattern == VideoTicket)
+        if (auto* control = cell->gameObject()->GetComponentInChildren<AdButtonControl>(true))
+            control->Setup(GlobalVar::AdPlacementId::ScratchTicketNew, false);
 }
 
 std::vector<VirtualItem> ScratchTicketCellSource::GetGachaItemList(const GachaConfig* gacha) {

@@ -3,6 +3,9 @@
 #include "app/GlobalVar.h"
 #include "app/UIResourceManager.h"
 #include "modes/config/ScratchTicketConfig.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "services/AdButtonControl.h"
 #include "services/RewardedAdManager.h"
 
 namespace plyfold {
@@ -17,6 +20,15 @@ void ScratchTicketPanel::Setup(const ScratchTicketConfig& config) {
     totalPicked_ = 0;
     rewardIdx_ = -1;
     SetButtonState(kScratching);
+    if (AdButtonControl* control = adButtonControl()) control->Setup(GlobalVar::AdPlacementId::ScratchTicketSlot, false);
+}
+
+AdButtonControl* ScratchTicketPanel::adButtonControl() {
+    if (!adButtonControl_) {
+        engine::Button* button = panelButtons.size() > static_cast<size_t>(AdReward) ? panelButtons[static_cast<size_t>(AdReward)].get() : nullptr;
+        if (button) adButtonControl_ = button->gameObject()->GetComponentInChildren<AdButtonControl>(true);
+    }
+    return adButtonControl_.get();
 }
 
 void ScratchTicketPanel::SetMessage(const std::string& key) {

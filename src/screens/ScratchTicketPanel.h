@@ -10,6 +10,7 @@
 
 namespace plyfold {
 
+class AdButtonControl;
 struct ScratchTicketConfig;
 
 // The play page of a scratch ticket: it frames the ticket in its mask area, shows the kind's
@@ -47,6 +48,8 @@ public:
     void SetAdButtonText(const std::string& text) { SetText(text, kAdButtonText); }
     void SetAdButtonState(int state) { SetSwitch(state, kAdButtonStateSwitch); }
 
+    // The advert look of the video button (button 1), found on first use.
+    AdButtonControl* adButtonControl();
     engine::RectTransform* refSize() const { return maskRectTransform.get(); }
     const ScratchTicketConfig* TicketConfig() const { return ticketConfig_; }
     int buttonState() const { return buttonState_; }
@@ -64,6 +67,7 @@ public:
 private:
     void SetButtonState(int state);
 
+    engine::Ref<AdButtonControl> adButtonControl_;
     const ScratchTicketConfig* ticketConfig_ = nullptr;
     int32_t videoPickCount_ = 0;
     int32_t totalPicked_ = 0;

@@ -58,6 +58,7 @@
 #include "modes/PhotographyMode.h"
 #include "modes/PhotographyView.h"
 #include "modes/SelectDecoPanel.h"
+#include "services/AdButtonControl.h"
 
 namespace plyfold {
 
@@ -113,6 +114,8 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<DecoControlPanel>("plyfold.DecoControlPanel");
     engine::ComponentTypes::Register<DecorationView>("plyfold.DecorationView");
     engine::ComponentTypes::Register<SelectDecoPanel>("plyfold.SelectDecoPanel");
+    // Buttons priced in rewarded videos.
+    engine::ComponentTypes::Register<AdButtonControl>("plyfold.AdButtonControl");
 }
 
 }  // namespace plyfold

@@ -1,5 +1,6 @@
 #include "screens/ShopPageBindings.h"
 
+#include "app/GlobalVar.h"
 #include "app/UIResourceManager.h"
 #include "data/config/GameConfigManager.h"
 #include "data/localization/LocalizationManager.h"
@@ -13,13 +14,19 @@
 #include "engine/core/Log.h"
 #include "engine/core/TimeSpan.h"
 #include "engine/rx/FrameStreams.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "foundation/NumberUtil.h"
 #include "screens/GachaInfoPanel.h"
+#include "screens/GameUIUtils.h"
 #include "screens/PopupView.h"
 #include "screens/PopupViewController.h"
 #include "screens/ShopPanel.h"
 #include "screens/VisualEffectViewController.h"
+#include "services/AdButtonControl.h"
 #include "services/RewardedAdManager.h"
+#include "tutorial/TutorialCheckpoint.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/ViewPanel.h"
 
 #include <cmath>
@@ -45,6 +52,12 @@ bool IsGachaGroup(const ShopPackageConfig& package) {
 }
 
 const ShopPackageConfig* GemChest() { return ShopManager::GemGachaPackageConfig(); }
+
+// The advert look of the offer page's advert chest button (button 1).
+AdButtonControl* AdChestButtonControl(ViewPanel& page) {
+    engine::Button* button = page.panelButtons.size() > 1 ? page.panelButtons[1].get() : nullptr;
+    return button ? button->GetComponent<AdButtonControl>() : nullptr;
+}
 
 // Integer switch 5 of the offer page: the advert chest's state.
 constexpr int kAdChestSwitch = 5;
@@ -117,6 +130,7 @@ engine::Task<void> ShopPageBindings::DirectPurchase(std::string packageId) {
 }
 
 void ShopPageBindings::EndOffer() {
+    adButtonFollowing_ = false;
     if (offerButtons_) offerButtons_->Dispose();
     if (offerTimers_) offerTimers_->Dispose();
     offerButtons_.reset();
@@ -131,17 +145,33 @@ void ShopPageBindings::ShowGachaPackagePopup() {
         engine::Log::Error("[PopupViewController] No gacha chest to offer.");
         return;
     }
-    // The tutorial's own advert chest waits for the tutorial system; the page offers the normal one.
-    ShowGachaPackagePopup(*shown, true, ShopManager::AD_GACHA_PACKAGE_ID);
+    // While the painting tutorial is part of the game, its own advert chest is offered until
+    // its purchase limit is reached.
+    const ShopPackageConfig* tutorialChest = ShopManager::TutorialGachaPackageConfig();
+    const bool tutorialOffer = TutorialManager::Exists() &&
+                               TutorialManager::Instance()->IsTutorialExist(TutorialCheckpoint::Dynamic_Paint) &&
+                               tutorialChest && shop->CheckPurchaseLimit(*tutorialChest);
+    ShowGachaPackagePopup(*shown, true, tutorialOffer ? ShopManager::TUTORIAL_GACHA_PACKAGE_ID : ShopManager::AD_GACHA_PACKAGE_ID);
 }
 
 void ShopPageBindings::UpdateAdButton(const std::string& adPackageId) {
     ViewPanel* page = popups_.genericView() ? popups_.genericView()->GetPanel(PopupView::ITEM_POPUP) : nullptr;
     const ShopPackageConfig* chest = GameConfigManager::Instance().shopPackageConfig[adPackageId];
     if (!page || !chest) return;
-    // An advert-paid chest shows its advert button look, which the advert button control gives
-    // once the advert service is built; a free one is free now.
-    if (chest->costType == VirtualItemCostType::Free) page->SetSwitch(kAdChestFree, kAdChestSwitch);
+    if (chest->costType == VirtualItemCostType::Free) {
+        page->SetSwitch(kAdChestFree, kAdChestSwitch);
+    } else if (AdButtonControl* control = AdChestButtonControl(*page)) {
+        control->Setup(GlobalVar::AdPlacementId::FreeGacha, false);
+    }
+    // From now on the look follows the advert's loads and opens, for as long as the offer stands.
+    if (offerButtons_ && !adButtonFollowing_) {
+        adButtonFollowing_ = true;
+        engine::Ref<PopupViewController> self(&popups_);
+        offerButtons_->Add(GameUIUtils::UIElement::SetupRewardedAdButtonSubscription(
+            *page, GlobalVar::AdPlacementId::FreeGacha, [self, adPackageId] {
+                if (self) self->shopPages().UpdateAdButton(adPackageId);
+            }));
+    }
 }
 
 void ShopPageBindings::StartAdChestCountdown(const std::string& adPackageId, const std::string& shownId) {

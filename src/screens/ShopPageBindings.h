@@ -25,7 +25,8 @@ public:
     engine::Task<void> DirectPurchase(std::string packageId);
     // The gacha offer page for `shown`, with the advert chest `adPackageId` when offered.
     void ShowGachaPackagePopup(const ShopPackageConfig& shown, bool showAdBtn, const std::string& adPackageId);
-    // The ticket chest when it can be paid, else the gem chest.
+    // The ticket chest when it can be paid, else the gem chest; the advert chest is the
+    // tutorial's while the painting tutorial exists and its chest is within its limit.
     void ShowGachaPackagePopup();
     // Ends the offer page's button and countdown groups.
     void EndOffer();
@@ -37,6 +38,8 @@ private:
     PopupViewController& popups_;
     std::shared_ptr<engine::rx::CompositeDisposable> offerButtons_;
     std::shared_ptr<engine::rx::CompositeDisposable> offerTimers_;
+    // The advert chest's look follows its advert's events in the button group of the offer.
+    bool adButtonFollowing_ = false;
 };
 
 }  // namespace plyfold

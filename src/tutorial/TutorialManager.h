@@ -3,8 +3,10 @@
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/Observable.h"
 #include "foundation/Singleton.h"
+#include "tutorial/TutorialCheckpoint.h"
 #include "tutorial/TutorialDataCollection.h"
 
+#include <set>
 #include <string>
 
 namespace plyfold {
@@ -28,6 +30,10 @@ public:
     engine::rx::Observable<std::string> OnAddTutorialFinishedDataAsObservable() const;
     // Whether a tutorial is being played; none is until the tutorials themselves exist.
     bool IsRunning() const { return false; }
+
+    // The checkpoints that have a tutorial; the tutorials themselves come with the runner.
+    std::set<TutorialCheckpoint> tutorialLookup;
+    bool IsTutorialExist(TutorialCheckpoint key) const { return tutorialLookup.contains(key); }
 
 protected:
     void Teardown() override;

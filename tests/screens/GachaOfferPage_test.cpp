@@ -7,6 +7,12 @@
 #include "engine/render/Camera.h"
 #include "screens/GachaPanel.h"
 #include "screens/GachaVisualController.h"
+#include "economy/ShopPackageData.h"
+#include "services/AdButtonControl.h"
+#include "support/FakeVideoRewardManager.h"
+#include "services/RewardedAdManager.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/GraphicColorSwitch.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +34,7 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         content.WriteTable("VirtualItemConfig", kRewards);
-        content.WriteTable("ShopPackageConfig", kPackages);
+        content.WriteTable("ShopPackageConfig", Packages());
         worldCam = engine::GameObject::Create("Main Camera")->AddComponent<engine::Camera>();
         engine::GameObject::Create("CameraRig")->AddComponent<CameraControl>()->camera = worldCam;
         auto* stageRoot = engine::GameObject::Create("Stage");
@@ -44,6 +50,8 @@ protected:
         pages[PopupView::GACHA_PANEL] = gacha;
         Frames(2);
     }
+
+    virtual const char* Packages() const { return kPackages; }
 
     static void SetGems(long amount) { CurrencyManager::Instance()->GetCurrency("GEM")->SetValue(engine::BigInteger(amount)); }
 
@@ -97,6 +105,114 @@ TEST_F(GachaOfferPage, BuyingClosesTheOfferAndRevealsThePullUntilTheGachaPageClo
     Frames(2);
     EXPECT_TRUE(popup->history().empty());
     EXPECT_TRUE(worldCam->enabled());
+}
+
+// The offer beside its advert chests: the normal one paid by a video of "freeGacha", the
+// tutorial's free one, bought at most once. The page's button 1 carries the advert look.
+constexpr const char* kAdvertChests = R"({"data":[
+  {"name":"goldChest","id":"goldChest","costType":"Currency","costMetadataId":"GEM","cost":"10","available":true,
+   "showInShop":true,"purchaseLimit":-1,"content":{"coin_100":1}},
+  {"name":"goldChestAd","id":"goldChestAd","costType":"Video","costMetadataId":"freeGacha","available":true,
+   "purchaseLimit":-1,"content":{"coin_100":1}},
+  {"name":"tutorialChestAd","id":"tutorialChestAd","costType":"Free","available":true,
+   "purchaseLimit":1,"content":{"coin_100":1}}]})";
+
+class AdvertChests : public GachaOfferPage {
+protected:
+    void SetUp() override {
+        GachaOfferPage::SetUp();
+        videos = engine::GameObject::Create("Videos")->AddComponent<testing_support::FakeVideoRewardManager>();
+        for (const char* name : {"BuyButton", "AdChestButton"}) {
+            auto* go = MakeObject(name, offer->gameObject());
+            go->AddComponent<engine::RectTransform>();
+            go->AddComponent<engine::Image>();
+            offer->panelButtons.emplace_back(go->AddComponent<engine::Button>());
+        }
+        engine::GameObject* adButton = offer->panelButtons[1]->gameObject();
+        auto* look = adButton->AddComponent<GraphicColorSwitch>();
+        look->colors.assign(3, engine::Color{1, 1, 1, 1});
+        control = adButton->AddComponent<AdButtonControl>();
+        control->buttonTypeSwitch = look;
+        Frames(2);
+    }
+    const char* Packages() const override { return kAdvertChests; }
+
+    static int Bought(const std::string& id) {
+        auto* record = ShopManager::shopPackageDataDict().find(id);
+        return record && *record ? (*record)->purchasedCount : 0;
+    }
+    // Opens the offer and takes its advert chest.
+    void TakeTheAdvertChest() {
+        SetGems(5);
+        popup->ShowGachaPackagePopup();
+        Frames(2);
+        ASSERT_TRUE(offer->panelButtons[1]->gameObject()->activeSelf()) << "the advert chest is offered";
+        popup->ClickButton(PopupView::ITEM_POPUP, 1);
+        Frames(3);
+    }
+
+    AdButtonControl* control = nullptr;
+    testing_support::FakeVideoRewardManager* videos = nullptr;
+};
+
+TEST_F(AdvertChests, TheTutorialChestIsOfferedWhileThePaintingTutorialExistsAndItsLimitAllows) {
+    struct Case {
+        bool tutorialExists;
+        int alreadyBought;
+        const char* taken;
+    };
+    const Case cases[] = {{false, 0, "goldChestAd"}, {true, 0, "tutorialChestAd"}, {true, 1, "goldChestAd"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.tutorialExists ? "tutorial" : "no tutorial") + ", bought " + std::to_string(c.alreadyBought));
+        auto& tutorials = TutorialManager::Instance()->tutorialLookup;
+        tutorials.clear();
+        if (c.tutorialExists) tutorials.insert(TutorialCheckpoint::Dynamic_Paint);
+        for (const char* id : {"goldChestAd", "tutorialChestAd"}) {
+            auto record = std::make_shared<ShopPackageData>();
+            record->id = id;
+            record->purchasedCount = std::string(id) == "tutorialChestAd" ? c.alreadyBought : 0;
+            ShopManager::shopPackageDataDict()[id] = record;
+        }
+        TakeTheAdvertChest();
+        EXPECT_EQ(Bought(c.taken), std::string(c.taken) == "tutorialChestAd" ? c.alreadyBought + 1 : 1);
+        const char* other = std::string(c.taken) == "tutorialChestAd" ? "goldChestAd" : "tutorialChestAd";
+        EXPECT_EQ(Bought(other), std::string(other) == "tutorialChestAd" ? c.alreadyBought : 0);
+        // Back to the HUD for the next case: the reveal is closed.
+        if (popup->CurrentPage() == PopupView::GACHA_PANEL) {
+            gacha->OnTapGacha.OnNext({});
+            Frames(5 * 60);
+            gacha->onClickCloseButton.Raise();
+            Frames(2);
+        }
+        ASSERT_TRUE(popup->history().empty());
+    }
+}
+
+TEST_F(AdvertChests, TheVideoChestsButtonShowsTheAdvertsReadinessAndFollowsItWhileTheOfferStands) {
+    SetGems(5);
+    popup->ShowGachaPackagePopup();
+    Frames(2);
+    EXPECT_EQ(control->placementID, "freeGacha");
+    EXPECT_EQ(control->buttonTypeSwitch->CurrentIndex(), AdButtonControl::kAdNotReady);
+    EXPECT_TRUE(log.Contains("[RewardedAdManager] PreloadAd freeGacha")) << "a button without its advert asks for one";
+
+    RewardedAdManager::Instance()->HandleDidPreload({"freeGacha"});
+    EXPECT_EQ(control->buttonTypeSwitch->CurrentIndex(), AdButtonControl::kAdReady);
+
+    // Coupons arrived meanwhile: the page sets the button up again on the advert's next event.
+    CurrencyManager::Instance()->GetCurrency("ADCOUPON")->SetValue(engine::BigInteger(3));
+    RewardedAdManager::Instance()->HandleDidStart({"freeGacha"});
+    EXPECT_EQ(control->buttonTypeSwitch->CurrentIndex(), AdButtonControl::kAdCoupon);
+
+    // Once the offer is closed its page no longer sets the button up (which would ask for a load).
+    CurrencyManager::Instance()->GetCurrency("ADCOUPON")->SetValue(engine::BigInteger(0));
+    offer->onClickCloseButton.Raise();
+    Frames(2);
+    const size_t loads = log.Count("[RewardedAdManager] PreloadAd freeGacha");
+    RewardedAdManager::Instance()->HandleDidPreload({"freeGacha"});
+    RewardedAdManager::Instance()->HandleDidStart({"freeGacha"});
+    EXPECT_EQ(control->buttonTypeSwitch->CurrentIndex(), AdButtonControl::kAdNotReady) << "the button's own look follows";
+    EXPECT_EQ(log.Count("[RewardedAdManager] PreloadAd freeGacha"), loads);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ protected:
     void SetUp() override {
         EconomyTest::SetUp();
         plyfold::GameTypeRegistry::RegisterAll();
+        // The HUD counts the scratch tickets left; tests that offer some write their own table.
+        content.WriteTable("ScratchTicketConfig", R"({"data":[]})");
         engine::Screen::SetSize(1080, 1920);
         namespace fs = std::filesystem;
         fs::create_directories(content.path() / "UI");

@@ -1,6 +1,7 @@
 #include "HudFixture.h"
 
 #include "engine/core/BigInteger.h"
+#include "modes/PlyfoldScratchTicketMode.h"
 #include "services/VxQuestionnaireBridge.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,33 @@ TEST_F(Hud, ADestroyedControllerLeavesNoSubscriptionBehind) {
     buffs.Clear();
     cardStream.OnNext("card_crane");
     Frames(3);
+}
+
+}  // namespace
+
+namespace {
+
+// Two daily kinds with one ticket each and one kind that is not offered, in place before the HUD.
+class ScratchTicketBadge : public hud_test::HudTest {
+protected:
+    void BuildPopupPages(PopupView&) override {
+        content.WriteTable("ScratchTicketConfig", R"({"data":[
+          {"name":"daily","id":"daily","available":true,"pickCount":1,"ticketCount":1,"group":"daily","order":1},
+          {"name":"weekly","id":"weekly","available":true,"pickCount":1,"ticketCount":1,"group":"daily","order":2},
+          {"name":"off","id":"off","available":false,"pickCount":1,"ticketCount":1,"group":"special","order":3}]})");
+    }
+    int Badge() { return page().NotificationValue(static_cast<int>(MainPagePanel::NotiSwitchIndex::ScratchTicket)); }
+};
+
+TEST_F(ScratchTicketBadge, CountsTheKindsWithATicketLeftAndFollowsTheRefreshes) {
+    EXPECT_EQ(Badge(), 2) << "the kind that is not offered does not count";
+    auto* record = save().scratchTicketData.data.find("daily");
+    ASSERT_TRUE(record && *record) << "the refresh at the start made the day's record";
+    plyfold::ScratchTicketData* daily = record->get();
+    daily->scratchedTicketCount = daily->ticketCount;
+    EXPECT_EQ(Badge(), 2) << "recomputed only on the mode's refresh stream";
+    plyfold::PlyfoldScratchTicketMode::Instance()->OnRefreshScratchTicket.OnNext(true);
+    EXPECT_EQ(Badge(), 1);
 }
 
 }  // namespace

@@ -9,11 +9,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsDevice.h"
+#include "engine/render/ImageEncoding.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRaycaster.h"
+#include "economy/CurrencyManager.h"
 #include "screens/PopupViewController.h"
+#include "services/RewardedAdManager.h"
 #include "support/BuildPaths.h"
 #include "support/EngineFixture.h"
 #include "support/PointerScript.h"
@@ -21,6 +24,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 
 using namespace plyfold;
 using testing_support::PointerScript;
@@ -69,6 +74,7 @@ protected:
         view->pageTemplates.resize(28);
         view->pageTemplates[PopupView::MSG_POPUP] = "UI/Popups/MsgPopupPanel";
         view->pageTemplates[PopupView::TOS_POPUP] = "UI/Popups/TOSPopupPanel";
+        view->pageTemplates[PopupView::ITEM_POPUP] = "UI/Gacha/ItemPopupPanel";
         popup = registry->GetPopupViewController();
         ASSERT_NE(popup, nullptr);
         Frames(40);  // the layer's fade-in
@@ -93,6 +99,18 @@ protected:
         return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
     }
     static bool Greenish(glm::ivec4 c) { return c.y > 150 && c.y > c.x + 40 && c.y > c.z + 30; }
+    static bool Greyish(glm::ivec4 c) { return std::abs(c.x - 184) < 12 && std::abs(c.y - 179) < 12 && std::abs(c.z - 168) < 12; }
+    static bool Reddish(glm::ivec4 c) { return c.x > 180 && c.y < 130 && c.z < 130; }
+    // With PLYFOLD_SHOT_DIR set, the frame just drawn is kept as <dir>/<name>.png for a look.
+    static void Keep(const std::string& name) {
+        const char* dir = std::getenv("PLYFOLD_SHOT_DIR");
+        if (!dir) return;
+        engine::GraphicsDevice::Current().Finish();
+        std::vector<uint8_t> pixels = engine::Graphics::ReadPixels(nullptr);
+        auto png = engine::ImageEncoding::EncodeToPNG(kWidth, kHeight, pixels);
+        std::ofstream(std::string(dir) + "/" + name + ".png", std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
     // A tap at a point of the canvas.
     void Tap(glm::vec2 canvasPoint) {
         const glm::vec2 screen = canvasPoint / 4.0f;
@@ -133,12 +151,44 @@ TEST_F(PopupPointer, TheSecondButtonAndTheCloseButtonAnswerNo) {
     ASSERT_TRUE(no.IsCompleted());
     EXPECT_FALSE(no.GetResult());
 
+    // A message dialog offers no close button; a dialog that may be cancelled does, and that
+    // button calls no callback.
     int calls = 0;
     popup->ShowMsgPopup(PopupViewController::MsgPopupType::Message, "b", [&](bool) { ++calls; }, true);
     Frames(3);
     Tap(kCloseButton);
-    EXPECT_EQ(calls, 0) << "a close button calls no callback";
+    EXPECT_EQ(popup->CurrentPage(), PopupView::MSG_POPUP) << "nothing to tap where the close button would be";
+    Tap(kFirstButton);
+    EXPECT_EQ(calls, 1);
+    Frames(30);
+
+    popup->ShowConfirmationPopup("c", "btn_ok", "btn_cancel", true, [&](bool) { ++calls; }, true);
+    Frames(3);
+    Tap(kCloseButton);
+    EXPECT_EQ(calls, 1) << "a close button calls no callback";
     EXPECT_TRUE(popup->history().empty());
+}
+
+TEST_F(PopupPointer, EachLayoutShowsItsButtonsAndTheCloseButtonOnlyWhenAsked) {
+    int calls = 0;
+    popup->ShowMsgPopup(PopupViewController::MsgPopupType::Info, "info", [&](bool) { ++calls; }, true);
+    Frames(3);
+    Keep("msg_info");
+    // One answer, in the middle.
+    const glm::vec2 middleButton{500, 820};
+    EXPECT_TRUE(Greenish(PixelAt(middleButton))) << ToString(PixelAt(middleButton));
+    EXPECT_FALSE(Greyish(PixelAt(kSecondButton))) << ToString(PixelAt(kSecondButton));
+    EXPECT_FALSE(Reddish(PixelAt(kCloseButton))) << ToString(PixelAt(kCloseButton));
+    Tap(middleButton);
+    EXPECT_EQ(calls, 1);
+    Frames(30);
+
+    popup->ShowConfirmationPopup("sure", "btn_ok", "btn_cancel", true, [&](bool) { ++calls; }, true);
+    Frames(3);
+    Keep("msg_confirmation");
+    EXPECT_TRUE(Greenish(PixelAt(kFirstButton)));
+    EXPECT_TRUE(Greyish(PixelAt(kSecondButton))) << ToString(PixelAt(kSecondButton));
+    EXPECT_TRUE(Reddish(PixelAt(kCloseButton))) << ToString(PixelAt(kCloseButton));
 }
 
 TEST_F(PopupPointer, TheTermsPageIsAcceptedByItsButton) {
@@ -152,6 +202,32 @@ TEST_F(PopupPointer, TheTermsPageIsAcceptedByItsButton) {
     Tap(accept);
     ASSERT_TRUE(terms.IsCompleted());
     EXPECT_EQ(GameSaveManager::Instance().gameSave->playerData.tosVersion, "0");
+}
+
+// The gacha offer of the shipped tables: its advert chest button is grey while the advert of
+// "freeGacha" loads, blue once it is loaded, and gold when ad coupons pay instead.
+TEST_F(PopupPointer, TheAdvertChestsButtonShowsWhetherItsAdvertIsReadyOrCouponsPay) {
+    const glm::vec2 adChest{500, 670};
+    auto colour = [&] { return PixelAt(adChest); };
+    popup->ShowGachaPackagePopup();
+    Frames(3);
+    ASSERT_EQ(popup->CurrentPage(), PopupView::ITEM_POPUP);
+    Keep("gacha_offer_loading");
+    glm::ivec4 c = colour();
+    EXPECT_TRUE(std::abs(c.x - c.z) < 20 && c.x > 130) << "grey while loading: " << ToString(c);
+
+    RewardedAdManager::Instance()->HandleDidPreload({"freeGacha"});
+    Frames(2);
+    Keep("gacha_offer_ready");
+    c = colour();
+    EXPECT_TRUE(c.z > c.x + 60) << "blue once loaded: " << ToString(c);
+
+    CurrencyManager::Instance()->GetCurrency("ADCOUPON")->SetValue(engine::BigInteger(2));
+    RewardedAdManager::Instance()->HandleDidStart({"freeGacha"});
+    Frames(2);
+    Keep("gacha_offer_coupons");
+    c = colour();
+    EXPECT_TRUE(c.x > c.z + 80 && c.y > c.z + 60) << "gold with coupons: " << ToString(c);
 }
 
 }  // namespace

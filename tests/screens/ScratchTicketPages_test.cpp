@@ -14,7 +14,12 @@
 #include "screens/ScratchTicketPanel.h"
 #include "screens/ScratchTicketViewController.h"
 #include "foundation/NumberUtil.h"
+#include "services/AdButtonControl.h"
 #include "services/SorrelUtils.h"
+#include "ui/GraphicColorSwitch.h"
+#include "ui/MultiItemCell.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 
 #include <string>
 #include <vector>
@@ -152,6 +157,43 @@ TEST(ScratchTicketFace, MarkersSayTheirAmountAndSitAtTheirRegionsCentre) {
     EXPECT_EQ(ScratchTicketViewController::MarkerPosition({64, 16}, {128, 64}, {256, 128}), glm::vec2(128, 32));
 }
 
+// The play page's video button and a video-ticket cell's button show the advert of their own
+// placement: one more region ("scratchTicketSlot"), one more ticket ("scratchTicketNew").
+TEST_F(ScratchTicketPagesTest, TheVideoButtonsAreBoundToTheirPlacements) {
+    auto advertButton = [this](engine::GameObject* parent, const std::string& name) {
+        engine::GameObject* go = MakeObject(name, parent);
+        go->AddComponent<engine::RectTransform>();
+        go->AddComponent<engine::Image>();
+        auto* look = go->AddComponent<GraphicColorSwitch>();
+        look->colors.assign(3, engine::Color{1, 1, 1, 1});
+        auto* control = go->AddComponent<AdButtonControl>();
+        control->buttonTypeSwitch = look;
+        return go;
+    };
+    for (const char* name : {"Finish", "Video", "Info"}) {
+        engine::GameObject* go = std::string(name) == "Video" ? advertButton(playPage->gameObject(), name)
+                                                              : MakeObject(name, playPage->gameObject());
+        playPage->panelButtons.emplace_back(go->AddComponent<engine::Button>());
+    }
+    playPage->Setup(Ticket("daily"));
+    ASSERT_NE(playPage->adButtonControl(), nullptr);
+    EXPECT_EQ(playPage->adButtonControl()->placementID, "scratchTicketSlot");
+    EXPECT_TRUE(log.Contains("[RewardedAdManager] PreloadAd scratchTicketSlot"));
+
+    // The daily kind's ticket is spent and a video ticket is left.
+    mode().RefreshScratchTicket();
+    auto* record = save().scratchTicketData.data.find("daily");
+    ASSERT_TRUE(record && *record);
+    (*record)->scratchedTicketCount = (*record)->ticketCount;
+    auto* source = MakeObject("Source", registryObject)->AddComponent<ScratchTicketCellSource>();
+    engine::GameObject* cellObject = MakeObject("Cell", registryObject);
+    cellObject->AddComponent<engine::RectTransform>();
+    auto* cell = cellObject->AddComponent<MultiItemCell>();
+    auto* cellControl = advertButton(cellObject, "VideoTicket")->GetComponent<AdButtonControl>();
+    source->SetupCell(0, cell);
+    EXPECT_EQ(cellControl->placementID, "scratchTicketNew");
+}
+
 }  // namespace
 
 namespace {
@@ -184,6 +226,8 @@ TEST_F(ScratchTicketPageTemplates, ThePagesComeWithTheirSlotsButtonsAndTablePart
         EXPECT_NE(panel->GetText(slot), nullptr) << slot;
     EXPECT_NE(panel->GetImage(ScratchTicketPanel::kIconImage), nullptr);
     EXPECT_EQ(panel->panelButtons.size(), 3u);
+    ASSERT_NE(panel->adButtonControl(), nullptr) << "the video button shows its advert's state";
+    EXPECT_NE(panel->adButtonControl()->buttonTypeSwitch.get(), nullptr);
 
     auto table = engine::Resources::Load<engine::ObjectTemplate>("UI/ScratchTicket/ScratchTicketTablePanel");
     ASSERT_NE(table, nullptr);
