@@ -28,6 +28,8 @@
 #include "modes/PaintToolBox.h"
 #include "modes/PaintToolBoxTab.h"
 #include "modes/PlyfoldCleaningMode.h"
+#include "modes/PlyfoldScratchTicketMode.h"
+#include "painting/PlyfoldPainter.h"
 #include "screens/ScratchTicketCellSource.h"
 #include "screens/ScratchTicketPanel.h"
 #include "screens/ScratchTicketTablePanel.h"
@@ -113,6 +115,8 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<DecoControlPanel>("plyfold.DecoControlPanel");
     engine::ComponentTypes::Register<DecorationView>("plyfold.DecorationView");
     engine::ComponentTypes::Register<SelectDecoPanel>("plyfold.SelectDecoPanel");
+    // The scratch-ticket play, with its painter and ticket model from the scene.
+    engine::ComponentTypes::Register<PlyfoldScratchTicketMode>("plyfold.PlyfoldScratchTicketMode");
 }
 
 }  // namespace plyfold
