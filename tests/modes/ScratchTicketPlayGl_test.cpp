@@ -84,12 +84,14 @@ protected:
         content.WriteTable("GachaPullConfig", scratch_test::kPulls);
         content.WriteTable("GachaConfig", scratch_test::kGachas);
         content.WriteTable("ScratchTicketConfig", kTickets);
-        // The game's own ticket pictures and shaders.
+        // The game's own ticket pictures, shaders and paint settings.
         const std::filesystem::path source = testing_support::BuildPaths::ContentDir();
         std::filesystem::create_directories(content.path() / "scratchticket");
         for (const char* name : {"ticket_daily_map.png", "ticket_daily_cover.png", "ticket_daily_bg.png"})
             std::filesystem::copy_file(source / "Bundles/scratchticket" / name, content.path() / "scratchticket" / name);
         std::filesystem::copy(source / "Shaders", content.path() / "Shaders", std::filesystem::copy_options::recursive);
+        std::filesystem::copy(source / "RenderSettings", content.path() / "RenderSettings",
+                              std::filesystem::copy_options::recursive);
         clock().AdjustWallClock(10 * scratch_test::kHour);
 
         BuildPainter();
@@ -445,6 +447,26 @@ TEST_F(ScratchTicketPlayGlTest, ScratchingARegionRevealsAndGrantsItsRewardAndThe
         ASSERT_TRUE(saved && *saved);
         EXPECT_EQ((*saved)->scratchedTicketCount, 1);
     }
+}
+
+TEST_F(ScratchTicketPlayGlTest, ARegionBoughtWithAVideoLosesItsCoverToo) {
+    StartPlay();
+    std::vector<ScratchTicketArgs> picks;
+    mode->OnScratchTicketPicked.Subscribe([&](const ScratchTicketArgs& args) { picks.push_back(args); });
+    Rub(Bounds(0), 3.0f);
+    Rub(Bounds(1), 3.0f);
+    ASSERT_EQ(picks.size(), 1u);
+    EXPECT_EQ(CoverAt(CenterUv(1)).w, 255);
+
+    mode->AddPickCount(1);
+    Rub(Bounds(1), 3.0f);
+    ASSERT_EQ(picks.size(), 2u);
+    EXPECT_EQ(picks[1].rewardIdx, 1);
+    EXPECT_EQ(picks[1].rewards[1].metadataString, mode->pulledRewards()[1].metadataString);
+    EXPECT_TRUE(Near(CoverAt(CenterUv(1)), glm::ivec4(0, 0, 0, 0), 8)) << ToString(CoverAt(CenterUv(1)));
+    EXPECT_EQ(CoverAt(CenterUv(2)).w, 255) << "a third window stays covered";
+    EXPECT_FLOAT_EQ(face->rewardImages[1]->color().a, 1.0f);
+    Shot("video_region");
 }
 
 }  // namespace
