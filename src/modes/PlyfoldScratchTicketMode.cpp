@@ -321,6 +321,7 @@ void PlyfoldScratchTicketMode::SetupPaintable(const ScratchTicketConfig& config)
     PlyfoldPainter* painter = plyfoldPainter.get();
     std::shared_ptr<engine::Mesh> mesh;
     engine::Renderer* model = GameUtils::GetModelRenderer(targetModel_.get(), mesh);
+    if (!model) engine::Log::Warning("[ScratchTicket] The scene has no ticket model to copy");
     auto* copy = engine::GameObject::Create("Paintable");
     copy->set_layer(GlobalVar::Layers::PaintableLayer());
     copy->AddComponent<engine::MeshFilter>()->set_sharedMesh(mesh);
