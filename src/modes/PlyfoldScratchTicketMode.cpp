@@ -17,8 +17,34 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Log.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/rx/FrameStreams.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/GameUtils.h"
 #include "modes/config/ScratchTicketConfig.h"
+#include "painting/PlyfoldHitScreen.h"
+#include "painting/PlyfoldPaintHelper.h"
+#include "painting/PlyfoldPaintSphere.h"
+#include "painting/PlyfoldPaintableSetup.h"
+#include "painting/PlyfoldPainter.h"
+#include "painting/PlyfoldShaderIDs.h"
+#include "painting/PlyfoldShaderKeyword.h"
+#include "painting/daubwork/DaubChangeCounter.h"
+#include "painting/daubwork/DaubCommandSphere.h"
+#include "painting/daubwork/DaubPaintableTexture.h"
+#include "screens/MainView.h"
+#include "screens/PopupView.h"
+#include "screens/PopupViewController.h"
+#include "screens/ScratchTicketPanel.h"
 #include "screens/ScratchTicketView.h"
 #include "screens/ScratchTicketViewController.h"
 #include "services/SorrelUtils.h"
@@ -38,6 +64,8 @@ constexpr double kRefreshOffset = PlyfoldScratchTicketMode::refreshAt * 3600.0; 
 constexpr double kDayShift = kSecondsPerDay - kRefreshOffset;                      // 28800
 
 const engine::Color kUnusedTableColor{0.1f, 0, 0, 0};
+const engine::Color kErased{0, 0, 0, 0};
+const engine::Color kOpaqueWhite{1, 1, 1, 1};
 
 // The face's controller; none without a face view in the scene.
 ScratchTicketViewController* FaceController() {
@@ -70,6 +98,7 @@ double PlyfoldScratchTicketMode::Now() { return DeviceTimeManager::Instance()->Q
 
 void PlyfoldScratchTicketMode::SingletonInitialize() {
     Singleton::SingletonInitialize();
+    PrepareEraser();
     engine::Ref<PlyfoldScratchTicketMode> self(this);
     for (const ScratchTicketConfig& config : GameConfigManager::Instance().scratchTicketConfig) {
         if (IsScratchTicketUnlocked(config) || config.unlockConditionId.empty()) continue;
@@ -214,6 +243,162 @@ std::shared_ptr<engine::Texture2D> PlyfoldScratchTicketMode::LoadTicketTexture(c
     }
 }
 
+PlyfoldPaintableSetupSettings PlyfoldScratchTicketMode::dirtSetup() {
+    PlyfoldPaintableSetupSettings settings;
+    settings.index = 0;
+    settings.shaderName = engine::ModelMaterials::kPaperShader;
+    settings.textureName = PlyfoldShaderIDs::Solid::DirtTex;
+    settings.isFrontFace = true;
+    settings.group = 0;
+    settings.shaderKeyword = PlyfoldShaderKeyword::Solid::Dirt;
+    return settings;
+}
+
+bool PlyfoldScratchTicketMode::PrepareEraser() {
+    if (eraserPrepared_) return true;
+    PlyfoldPainter* painter = plyfoldPainter.get();
+    if (!painter) return false;
+    PlyfoldPainter::PaintToolPtr eraser = painter->GetPaintTool(cleanToolId);
+    if (!eraser) {
+        engine::Log::Error("[ScratchTicket] The painter has no eraser: " + cleanToolId);
+        return false;
+    }
+    painter->UpdateCurrentTool(eraser);
+    painter->SetPaintToolSize(rubberSize);
+    if (eraser->toolObject)
+        if (auto* hitScreen = eraser->toolObject->GetComponent<PlyfoldHitScreen>()) {
+            engine::Ref<PlyfoldScratchTicketMode> self(this);
+            hitScreen->ValidateRaycastHitFunc = [self](const engine::RaycastHit& hit) {
+                return self && self->ValidateRaycastHit(hit);
+            };
+        }
+    eraserPrepared_ = true;
+    return true;
+}
+
+std::shared_ptr<engine::RenderTexture> PlyfoldScratchTicketMode::FaceTexture() {
+    if (!ViewManager::Exists()) return nullptr;
+    auto* view = ViewManager::Instance()->GetView<ScratchTicketView>();
+    if (!view) return nullptr;
+    if (view->rt) return view->rt;
+    // A face whose picture is only named by its camera.
+    if (engine::Canvas* canvas = view->Canvas())
+        if (engine::Camera* camera = canvas->worldCamera()) return camera->targetTexture();
+    return nullptr;
+}
+
+void PlyfoldScratchTicketMode::FitTicket(float coverWidth, float coverHeight) {
+    PlyfoldPainter* painter = plyfoldPainter.get();
+    if (!painter || !ViewManager::Exists()) return;
+    ViewManager* views = ViewManager::Instance();
+    PopupViewController* popups = views->GetPopupViewController();
+    auto* panel = popups && popups->genericView()
+                      ? dynamic_cast<ScratchTicketPanel*>(popups->genericView()->GetPanel(PopupView::SCRATCHTICKET))
+                      : nullptr;
+    engine::RectTransform* mask = panel ? panel->refSize() : nullptr;
+    auto* hud = views->GetView<MainView>();
+    engine::Canvas* canvas = hud ? hud->Canvas() : nullptr;
+    auto* canvasRect = canvas ? canvas->GetComponent<engine::RectTransform>() : nullptr;
+    if (!mask || !canvasRect) return;
+    const glm::vec2 canvasSize = canvasRect->rect().size();
+    const glm::vec3 maskPosition = mask->transform().localPosition();
+    const std::optional<TicketFit> fit =
+        ComputeTicketFit(static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()),
+                         coverWidth, coverHeight, canvasSize.x, canvasSize.y, mask->rect().width,
+                         glm::vec2(maskPosition.x, maskPosition.y));
+    if (!fit) {
+        engine::Log::Warning("[ScratchTicket] The ticket cannot be fitted into the play page");
+        return;
+    }
+    if (engine::GameObject* root = painter->PaintTargetRoot.get()) {
+        root->transform().set_localScale(fit->rootScale);
+        root->transform().set_localPosition(fit->rootPosition);
+    }
+    if (engine::GameObject* target = paintingTarget_.get()) target->transform().set_localScale(fit->targetScale);
+}
+
+void PlyfoldScratchTicketMode::SetupPaintable(const ScratchTicketConfig& config) {
+    PlyfoldPainter* painter = plyfoldPainter.get();
+    std::shared_ptr<engine::Mesh> mesh;
+    engine::Renderer* model = GameUtils::GetModelRenderer(targetModel_.get(), mesh);
+    if (!model) engine::Log::Warning("[ScratchTicket] The scene has no ticket model to copy");
+    auto* copy = engine::GameObject::Create("Paintable");
+    copy->set_layer(GlobalVar::Layers::PaintableLayer());
+    copy->AddComponent<engine::MeshFilter>()->set_sharedMesh(mesh);
+    auto* renderer = copy->AddComponent<engine::MeshRenderer>();
+    if (model) renderer->set_sharedMaterials(model->sharedMaterials());
+    renderer->set_shadowCastingMode(engine::ShadowCastingMode::Off);
+    paintingTarget_ = copy;
+
+    // The cover goes into the copy's own material, where the cover layer starts from it.
+    std::shared_ptr<engine::Texture2D> cover = LoadTicketTexture(config.cover);
+    if (!cover) engine::Log::Warning("[ScratchTicket] No cover for " + config.id + ": " + config.cover);
+    if (auto material = renderer->material()) material->SetTexture(PlyfoldShaderIDs::Solid::DirtTex, cover);
+
+    painter->SetRenderTargetSimple(copy, [](PlyfoldPaintableSetup& setup) {
+        setup.frontface = false;
+        setup.backface = false;
+        setup.specialPaint = false;
+        setup.saveLoad = false;
+        setup.setupSettings.push_back(dirtSetup());
+        setup.overridedColor = kOpaqueWhite;
+    });
+
+    FitTicket(cover ? static_cast<float>(cover->width()) : 0.0f, cover ? static_cast<float>(cover->height()) : 0.0f);
+
+    DaubPaintableTexture* front = PlyfoldPaintHelper::GetPaintableTextures(copy).first;
+    painter->SetScratchTicketMode(FaceTexture());
+    painter->StartPaint();
+    painter->SetToolEnable(cleanToolId, true);
+    SetChangeCounter(front);
+}
+
+void PlyfoldScratchTicketMode::SetChangeCounter(DaubPaintableTexture* texture) {
+    engine::GameObject* copy = paintingTarget_.get();
+    if (!copy || !texture) return;
+    auto* counter = copy->AddComponent<DaubChangeCounter>();
+    counter->set_PaintableTexture(texture);
+    counter->color = kErased;
+    // The monitor falls back to a direct read where the device cannot read back asynchronously.
+    counter->async = true;
+    changeCounter_ = counter;
+    engine::Ref<PlyfoldScratchTicketMode> self(this);
+    engine::Ref<DaubChangeCounter> ref(counter);
+    const auto token = counter->OnUpdated.Add([self, ref] {
+        if (self && ref) self->OnChangeCounterUpdated(ref->Count(), ref->total);
+    });
+    scratchPaintableDisposables_.Add(engine::rx::Disposable([ref, token] {
+        if (ref) ref->OnUpdated.Remove(token);
+    }));
+}
+
+void PlyfoldScratchTicketMode::SetupRubberToolMaterial() {
+    DaubCommandSphere& command = DaubCommandSphere::Instance();
+    if (!command.Material) {
+        PlyfoldPainter* painter = plyfoldPainter.get();
+        PlyfoldPainter::PaintToolPtr eraser = painter ? painter->GetPaintTool(cleanToolId) : nullptr;
+        if (eraser && eraser->toolObject)
+            if (auto* sphere = eraser->toolObject->GetComponent<PlyfoldPaintSphere>()) sphere->SetupCommandMaterial();
+    }
+    rubberToolMaterial_ = command.Material;
+    if (!rubberToolMaterial_) {
+        engine::Log::Error("[ScratchTicket] The eraser has no paint material; the cover is not limited to picked regions");
+        return;
+    }
+    using Ids = PlyfoldShaderIDs::CommandSphere::ScratchTicket;
+    rubberToolMaterial_->SetTexture(Ids::MapTex, mapTex_);
+    rubberToolMaterial_->SetColor(Ids::BgColor, mapTexBgColor);
+    UpdateMapColorTable();
+    rubberToolMaterial_->EnableKeyword(PlyfoldShaderKeyword::CommandSphere::ScratchTicketMapColorValidation);
+}
+
+void PlyfoldScratchTicketMode::UpdateMapColorTable() {
+    if (!rubberToolMaterial_) return;
+    std::vector<glm::vec4> table;
+    for (const engine::Color& c : MapColorTable()) table.emplace_back(c.r, c.g, c.b, c.a);
+    rubberToolMaterial_->SetVectorArray(PlyfoldShaderIDs::CommandSphere::ScratchTicket::MapColors, std::move(table));
+}
+
 void PlyfoldScratchTicketMode::PullScratchTicketRewards(const ScratchTicketConfig& config) {
     const GachaConfig* gacha = gachaConfig(config);
     if (!gacha) return;
@@ -261,7 +446,17 @@ bool PlyfoldScratchTicketMode::StartScratchTicket(const ScratchTicketConfig& con
         engine::Log::Warning("[ScratchTicket] " + config.id + " allows " + std::to_string(rewardPickCount_) +
                              " regions instead of " + std::to_string(config.pickCount));
 
+    targetModel_ = scratchTicket;
+    PlyfoldPainter* painter = plyfoldPainter.get();
+    if (ViewManager::Exists())
+        ViewManager::Instance()->ShowScratchTicketBG(painter ? painter->PaintingCamera.get() : nullptr);
     SetWorldCamera(false);
+    if (painter && PrepareEraser()) {
+        SetupPaintable(config);
+        SetupRubberToolMaterial();
+    } else {
+        engine::Log::Warning("[ScratchTicket] No painter with an eraser: the ticket cannot be scratched");
+    }
     if (ScratchTicketViewController* face = FaceController()) {
         face->SetupScratchTicket(config, glm::vec2(static_cast<float>(regionMap_.width()), static_cast<float>(regionMap_.height())),
                                  regionMap_.slots());
@@ -317,13 +512,19 @@ bool PlyfoldScratchTicketMode::ValidateRaycastHit(glm::vec2 uv) {
     args.rewardIdx = pickedIndex_;
     ++pickedIndex_;
     OnScratchTicketPicked.OnNext(args);
+    UpdateMapColorTable();
     // The first pick's reward is granted while the pick is reported; saving right after it keeps
     // the used ticket and that reward together, so a crash can give neither a second time.
     if (consumes) GameSaveManager::Instance().Save();
     return true;
 }
 
-bool PlyfoldScratchTicketMode::ValidateRaycastHit(const engine::RaycastHit& hit) { return ValidateRaycastHit(hit.textureCoord); }
+bool PlyfoldScratchTicketMode::ValidateRaycastHit(const engine::RaycastHit& hit) {
+    // The hit screen asks about rays that hit nothing too; their empty hit would read the map's
+    // first pixel and could pick a region away from the ticket.
+    if (!hit.collider) return false;
+    return ValidateRaycastHit(hit.textureCoord);
+}
 
 void PlyfoldScratchTicketMode::OnChangeCounterUpdated(int64_t count, int64_t total) {
     if (!playing()) return;
@@ -349,9 +550,20 @@ void PlyfoldScratchTicketMode::OnChangeCounterUpdated(int64_t count, int64_t tot
 
 void PlyfoldScratchTicketMode::EndScratchTicket() {
     if (!playing()) return;
+    if (engine::GameObject* copy = paintingTarget_.get()) engine::Destroy(copy);
+    paintingTarget_ = nullptr;
+    changeCounter_ = nullptr;
+    if (PlyfoldPainter* painter = plyfoldPainter.get()) {
+        if (const auto& tool = painter->CurrentPaintTool())
+            if (tool->toolObject) tool->toolObject->SetActive(false);
+        painter->EndPaint();
+        painter->set_enabled(false);
+    }
     if (ViewManager::Exists()) ViewManager::Instance()->ShowDefaultBG();
     SetWorldCamera(true);
     scratchPaintableDisposables_.Clear();
+    if (rubberToolMaterial_)
+        rubberToolMaterial_->DisableKeyword(PlyfoldShaderKeyword::CommandSphere::ScratchTicketMapColorValidation);
     ScratchTicketArgs args(scratchTicketConfig_);
     args.rewards = GetRewards();
     scratchTicketConfig_ = nullptr;

@@ -6,11 +6,14 @@
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/rx/Subject.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Color.h"
 #include "foundation/Singleton.h"
 #include "modes/ScratchTicketArgs.h"
 #include "modes/ScratchTicketDataCollection.h"
 #include "modes/ScratchTicketRegionMap.h"
+#include "painting/PlyfoldPaintableSetupSettings.h"
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -24,12 +27,17 @@
 #include <vector>
 
 namespace engine {
+class Material;
+class RenderTexture;
 class Texture2D;
 struct RaycastHit;
-}
+}  // namespace engine
 
 namespace plyfold {
 
+class DaubChangeCounter;
+class DaubPaintableTexture;
+class PlyfoldPainter;
 struct GachaConfig;
 struct ScratchTicketConfig;
 struct UnlockConditionConfig;
@@ -47,6 +55,10 @@ public:
     static constexpr int kMapColorTableSize = 10;
 
     // ---- scene settings ----
+    // The painter the plays run on, with its eraser tool.
+    engine::Ref<PlyfoldPainter> plyfoldPainter;
+    // The ticket model whose materials and mesh each play copies.
+    engine::Ref<engine::GameObject> scratchTicket;
     float rubberSize = 0.2f;
     std::string cleanToolId = "tool_erase";
     // The region-map colour that belongs to no region.
@@ -66,6 +78,8 @@ public:
 
     // The save section of the current save record.
     static ScratchTicketDataCollection& scratchTicketData();
+    // The ticket's only paint texture: the cover over the printed face, in "_DirtTex".
+    static PlyfoldPaintableSetupSettings dirtSetup();
 
     void SingletonInitialize() override;
 
@@ -119,6 +133,10 @@ public:
     // The colour table of the command shader: the picked colours, then (0.1, 0, 0, 0).
     std::array<engine::Color, kMapColorTableSize> MapColorTable() const;
 
+    // Makes the painter's eraser current at the play's size and installs the hit check on its hit
+    // screen; done once, at initialisation or at the first play when the painter came later.
+    bool PrepareEraser();
+
     bool playing() const { return scratchTicketConfig_ != nullptr; }
     const ScratchTicketConfig* scratchTicketConfig() const { return scratchTicketConfig_; }
     int32_t rewardPickCount() const { return rewardPickCount_; }
@@ -129,6 +147,20 @@ public:
     const std::vector<engine::Color>& pickedColors() const { return pickedColors_; }
     const std::vector<VirtualItem>& pulledRewards() const { return pulledRewards_; }
     bool needConsumeScratchTicket() const { return needConsumeScratchTicket_; }
+    // The paintable copy of the current play; none between plays.
+    engine::GameObject* paintingTarget() const { return paintingTarget_.get(); }
+    DaubChangeCounter* changeCounter() const { return changeCounter_.get(); }
+    // The sphere command's material, which the eraser paints with.
+    engine::Material* rubberToolMaterial() const { return rubberToolMaterial_; }
+
+    template <class V>
+    void Fields(V& v) {
+        v.Field("plyfoldPainter", plyfoldPainter);
+        v.Field("scratchTicket", scratchTicket);
+        v.Field("rubberSize", rubberSize);
+        v.Field("cleanToolId", cleanToolId);
+        v.Field("mapTexBgColor", mapTexBgColor);
+    }
 
 protected:
     void Teardown() override;
@@ -144,6 +176,16 @@ private:
     int32_t MaxPickCount() const;
     void PullScratchTicketRewards(const ScratchTicketConfig& config);
     static std::shared_ptr<engine::Texture2D> LoadTicketTexture(const std::string& path);
+    // The painter's side of a play start: the cover on a copy of the ticket, the fit into the
+    // play page, ticket mode with the eraser, the counter and the eraser's map check.
+    void SetupPaintable(const ScratchTicketConfig& config);
+    void FitTicket(float coverWidth, float coverHeight);
+    void SetChangeCounter(DaubPaintableTexture* texture);
+    void SetupRubberToolMaterial();
+    // The picked colours to the eraser's shader, so only picked regions lose their cover.
+    void UpdateMapColorTable();
+    // The picture the face view renders, which the copy shows under its cover.
+    static std::shared_ptr<engine::RenderTexture> FaceTexture();
 
     engine::rx::CompositeDisposable refreshTimers_;
     engine::rx::CompositeDisposable lifetime_;
@@ -159,6 +201,11 @@ private:
     engine::rx::CompositeDisposable scratchPaintableDisposables_;
     bool needConsumeScratchTicket_ = false;
     bool firstCounterUpdateSeen_ = false;
+    bool eraserPrepared_ = false;
+    engine::Ref<engine::GameObject> targetModel_;
+    engine::Ref<engine::GameObject> paintingTarget_;
+    engine::Ref<DaubChangeCounter> changeCounter_;
+    engine::Material* rubberToolMaterial_ = nullptr;
 };
 
 }  // namespace plyfold

@@ -28,6 +28,8 @@
 #include "modes/PaintToolBox.h"
 #include "modes/PaintToolBoxTab.h"
 #include "modes/PlyfoldCleaningMode.h"
+#include "modes/PlyfoldScratchTicketMode.h"
+#include "painting/PlyfoldPainter.h"
 #include "screens/ScratchTicketCellSource.h"
 #include "screens/ScratchTicketPanel.h"
 #include "screens/ScratchTicketTablePanel.h"
@@ -116,6 +118,8 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<SelectDecoPanel>("plyfold.SelectDecoPanel");
     // Buttons priced in rewarded videos.
     engine::ComponentTypes::Register<AdButtonControl>("plyfold.AdButtonControl");
+    // The scratch-ticket play, with its painter and ticket model from the scene.
+    engine::ComponentTypes::Register<PlyfoldScratchTicketMode>("plyfold.PlyfoldScratchTicketMode");
 }
 
 }  // namespace plyfold

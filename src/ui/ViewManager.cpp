@@ -129,6 +129,10 @@ void ViewManager::ShowCleaningBG(engine::Camera* paintingCamera) {
     ShowBackground(paintingCamera, 100.0f, GlobalVar::Layers::PaintableLayer(), 2, false);
 }
 
+void ViewManager::ShowScratchTicketBG(engine::Camera* paintingCamera) {
+    ShowBackground(paintingCamera, -1.0f, GlobalVar::Layers::PaintableLayer(), 2, false);
+}
+
 void ViewManager::ShowBackground(engine::Camera* camera, float planeDistance, int layer, int backdrop,
                                  bool showMinimap) {
     BGViewController* background = GetBGViewController();

@@ -76,6 +76,9 @@ public:
     // The cleaning backdrop: on the cleaning painter's camera at plane distance 100, its page on the
     // paintable layer showing backdrop 2, the minimap hidden.
     void ShowCleaningBG(engine::Camera* paintingCamera);
+    // The scratch-ticket backdrop: on the painting camera (its plane distance kept), its page on the
+    // paintable layer showing backdrop 2, the minimap hidden.
+    void ShowScratchTicketBG(engine::Camera* paintingCamera);
 
     // Every completed show of the page whose object has that name: a page of a registered view, or
     // else the first such page below the registry; none when there is no such page.

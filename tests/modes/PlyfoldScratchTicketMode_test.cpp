@@ -2,7 +2,9 @@
 
 #include "app/AppController.h"
 #include "engine/core/BigInteger.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/scene/GameObject.h"
 
 #include <cmath>
 #include <limits>
@@ -197,6 +199,24 @@ TEST_F(ScratchTicketPlayTest, CoordinatesOffTheMapAreRefusedWithoutReadingPastIt
     EXPECT_EQ(Record("daily")->scratchedTicketCount, 0);
     // The last pixel of the map is still on it.
     EXPECT_TRUE(mode().ValidateRaycastHit({0.9999f, 0.9999f}));
+}
+
+TEST_F(ScratchTicketPlayTest, ARayThatMissesTheTicketPicksNothing) {
+    ASSERT_TRUE(mode().StartScratchTicket(Ticket("daily"), true));
+    // The hit screen asks about misses too; their empty hit reads as the map's first pixel, red.
+    engine::RaycastHit miss;
+    EXPECT_FALSE(mode().ValidateRaycastHit(miss));
+    miss.textureCoord = Pixel(1, 1);
+    EXPECT_FALSE(mode().ValidateRaycastHit(miss));
+    EXPECT_TRUE(picks.empty());
+    EXPECT_EQ(Record("daily")->scratchedTicketCount, 0);
+
+    engine::GameObject* card = engine::GameObject::Create("Card");
+    engine::RaycastHit hit;
+    hit.collider = card->AddComponent<engine::BoxCollider>();
+    hit.textureCoord = Pixel(1, 1);
+    EXPECT_TRUE(mode().ValidateRaycastHit(hit));
+    EXPECT_EQ(picks.size(), 1u);
 }
 
 TEST_F(ScratchTicketPlayTest, TheFirstPickIsSavedWithItsTicket) {

@@ -3,6 +3,7 @@
 #include "ToolkitFixture.h"
 
 #include "animals/PlyfoldAnimalController.h"
+#include "app/GlobalVar.h"
 #include "camera/CameraControl.h"
 #include "economy/config/QuestConfig.h"
 #include "engine/render/Camera.h"
@@ -286,6 +287,28 @@ TEST_F(ViewManagerTest, TheWorldBackdropPutsTheBackgroundLayerInFrontOfTheWorldC
     EXPECT_FLOAT_EQ(background->Canvas()->planeDistance(), 6000.0f);
     EXPECT_TRUE(registry->GetBGViewController()->IsShowing());
     EXPECT_TRUE(registry->GetMiniMapViewController()->IsShowing());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewManagerTest, TheScratchTicketBackdropMovesToThePaintingCameraAndKeepsItsPlaneDistance) {
+    auto* worldCamera = engine::GameObject::Create("Main Camera");
+    worldCamera->set_tag("MainCamera");
+    worldCamera->AddComponent<engine::Camera>();
+    auto* paintingCamera = engine::GameObject::Create("PaintingCamera")->AddComponent<engine::Camera>();
+    BGView* background = MakeView<BGView>("BGView", 1);
+    MakeView<MiniMapView>("MiniMapView", 1);
+    registry->ShowDefaultBG();
+    registry->GetBGViewController()->Show(false, true);
+
+    registry->ShowScratchTicketBG(paintingCamera);
+    EXPECT_EQ(background->Canvas()->worldCamera(), paintingCamera);
+    EXPECT_FLOAT_EQ(background->Canvas()->planeDistance(), 6000.0f) << "left as it was";
+    EXPECT_EQ(background->GetPanel(0)->gameObject()->layer(), GlobalVar::Layers::PaintableLayer());
+    EXPECT_TRUE(registry->GetBGViewController()->IsShowing());
+    EXPECT_FALSE(registry->GetMiniMapViewController()->IsShowing());
 }
 
 }  // namespace

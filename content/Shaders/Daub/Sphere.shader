@@ -1,10 +1,11 @@
 // Paint inside a sphere around a point, a capsule around a line or a slab around a quad, drawn
 // through the model's mesh laid out by its UVs. Positions arrive in the brush's own space
-// ("_Matrix" takes world positions there), where the brush has radius 1.
+// ("_Matrix" takes world positions there), where the brush has radius 1. With "_SCRATCH_TICKET"
+// a texel changes only where the ticket's region map holds one of the picked colours.
 Shader "Daub/Sphere"
 Queue Overlay
 Tag RenderType Opaque
-Keywords DAUB_LINE DAUB_QUAD
+Keywords DAUB_LINE DAUB_QUAD _SCRATCH_TICKET
 Property _Buffer Texture black
 Property _BufferSize Vector 1 1 0 0
 Property _BlendMode Int 0
@@ -35,6 +36,9 @@ Property _MaskStretch Vector 1 1 0 0
 Property _Direction Vector 0 0 1 0
 Property _UVPosition Vector 0 0 0 0
 Property _Size Float 0
+Property _ScratchTicketMapTex Texture white
+Property _ScratchTicketBgColor Color 1 1 1 1
+Property _ScratchTicketMapColors VectorArray 10
 
 Common
 VARYING vec3 v_worldPos;
@@ -132,6 +136,20 @@ void main() {
         vec2 tileUv = (_TileMatrix * vec4(world, 1.0)).xy;
         c *= mix(vec4(1.0), texture(_TileTexture, tileUv), _TileOpacity);
     }
+#if defined(_SCRATCH_TICKET)
+    // The map pixel under this texel, read exactly: filtering would blend region colours at
+    // their borders. Colours come from 8-bit pictures, so a quarter step tells them apart.
+    ivec2 mapSize = textureSize(_ScratchTicketMapTex, 0);
+    ivec2 mapPixel = clamp(ivec2(floor(DaubTexelUv() * vec2(mapSize))), ivec2(0), mapSize - 1);
+    vec4 region = texelFetch(_ScratchTicketMapTex, mapPixel, 0);
+    const float kSame = 0.25 / 255.0;
+    bool picked = false;
+    if (any(greaterThan(abs(region - _ScratchTicketBgColor), vec4(kSame)))) {
+        for (int i = 0; i < 10; ++i)
+            if (all(lessThanEqual(abs(region - _ScratchTicketMapColors[i]), vec4(kSame)))) picked = true;
+    }
+    if (!picked) coverage = 0.0;
+#endif
     FragColor = DaubBlend(dst, c, coverage * _Opacity);
 }
 End
