@@ -29,7 +29,9 @@ endfunction()
 
 # Every debug executable carries the whole game's debug information; compressed by the linker it
 # takes about a third of the space (a sanitizer build's test binaries came to about 7 GB). Only the
-# link changes, so compiled objects are still shared through ccache.
+# link changes, so compiled objects are still shared through ccache. The CI preset keeps line
+# tables only (-g1): sanitizer reports still name files and lines, and each test binary is a
+# fraction of the size (with full debug information a build folder took 14 GB).
 if(CMAKE_BUILD_TYPE STREQUAL "Debug" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_link_options(-Wl,--compress-debug-sections=zlib -Wl,-z,pack-relative-relocs)
   # The game library as a thin archive: it names its objects instead of copying them (over a
