@@ -15,6 +15,7 @@
 #include "app/GlobalVar.h"
 #include "data/GameSave.h"
 #include "engine/anim/Animator.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/Image.h"
 #include "screens/GameView.h"
 #include "ui/ViewPanel.h"
@@ -63,6 +64,7 @@ protected:
                 }
                 save.plyfoldAnimalData.plyfoldAnimals.Set(id, data);
                 owned += kPerKind;
+                ++homedKinds;
             }
             for (const auto& name : engine::Enum::Names<plyfold::TutorialCheckpoint>())
                 save.tutorialData.finished.Add(std::string(name));
@@ -70,6 +72,7 @@ protected:
     }
 
     int owned = 0;
+    size_t homedKinds = 0;
 };
 
 }  // namespace
@@ -131,7 +134,17 @@ TEST_F(AnimalsInTheWorld, APlayedSaveSpawnsEveryAnimalAtItsIslandWhereTheyWander
                 if (state == "InteractWithTarget") interacted.insert(animal);
             }));
     }
-    EXPECT_EQ(kinds.size(), 8u);
+    EXPECT_EQ(kinds.size(), homedKinds);
+
+    // A new animal's unfold: its fold model stands in for it for the "fold" clip, then it is back.
+    plyfold::PlyfoldAnimalEntity* unfolding = animals.front();
+    engine::Sequence unfold = unfolding->GetSpawnTween();
+    EXPECT_FALSE(unfolding->gameObject()->activeSelf());
+    EXPECT_GT(unfold.Duration(), 0.5) << "the fold clip's length and a tenth of a second";
+    const double unfolded = engine::Time::time() + unfold.Duration() + 0.5;
+    RunUntil([&] { return engine::Time::time() >= unfolded; }, 30);
+    EXPECT_TRUE(unfolding->gameObject()->activeSelf());
+    EXPECT_FALSE(log.Contains("Anim fold on"));
 
     // A minute of play.
     const double until = engine::Time::time() + 60;
