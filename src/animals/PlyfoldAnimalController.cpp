@@ -4,6 +4,7 @@
 #include "animals/PlyfoldAnimalEntity.h"
 #include "animals/PlyfoldAnimalManager.h"
 #include "animals/config/PlyfoldAnimalConfig.h"
+#include "animals/movement/IslandNavGraph.h"
 #include "app/ObjectPoolManager.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "camera/CameraControl.h"
@@ -265,6 +266,8 @@ PlyfoldAnimalEntity* PlyfoldAnimalController::AddPlyfoldAnimalEntity(const Data&
         engine::Log::Error("Cannot create animal entity object");
         return nullptr;
     }
+    // The animals walk on their island's ground.
+    IslandNavGraph::Ensure(*island);
     entity->Initialize(data, renderId);
     habitatAnimalEntities[data->configId][renderId] = entity;
     entity->set_island(island);

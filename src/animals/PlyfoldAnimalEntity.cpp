@@ -3,7 +3,10 @@
 #include "animals/IPlyfoldAnimalComponent.h"
 #include "animals/PlyfoldAnimalData.h"
 #include "animals/PlyfoldModelBoneCache.h"
+#include "animals/anim/AnimationClipDataHolder.h"
 #include "animals/anim/PlyfoldModelAnimationHandler.h"
+#include "animals/events/AnimationEventHandler.h"
+#include "animals/events/PlyfoldAnimSfxPlayer.h"
 #include "animals/behaviour/PlyfoldBehaviour.h"
 #include "app/audio/PlaySFX.h"
 #include "engine/anim/Animator.h"
@@ -13,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "foundation/AnimationEventReceiver.h"
 #include "world/PlyfoldIsland.h"
 
 #include <vector>
@@ -22,12 +26,28 @@ namespace plyfold {
 void PlyfoldAnimalEntity::set_plyfoldBehaviour(PlyfoldBehaviour* behaviour) { plyfoldBehaviour_ = behaviour; }
 void PlyfoldAnimalEntity::set_island(PlyfoldIsland* island) { island_ = island; }
 
+void PlyfoldAnimalEntity::OnCreated() {
+    if (!foldModelTemplate) foldModelTemplate = foldModelTemplateRef_.asset;
+}
+
+void PlyfoldAnimalEntity::PrepareModel(engine::Animator& animator) {
+    // Our models carry their clips and clip events, but not the game's listeners: the clip table,
+    // the event relay with its handler and the sound player go beside the animator, in that
+    // order, since each finds the one before it when it starts.
+    engine::GameObject* go = animator.gameObject();
+    if (!go->GetComponent<AnimationClipDataHolder>()) go->AddComponent<AnimationClipDataHolder>();
+    if (!go->GetComponent<AnimationEventReceiver>()) go->AddComponent<AnimationEventReceiver>();
+    if (!go->GetComponent<AnimationEventHandler>()) go->AddComponent<AnimationEventHandler>();
+    if (!go->GetComponent<PlyfoldAnimSfxPlayer>()) go->AddComponent<PlyfoldAnimSfxPlayer>();
+}
+
 void PlyfoldAnimalEntity::Initialize(std::shared_ptr<PlyfoldAnimalData> data, const std::string& renderId) {
     data_ = std::move(data);
     engine::GameObject* self = gameObject();
     animator_ = self->GetComponentInChildren<engine::Animator>(true);
     modelGO_ = nullptr;
     if (engine::Animator* found = animator_.get()) {
+        PrepareModel(*found);
         engine::Transform* parent = found->transform().parent();
         modelGO_ = parent ? parent->gameObject() : found->gameObject();
         PlyfoldModelBoneCache::Instance()->CacheBone(modelGO_.get());

@@ -2,6 +2,7 @@
 
 #include "animals/PlyfoldEntity.h"
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/SceneReferences.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Sequence.h"
@@ -56,11 +57,20 @@ public:
 
     template <class V>
     void Fields(V& v) {
+        v.Field("foldModelTemplate", foldModelTemplateRef_);
         v.Field("foldPaperColor", foldPaperColor);
         v.Field("attitudeOffset", attitudeOffset);
     }
 
+protected:
+    void OnCreated() override;
+
 private:
+    // The parts of the game the model file cannot carry, put on the animator's object.
+    static void PrepareModel(engine::Animator& animator);
+
+    // The fold model as a template names it; taken as `foldModelTemplate` when none was set.
+    engine::AssetRef<engine::ObjectTemplate> foldModelTemplateRef_;
     engine::Ref<engine::GameObject> modelGO_;
     engine::Ref<engine::GameObject> rendererGO_;
     engine::Ref<engine::Animator> animator_;

@@ -39,12 +39,13 @@ void HabitatUnlockPanel::Setup(const HabitatConfig& habitat, engine::Transform* 
     habitatId_ = habitat.id;
     // Icons come from the running game's resource manager; a world without one (a test of the
     // world alone) shows the marker without them.
+    std::shared_ptr<GameAssetSet> set;
     if (auto* resources = UIResourceManager::Exists() ? UIResourceManager::Instance() : nullptr)
-        if (auto set = resources->LoadHabitatAssetSet(habitat.assetId())) {
-            SetIcon(set->icon(), 0);
-            SetIcon(set->Get<engine::Sprite>("plyfoldIcon"), 1);
-            SetIcon(set->icon(), 2);
-        }
+        set = resources->LoadHabitatAssetSet(habitat.assetId());
+    // Without them the icon slots are emptied, which hides them rather than leaving blank images.
+    SetIcon(set ? set->icon() : nullptr, 0);
+    SetIcon(set ? set->Get<engine::Sprite>("plyfoldIcon") : nullptr, 1);
+    SetIcon(set ? set->icon() : nullptr, 2);
     SetText(NumberUtil::ToFriendlyString(habitat.unlockCost.Value()), 0);
     targetHabitat_ = island ? island->gameObject() : nullptr;
     ShowUnlockHabitatButton(true);
@@ -54,6 +55,9 @@ void HabitatUnlockPanel::Setup(const HabitatConfig& habitat, engine::Transform* 
 
 void HabitatUnlockPanel::Setup(engine::Transform* animalPoint) {
     habitatId_.clear();
+    // No habitat: its icon slots stay empty, which hides them (the add-animal button's habitat
+    // icon among them) instead of leaving blank images on the button.
+    for (int slot = 0; slot < 3; ++slot) SetIcon(nullptr, slot);
     ShowUnlockHabitatButton(false);
     animalCreatePoint_ = animalPoint ? animalPoint->gameObject() : nullptr;
     UpdatePosition();

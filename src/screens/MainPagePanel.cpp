@@ -154,7 +154,8 @@ void MainPagePanel::UpdateNextIncomeUpgrade(UIElementCell* cell, const HabitatCu
         if (auto* resources = UIResourceManager::Instance())
             if (auto set = resources->LoadHabitatAssetSet(config->assetId()))
                 if (auto icon = set->Get<engine::Sprite>("upgradeIcon")) cell->SetIcon(icon, 0);
-        cell->SetText(config->displayName(), 0);
+        // The habitat's name is a key like its description, not the text to show.
+        SetKeyText(cell->GetText(0), config->displayName(), {});
         SetKeyText(cell->GetText(1), config->upgradeDesc(),
                    {NumberUtil::ToFriendlyString(GameUIUtils::Habitat::CalculateUpgradeEffectValue(habitat, 1))});
     }

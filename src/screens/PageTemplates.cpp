@@ -1,14 +1,43 @@
 #include "screens/PageTemplates.h"
 
 #include "engine/assets/ObjectTemplate.h"
+#include "app/UIResourceManager.h"
+#include "app/bundles/AssetBundleManager.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "ui/View.h"
 #include "ui/ViewPanel.h"
 
 namespace plyfold {
+
+namespace {
+
+// Page templates name their sprites by bundle path ("ui/frames/button_green"); an image looks
+// only in the built-in content, where such a sprite never is, and would draw a plain white
+// rectangle instead. The resource manager finds them in the bundles once, when the page is placed.
+void ResolveBundleSprites(engine::GameObject& page, const std::string& path) {
+    std::vector<engine::Image*> images;
+    page.GetComponentsInChildren(images, true);
+    std::string missing;
+    for (engine::Image* image : images) {
+        const std::string& name = image->sprite();
+        const size_t slash = name.rfind('/');
+        if (slash == std::string::npos || image->spriteAsset()) continue;
+        // The game's resource manager once its bundle is in (a page placed without content, as
+        // in a test of the page alone, keeps its names).
+        if (!UIResourceManager::Exists() && !AssetBundleManager::Instance().IsAssetBundleLoaded(name.substr(0, slash))) continue;
+        if (auto sprite = UIResourceManager::Instance()->LoadSprite(name))
+            image->set_spriteAsset(std::move(sprite));
+        else
+            missing += (missing.empty() ? "" : ", ") + image->sprite();
+    }
+    if (!missing.empty()) engine::Log::Warning("[PageTemplates] Sprites of " + path + " not in the content: " + missing);
+}
+
+}  // namespace
 
 void PageTemplates::Fill(View& view, const std::vector<std::string>& templatePaths) {
     if (templatePaths.size() > view.ViewPanels.size()) view.ViewPanels.resize(templatePaths.size());
@@ -27,6 +56,7 @@ void PageTemplates::Fill(View& view, const std::vector<std::string>& templatePat
             if (copy) engine::DestroyImmediate(copy);
             continue;
         }
+        ResolveBundleSprites(*copy, path);
         panel->pageId = static_cast<int>(id);
         // A placed page waits hidden until it is shown: templates may be authored visible, and a
         // page nobody opens (the terms page of a player who accepted them) must neither stand on

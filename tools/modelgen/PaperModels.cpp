@@ -4,6 +4,7 @@
 #include "modelgen/GltfBuilder.h"
 #include "modelgen/PaperMesh.h"
 #include "modelgen/AnimalModels.h"
+#include "modelgen/AnimalTemplates.h"
 #include "modelgen/WorldModels.h"
 
 #include <glm/gtc/constants.hpp>
@@ -122,12 +123,18 @@ const std::vector<PaperModels::Entry>& PaperModels::Catalogue() {
         e.push_back({"Bundles/doodad/doodad_butterfly.glb", [] { return WorldModels::ButterflyDoodad(); }});
         e.push_back({"Bundles/doodad/doodad_fish.glb", [] { return WorldModels::FishDoodad(); }});
         // The animals with their one-off fold models, and the facilities they use.
+        // The models sit in a bundle of their own, so the templates the game spawns can take the
+        // kinds' names ("Plyfold/fox").
         for (const auto& kind : AnimalModels::Kinds()) {
-            e.push_back({"Bundles/plyfold/" + kind.id + ".glb", [kind] { return AnimalModels::Animal(kind); }});
-            e.push_back({"Bundles/plyfold/" + kind.id + "_fold.glb", [kind] { return AnimalModels::FoldModel(kind); }});
+            e.push_back({"Bundles/plyfoldmodel/" + kind.id + ".glb", [kind] { return AnimalModels::Animal(kind); }});
+            e.push_back({"Bundles/plyfoldmodel/" + kind.id + "_fold.glb", [kind] { return AnimalModels::FoldModel(kind); }});
+            e.push_back({"Bundles/plyfold/" + kind.id + ".template", [kind] { return AnimalTemplates::Animal(kind); }});
+            e.push_back({"Bundles/plyfold/" + kind.id + "_fold.template", [kind] { return AnimalTemplates::FoldModel(kind); }});
         }
-        for (const char* facility : {"food_bowl", "drink_bowl"})
+        for (const char* facility : {"food_bowl", "drink_bowl"}) {
             e.push_back({std::string("Bundles/facility/") + facility + ".glb", [facility] { return AnimalModels::Facility(facility); }});
+            e.push_back({std::string("Bundles/props/") + facility + ".template", [facility] { return AnimalTemplates::Facility(facility); }});
+        }
         // Equipment worn by animals, by template name ("Equipments/" + templateName).
         for (const std::string& name : EquipmentModels::Names())
             e.push_back({"Equipments/" + name + ".glb", [name] { return EquipmentModels::Equipment(name); }});

@@ -204,6 +204,14 @@ std::vector<uint8_t> WorldModels::IslandModel(const Island& island) {
         const int decoMarker = b.AddNode(deco, pivot, {1.4f, 0, 0.6f});
         PropsMarker(b, decoMarker, "props/flowerpot");
         events.push_back(CreateProps(0.6, "fold" + slot, deco));
+        // The habitat's facilities, where its animals eat and drink (templates "Props/<facility>").
+        const std::pair<const char*, glm::vec3> facilities[] = {{"food_bowl", {-1.3f, 0, 1.1f}}, {"drink_bowl", {0.9f, 0, 1.4f}}};
+        for (const auto& [facility, place] : facilities) {
+            const std::string name = std::string(facility) + "props_model_marker" + slot + "_lv1";
+            const int marker = b.AddNode(name, pivot, place, glm::angleAxis(std::atan2(-place.x, -place.z), glm::vec3(0, 1, 0)));
+            PropsMarker(b, marker, std::string("props/") + facility);
+            events.push_back(CreateProps(0.65, "fold" + slot, name));
+        }
         b.AddNode("island_plyfold_spawn_point" + slot, pivot, {0.0f, 0.0f, 1.6f});
         b.AddNode("island_ui_collect_point" + slot, pivot, {0.0f, 2.2f, 0.0f});
         b.AddNode("island_ui_create_point" + slot, pivot, {0.0f, 1.2f, 0.0f});

@@ -26,6 +26,9 @@ void PlyfoldModelAnimationHandler::Initialize() {
     animator_ = gameObject()->GetComponentInChildren<engine::Animator>(true);
     if (animator_) {
         animationClipData_ = animator_->GetComponent<AnimationClipDataHolder>();
+        // A model straight from its file has its clips on the animator only; the table is built
+        // from them.
+        if (!animationClipData_) animationClipData_ = animator_->gameObject()->AddComponent<AnimationClipDataHolder>();
         animator_->set_enabled(false);
     }
 }

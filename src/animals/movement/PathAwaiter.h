@@ -13,6 +13,17 @@ namespace plyfold {
 class PathAwaiter {
 public:
     PathAwaiter() : state_(std::make_shared<State>()) {}
+    PathAwaiter(const PathAwaiter& other) : state_(other.state_) {}
+    PathAwaiter& operator=(const PathAwaiter& other) {
+        state_ = other.state_;
+        return *this;
+    }
+    // The awaiter a routine waits on lives in that routine's frame: when the frame goes (the
+    // routine destroyed while it waits, as at shutdown), a later answer or cancellation must not
+    // resume it.
+    ~PathAwaiter() {
+        if (suspended_ && state_ && state_->continuation == suspendedOn_) state_->continuation = nullptr;
+    }
 
     bool IsCompleted() const { return state_->isDone; }
     void GetResult() const {}
@@ -28,6 +39,8 @@ public:
     bool await_suspend(std::coroutine_handle<> continuation) const noexcept {
         if (state_->isDone) return false;
         state_->continuation = continuation;
+        suspended_ = true;
+        suspendedOn_ = continuation;
         return true;
     }
     void await_resume() const {
@@ -41,6 +54,9 @@ private:
         std::coroutine_handle<> continuation;
     };
     std::shared_ptr<State> state_;
+    // This copy is the one a routine suspended on (copies share the state, not this).
+    mutable bool suspended_ = false;
+    mutable std::coroutine_handle<> suspendedOn_;
 };
 
 }  // namespace plyfold

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tasks/Task.h"
+#include "engine/tasks/TaskScheduler.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,23 @@ TEST_F(MovementTest, ReachableSearchAnswersThroughTheQueueAndCanBeCancelled) {
     cts.Cancel();
     EXPECT_TRUE(task.IsCanceled());
     Frame();
+}
+
+TEST_F(MovementTest, ARoutineEndedWhileItWaitsIsNotResumedByALaterAnswerOrCancellation) {
+    // At shutdown the engine ends every waiting routine first; the animals' stays are cancelled
+    // after that, when their objects go, and must not resume the routines that are gone.
+    engine::CancellationTokenSource cts;
+    auto cancelled = plyfold::PathAsyncExtensions::RequestReachable({0, 0, 0}, 5.0f, cts.Token());
+    auto waitingForCancel = AwaitAfter(cancelled.GetAwaiter());
+    auto answered = plyfold::PathAsyncExtensions::RequestReachable({0, 0, 0}, 5.0f);
+    auto waitingForAnswer = AwaitAfter(answered.GetAwaiter());
+    ASSERT_FALSE(waitingForCancel.IsCompleted());
+    ASSERT_FALSE(waitingForAnswer.IsCompleted());
+    engine::detail::DestroyAllTaskFrames();
+    cts.Cancel();
+    Frame();
+    EXPECT_TRUE(cancelled.awaiter.IsCompleted());
+    EXPECT_TRUE(answered.awaiter.IsCompleted());
 }
 
 }  // namespace

@@ -167,7 +167,8 @@ TEST(AnimalModelsTest, TablesDescribeEveryKindAndItsWayIn) {
         const auto slash = path.rfind('/');
         std::string bundle = path.substr(0, slash);
         for (auto& c : bundle) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        EXPECT_TRUE(fs::exists(fs::path(testing_support::BuildPaths::ContentDir()) / "Bundles" / bundle / (path.substr(slash + 1) + ".glb"))) << path;
+        // The game spawns the object template the path names (the model is below it).
+        EXPECT_TRUE(fs::exists(fs::path(testing_support::BuildPaths::ContentDir()) / "Bundles" / bundle / (path.substr(slash + 1) + ".template"))) << path;
         EXPECT_TRUE(targets.count((*visual->second)["interactionId"].GetString())) << id << " takes part in nothing";
         EXPECT_TRUE(keys.count(std::string(row["visualId"].GetString()) + "_name")) << id;
         EXPECT_TRUE(keys.count(std::string(row["visualId"].GetString()) + "_desc")) << id;

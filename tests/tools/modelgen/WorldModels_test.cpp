@@ -91,7 +91,10 @@ TEST(WorldModelsTest, IslandsCarryEveryMarkerTheirHabitatSlotsNeed) {
                     << name << " is created by no event of its slot's fold clip";
             }
             if (std::regex_match(name, m, kProps)) {
-                EXPECT_TRUE(events.count("fold") && events.at("fold").count(name)) << name << " is created by no event of \"fold\"";
+                // Island-wide props come with the island; a slot's own (its facilities, with a
+                // stage) with the slot.
+                const std::string clip = m[4].matched && m[3].matched ? "fold" + m[3].str() : "fold";
+                EXPECT_TRUE(events.count(clip) && events.at(clip).count(name)) << name << " is created by no event of \"" << clip << "\"";
             }
             if (name.find("landscape") == 0) {
                 EXPECT_TRUE(name.ends_with("_top") || name.ends_with("_bot")) << name;
