@@ -158,7 +158,7 @@ protected:
         centre = bounds.center;
         size = std::max({bounds.size().x, bounds.size().y, bounds.size().z});
         sphere->radius = size * 0.05f;
-        decal->radius = size * 0.2f;
+        decal->radius = size * 0.12f;
         camera->transform().set_position(centre + glm::vec3(0.75f, 0.35f, 1.35f) * size);
         camera->transform().LookAt(centre - glm::vec3(0, 0.35f, 0) * size);
         toCamera = glm::normalize(camera->transform().position() - centre);
@@ -280,11 +280,17 @@ TEST_F(CustomizationOnScreen, AStrokeAndAStickerOnTheFoxUndoAndRedoUnderThePage)
     painter->SetToolEnable(sticker, true);
     painter->set_CurrentPaintTool(sticker);
     DaubStateManager::StoreAllStates();
-    const glm::vec3 middle = facing[facing.size() / 2];
-    decal->HandleHitPoint(false, 0, 1.0f, 1, middle, glm::quatLookAt(-toCamera, glm::vec3(0, 1, 0)), plyfold::DaubHit{});
+    // The facing point nearest the middle of the facing side.
+    glm::vec3 mean(0.0f);
+    for (const glm::vec3& p : facing) mean += p / static_cast<float>(facing.size());
+    const glm::vec3 middle = *std::min_element(facing.begin(), facing.end(), [&](const glm::vec3& a, const glm::vec3& b) {
+        return glm::distance(a, mean) < glm::distance(b, mean);
+    });
+    // The decal's rotation faces back along the view, as the sticker control's hit gives it.
+    decal->HandleHitPoint(false, 0, 1.0f, 1, middle, glm::quatLookAt(toCamera, glm::vec3(0, 1, 0)), plyfold::DaubHit{});
     Frame();
     const std::vector<uint8_t> stickered = Shot("2_sticker");
-    EXPECT_GT(Changed(stroked, stickered), 20) << "the sticker shows on the fox";
+    EXPECT_GT(Changed(stroked, stickered), 150) << "the sticker shows on the fox";
 
     DaubStateManager::UndoAll();
     Frame();
