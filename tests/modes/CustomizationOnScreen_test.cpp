@@ -223,14 +223,6 @@ protected:
         }
         return changed;
     }
-    // A canvas point (1080 x 1920, from the bottom left) in the screen's pixels, rows from the bottom.
-    static glm::ivec4 At(const std::vector<uint8_t>& pixels, float x, float y) {
-        const int px = std::clamp(static_cast<int>(x * kWidth / 1080.0f), 0, kWidth - 1);
-        const int py = std::clamp(static_cast<int>(y * kHeight / 1920.0f), 0, kHeight - 1);
-        const size_t i = (static_cast<size_t>(py) * kWidth + static_cast<size_t>(px)) * 4;
-        return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
-    }
-
     void Stroke(const std::vector<glm::vec3>& points, const engine::Color& color) {
         DaubStateManager::StoreAllStates();
         painter->SetPaintToolColor(color);
