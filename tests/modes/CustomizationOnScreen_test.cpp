@@ -34,6 +34,7 @@
 #include "engine/ui/UiRaycaster.h"
 #include "modes/AnimalCustomizationPanel.h"
 #include "modes/PaintToolBox.h"
+#include "modes/SelectDecoPanel.h"
 #include "painting/PaintToolData.h"
 #include "painting/PlyfoldPaintDecal.h"
 #include "painting/PlyfoldPaintSphere.h"
@@ -166,6 +167,7 @@ protected:
 
     void BuildPage() {
         auto* canvasObject = engine::GameObject::Create("Canvas");
+        canvas = canvasObject;
         canvasObject->AddComponent<engine::RectTransform>();
         canvasObject->AddComponent<engine::Canvas>();
         auto* scaler = canvasObject->AddComponent<engine::CanvasScaler>();
@@ -239,6 +241,7 @@ protected:
     plyfold::PlyfoldPaintDecal* decal = nullptr;
     engine::GameObject* fox = nullptr;
     AnimalCustomizationPanel* panel = nullptr;
+    engine::GameObject* canvas = nullptr;
     std::string renderId;
     glm::vec3 centre{0.0f}, toCamera{0, 0, 1};
     float size = 1.0f;
@@ -292,6 +295,31 @@ TEST_F(CustomizationOnScreen, AStrokeAndAStickerOnTheFoxUndoAndRedoUnderThePage)
     Frame();
     const std::vector<uint8_t> redone = Shot("4_redo");
     EXPECT_LT(Changed(stickered, redone), 10) << "redo puts it back";
+}
+
+// The selection sheet of decoration mode from its shipped template, shown in place of the page.
+TEST_F(CustomizationOnScreen, TheSelectionSheetDrawsItsTabsAndLists) {
+    panel->gameObject()->SetActive(false);
+    fox->SetActive(false);
+    const std::vector<uint8_t> empty = Shot("5_no_sheet");
+    auto page = engine::Resources::Load<engine::ObjectTemplate>("UI/Decoration/SelectDecoPanel");
+    ASSERT_TRUE(page);
+    auto* sheet = engine::Instantiate(*page, &canvas->transform())->GetComponent<plyfold::SelectDecoPanel>();
+    ASSERT_TRUE(sheet);
+    sheet->playPanelTweening = false;
+    sheet->Initialize();
+    sheet->Show(true, false);
+    const std::vector<uint8_t> shown = Shot("6_sheet");
+    // The sheet covers the lower third of the screen, below the camera's picture.
+    int changedBelow = 0, changedAbove = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const size_t i = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
+            const bool changed = std::abs(empty[i] - shown[i]) + std::abs(empty[i + 1] - shown[i + 1]) + std::abs(empty[i + 2] - shown[i + 2]) > 40;
+            (y > kHeight * 2 / 3 ? changedBelow : changedAbove) += changed ? 1 : 0;
+        }
+    EXPECT_GT(changedBelow, kWidth * kHeight / 5) << "the sheet is drawn at the bottom";
+    EXPECT_LT(changedAbove, kWidth * kHeight / 10);
 }
 
 }  // namespace
