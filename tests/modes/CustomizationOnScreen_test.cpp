@@ -82,9 +82,6 @@ protected:
         engine::Platform::SetPersistentDataPath(dataDir.path());
         plyfold::GameSaveManager::ResetInstanceForTests();
 
-        auto* sun = engine::GameObject::Create("Sun");
-        sun->transform().set_eulerAngles({40, -30, 0});
-        sun->AddComponent<engine::Light>();
 
         // The painting camera looks at the close-up copy.
         auto* cameraObject = engine::GameObject::Create("PaintingCamera");
