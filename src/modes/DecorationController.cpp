@@ -1,4 +1,8 @@
 #include "modes/DecorationController.h"
+
+#include "app/bundles/AssetBundleManager.h"
+#include "painting/PlyfoldCustomizationIconRenderSettings.h"
+#include "painting/PlyfoldPainter.h"
 #include "modes/DecorationViewController.h"
 #include "modes/DecorationView.h"
 
@@ -549,16 +553,36 @@ void DecorationController::StartPaintDeco() {
 void DecorationController::BeginPainting(engine::GameObject* copy, const std::string& renderId, bool animal,
                                          const std::string& iconRenderId, DecoState state) {
     paintingTarget = copy;
-    if (painterHooks.startPaint) painterHooks.startPaint(copy, renderId, animal, iconRenderId);
+    if (painterHooks.startPaint)
+        painterHooks.startPaint(copy, renderId, animal, iconRenderId);
+    else if (PlyfoldPainter* painter = plyfoldPainter.get())
+        StartPainter(*painter, copy, renderId, animal, iconRenderId);
     if (viewHooks.showPaintingBG) viewHooks.showPaintingBG();
     if (CameraControl::Exists()) CameraControl::Instance()->SetActiveCamera(false);
     SetState(state);
 }
 
+void DecorationController::StartPainter(PlyfoldPainter& painter, engine::GameObject* copy, const std::string& renderId,
+                                        bool animal, const std::string& iconRenderId) {
+    // Framing is optional content: without it the copy stands at the painting root unscaled.
+    std::shared_ptr<PlyfoldCustomizationIconRenderSettings> framing;
+    if (!iconRenderId.empty())
+        framing = AssetBundleManager::Instance().LoadAsset<PlyfoldCustomizationIconRenderSettings>(
+            std::string(PlyfoldCustomizationIconRenderSettings::kPathPrefix) + iconRenderId);
+    painter.set_iconRenderSettings(std::move(framing));
+    painter.set_enabled(true);
+    painter.SetRenderTarget(copy, renderId, animal);
+    painter.SetPaintingMode();
+    painter.StartPaint(paintTouchPad.get());
+}
+
 void DecorationController::EndPainting() {
     if (engine::GameObject* copy = paintingTarget.get()) engine::Destroy(copy);
     paintingTarget = nullptr;
-    if (painterHooks.endPaint) painterHooks.endPaint();
+    if (painterHooks.endPaint)
+        painterHooks.endPaint();
+    else if (PlyfoldPainter* painter = plyfoldPainter.get())
+        painter->EndPaint();
     if (viewHooks.showDefaultBG) viewHooks.showDefaultBG();
     if (CameraControl::Exists()) CameraControl::Instance()->SetActiveCamera(true);
 }

@@ -26,6 +26,7 @@ namespace plyfold {
 
 class PlyfoldAnimalEntity;
 class PlyfoldDeco;
+class PlyfoldPainter;
 class TamporaryDecoController;
 struct DecoConfig;
 
@@ -81,7 +82,12 @@ public:
     bool SelectingAnimal = true;
     engine::Ref<engine::GameObject> paintingTarget;
     ViewHooks viewHooks;
+    // Empty members fall back to the mode's own painter below.
     PainterHooks painterHooks;
+    // The painter of decoration mode's close-up view; the pages and the tool box work on it.
+    engine::Ref<PlyfoldPainter> plyfoldPainter;
+    // The touch area strokes and turns start on (the customisation page's); set by the view.
+    engine::Ref<engine::GameObject> paintTouchPad;
 
     DecoState State() const { return stateProperty().Value(); }
     engine::rx::ReactiveProperty<DecoState>& StateProperty() { return stateProperty(); }
@@ -136,6 +142,8 @@ private:
     // The painter takes a copy of the chosen model: the backdrop and the world camera switch with it.
     void BeginPainting(engine::GameObject* copy, const std::string& renderId, bool animal, const std::string& iconRenderId,
                        DecoState state);
+    void StartPainter(PlyfoldPainter& painter, engine::GameObject* copy, const std::string& renderId, bool animal,
+                      const std::string& iconRenderId);
     void EndPainting();
     engine::rx::ReactiveProperty<DecoState>& stateProperty() const;
     void SetState(DecoState state) { stateProperty().SetValue(state); }

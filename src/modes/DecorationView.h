@@ -1,6 +1,8 @@
 #pragma once
 
+#include "modes/AnimalCustomizationPanel.h"
 #include "modes/AnimalSelectedPanel.h"
+#include "modes/CleaningPanel.h"
 #include "modes/DecoControlPanel.h"
 #include "modes/SelectDecoPanel.h"
 #include "screens/TemplatedView.h"
@@ -23,6 +25,10 @@ public:
     AnimalSelectedPanel* GetAnimalSelectedPanel() const {
         return dynamic_cast<AnimalSelectedPanel*>(GetPanel(ANIMAL_SELECTED));
     }
+    AnimalCustomizationPanel* GetAnimalCustomizationPanel() const {
+        return dynamic_cast<AnimalCustomizationPanel*>(GetPanel(ANIMAL_CUSTOM));
+    }
+    CleaningPanel* GetCleaningPanel() const { return dynamic_cast<CleaningPanel*>(GetPanel(CLEANING)); }
 };
 
 }  // namespace plyfold

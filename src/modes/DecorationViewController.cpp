@@ -5,6 +5,9 @@
 #include "camera/CameraControl.h"
 #include "camera/SelectionControl.h"
 #include "modes/CleanBeforePaintingFlow.h"
+#include "modes/PlyfoldCleaningMode.h"
+#include "painting/PlyfoldPainter.h"
+#include "world/PlyfoldVFXManager.h"
 #include "modes/PlyfoldDeco.h"
 #include "modes/SelectDecoPanel.h"
 #include "animals/PlyfoldAnimalManager.h"
@@ -13,6 +16,8 @@
 #include "painting/PlyfoldRenderManager.h"
 #include "screens/PopupViewController.h"
 #include "ui/ViewManager.h"
+
+#include <cmath>
 
 namespace plyfold {
 namespace {
@@ -60,6 +65,79 @@ void DecorationViewController::StartView() {
     deco->viewHooks.showDefaultBG = [] {
         if (ViewManager* views = Views()) views->ShowDefaultBG();
     };
+    BindCleaning();
+}
+
+void DecorationViewController::BindCleaning() {
+    DecorationView* view = GetView();
+    CleaningPanel* page = view ? view->GetCleaningPanel() : nullptr;
+    if (!page) return;
+    PlyfoldCleaningMode* cleaning = PlyfoldCleaningMode::Instance();
+    engine::Ref<CleaningPanel> pageRef(page);
+    engine::Ref<DecorationViewController> self(this);
+    // Unclamped: a run that cleans more than half the dirt shows the states past 100.
+    lifetime_.Add(cleaning->progress.Subscribe([pageRef](float progress) {
+        if (pageRef) pageRef->SetSwitch(static_cast<int>(std::floor(progress * 100.0f)), 2);
+    }));
+    lifetime_.Add(cleaning->OnCleanStarted.Subscribe([pageRef](const CleaningResult&) {
+        if (!pageRef) return;
+        pageRef->SetSwitch(0, 2);
+        pageRef->SetSwitch(false, 4);
+    }));
+    lifetime_.Add(cleaning->OnCleanTargetReached.Subscribe([pageRef](const CleaningResult&) {
+        if (pageRef) pageRef->SetSwitch(true, 4);
+        if (!PlyfoldVFXManager::Exists() || !PlyfoldCleaningMode::Exists()) return;
+        PlyfoldVFXManager* vfx = PlyfoldVFXManager::Instance();
+        if (engine::GameObject* copy = PlyfoldCleaningMode::Instance()->paintingTarget())
+            vfx->AddParticleEffect(vfx->cleaningCompleteEffect, copy->transform().position(), 5.0f);
+    }));
+    lifetime_.Add(page->OnClickButtonAsObservable().Subscribe([self](int index) {
+        if (self) self->OnCleaningButton(index);
+    }));
+    lifetime_.Add(page->OnClickCloseButtonAsObservable().Subscribe([self](engine::rx::Unit) {
+        if (self) self->OnCleaningClose();
+    }));
+}
+
+void DecorationViewController::OnCleaningButton(int buttonIndex) {
+    DecorationView* view = GetView();
+    CleaningPanel* page = view ? view->GetCleaningPanel() : nullptr;
+    if (!page) return;
+    switch (static_cast<CleaningPanel::ButtonIndex>(buttonIndex)) {
+    case CleaningPanel::ButtonIndex::Main:
+        page->SetSwitch(false, 0);
+        break;
+    case CleaningPanel::ButtonIndex::Finish:
+        PlyfoldCleaningMode::Instance()->EndCleaning();
+        break;
+    case CleaningPanel::ButtonIndex::Tools:
+        if (GraphicSwitch* tools = page->GetSwitch(6)) {
+            tools->Next();
+            if (PlyfoldPainter* painter = PlyfoldCleaningMode::Instance()->plyfoldPainter.get())
+                painter->TogglePaintTransform(tools->CurrentIndex() == 0);
+        }
+        break;
+    case CleaningPanel::ButtonIndex::Tutorial:
+        // The dynamic tutorials are not part of this build; the button has nothing to run yet.
+        break;
+    }
+}
+
+void DecorationViewController::OnCleaningClose() {
+    const float progress = CleaningProgress();
+    if (progress >= 1.0f) {
+        PlyfoldCleaningMode::Instance()->EndCleaning();
+        return;
+    }
+    PopupViewController* popups = Popups();
+    if (!popups) return;
+    popups->ShowConfirmationPopup(progress > 0.0f ? "cleaning_incomplete_message" : "cleaning_no_reward_message",
+                                  "btn_confirm", "btn_cancel", false,
+                                  [](bool confirmed) {
+                                      if (confirmed && PlyfoldCleaningMode::Exists())
+                                          PlyfoldCleaningMode::Instance()->EndCleaning();
+                                  },
+                                  false);
 }
 
 void DecorationViewController::Show(bool show, bool immediate) {
@@ -84,6 +162,24 @@ void DecorationViewController::SubscribePanels(engine::rx::CompositeDisposable& 
     DecorationView* view = GetView();
     if (!deco || !view) return;
     engine::Ref<DecorationViewController> self(this);
+
+    if (PlyfoldPainter* painter = deco->plyfoldPainter.get())
+        if (AnimalCustomizationPanel* custom = view->GetAnimalCustomizationPanel()) {
+            custom->plyfoldPainter = deco->plyfoldPainter;
+            if (PaintToolBox* box = custom->paintToolBox.get()) box->plyfoldPainter = deco->plyfoldPainter;
+            deco->paintTouchPad = custom->TouchPad;
+            engine::Ref<AnimalCustomizationPanel> customRef(custom);
+            disposables.Add(painter->UpdatePaintToolAsObservable().Subscribe([customRef](const std::shared_ptr<PaintToolData>& tool) {
+                if (customRef) customRef->UpdateCurrentTool(tool);
+            }));
+            disposables.Add(painter->PaintableTextureModified.Subscribe([customRef](DaubPaintableTexture*) {
+                if (customRef) customRef->OnPaintablTextureModified();
+            }));
+        }
+    if (AnimalCustomizationPanel* custom = view->GetAnimalCustomizationPanel())
+        disposables.Add(custom->OnClickButtonAsObservable().Subscribe([self](int index) {
+            if (self) self->OnCustomizationButton(index);
+        }));
 
     if (CameraControl* rig = Rig())
         disposables.Add(rig->OnFollowTarget.Subscribe([](const std::pair<bool, engine::Transform*>&) {
@@ -230,7 +326,66 @@ engine::Task<void> DecorationViewController::CleanNow(PlyfoldAnimalEntity* anima
     return CleanBeforePaintingFlow::Run(*this, animal, pages, [self] { return self ? self->CleaningProgress() : 0.0f; });
 }
 
-float DecorationViewController::CleaningProgress() const { return 0.0f; }
+float DecorationViewController::CleaningProgress() const {
+    return PlyfoldCleaningMode::Exists() ? PlyfoldCleaningMode::Instance()->progress.Value() : 0.0f;
+}
+
+void DecorationViewController::OnCustomizationButton(int buttonIndex) {
+    DecorationController* deco = Deco();
+    if (!deco) return;
+    PlyfoldPainter* painter = deco->plyfoldPainter.get();
+    switch (static_cast<AnimalCustomizationPanel::ButtonIndex>(buttonIndex)) {
+    case AnimalCustomizationPanel::ButtonIndex::Confirm:
+        if (painter) painter->SavePaintable();
+        break;
+    case AnimalCustomizationPanel::ButtonIndex::Cancel: {
+        DecorationView* view = GetView();
+        AnimalCustomizationPanel* custom = view ? view->GetAnimalCustomizationPanel() : nullptr;
+        PopupViewController* popups = Popups();
+        if (!custom || !custom->NeedSave() || !popups) {
+            ExitPainting();
+            break;
+        }
+        engine::Ref<DecorationViewController> self(this);
+        engine::Ref<PlyfoldPainter> painterRef(painter);
+        // The close button answers nothing: painting goes on.
+        popups->ShowConfirmationPopup("save_edited_paintable_msg", "save_btn", "do_not_save_btn", true,
+                                      [self, painterRef](bool save) {
+                                          if (painterRef) {
+                                              if (save)
+                                                  painterRef->SavePaintable();
+                                              else
+                                                  // The edits live in the painter's working copy
+                                                  // only; dropping it keeps them out of the store
+                                                  // and of the next autosave.
+                                                  painterRef->DiscardChanges();
+                                          }
+                                          if (self) self->ExitPainting();
+                                      },
+                                      false);
+        break;
+    }
+    case AnimalCustomizationPanel::ButtonIndex::Tutorial:
+        // The dynamic tutorials are not part of this build; the button has nothing to run yet.
+        break;
+    default:
+        break;
+    }
+}
+
+void DecorationViewController::ExitPainting() {
+    DecorationController* deco = Deco();
+    if (!deco) return;
+    DecorationView* view = GetView();
+    SelectDecoPanel* sheet = view ? view->GetSelectDecoPanel() : nullptr;
+    if (deco->State() == DecoState::EditAnimal) {
+        if (sheet) sheet->RefreshPaintable(true);
+        deco->EndEditAnimal();
+    } else {
+        if (sheet) sheet->RefreshDecoData();
+        deco->EndPaintDeco();
+    }
+}
 
 void DecorationViewController::OnTabChanged(int tabIndex) {
     DecorationController* deco = Deco();

@@ -38,13 +38,23 @@ public:
     void OnDecoChosen(const std::shared_ptr<ActiveDecoData>& record);
     // An animal copy chosen in the animal list: select it, bringing it into the world first.
     void OnAnimalChosen(const std::string& animalId, int copyIndex);
+    // The customisation page's Confirm, Cancel and Tutorial (the page runs its other buttons).
+    void OnCustomizationButton(int buttonIndex);
+    // Leaves painting: the list the painted copy belongs to is rebuilt and the mode ends painting.
+    void ExitPainting();
+    // The cleaning page's buttons and its close button.
+    void OnCleaningButton(int buttonIndex);
+    void OnCleaningClose();
+    // The cleaning run's progress (0 at its start; it can pass 1).
+    float CleaningProgress() const;
 
 protected:
     void SubscribePanels(engine::rx::CompositeDisposable& disposables) override;
     void Teardown() override;
 
 private:
-    float CleaningProgress() const;
+    // The cleaning run's streams to the cleaning page, for the controller's whole life.
+    void BindCleaning();
     bool IsTopPage(int page) const { return CurrentPage() == page; }
 
     engine::rx::CompositeDisposable lifetime_;

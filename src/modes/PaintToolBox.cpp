@@ -89,8 +89,11 @@ void PaintToolBox::Initialize() {
     BindSlider(hardnessSlider.get(), disposables_, [self](float v) {
         if (self) self->OnHardnessSliderValueChanged(v);
     });
-    // There is no colour wheel control in this build: the last colour is pushed as the wheel would.
-    OnColorChanged(lastSelectColor);
+    if (ColorWheel* wheel = colorPicker.get())
+        wheelToken_ = wheel->onColorChanged.Add([self](const engine::Color& c) {
+            if (self) self->OnColorChanged(c);
+        });
+    SetWheelColor(lastSelectColor);
     if (UIElementCellContainer* patterns = patternCellContainer.get()) disposables_.Add(patterns->onCellSelected.Subscribe([self](int i) {
             if (self) self->OnPatternCellSelected(i);
         }));
@@ -143,6 +146,7 @@ void PaintToolBox::Setup(bool isShow) {
     }
     SelectPage(0);
     if (GraphicSwitch* collapse = collapseSwitch.get()) collapse->Switch(isShow);
+    if (ColorWheel* wheel = colorPicker.get()) wheel->interactable = isShow;
 }
 
 void PaintToolBox::SelectPage(int tabCellIndex) {
@@ -193,10 +197,11 @@ void PaintToolBox::OnToolStateChanged(int index, bool selected) {
     IUIElement* cell = TabCell(tool->page);
     switch (tool->option) {
         case ToolOption::color_picker:
+            SetWheelColor(lastSelectColor);
             if (cell) {
                 if (engine::Image* swatch = cell->GetImage(1)) {
                     swatch->set_spriteAsset(nullptr);
-                    swatch->set_color(lastSelectColor);
+                    swatch->set_color(colorPicker ? colorPicker->CurrentColor() : lastSelectColor);
                 }
                 cell->SetSwitch(true, 2);
             }
@@ -219,7 +224,7 @@ void PaintToolBox::UpdateCurrentTool(const PaintToolPtr& tool) {
     if (!tool) return;
     if (FirstBrush<IPlyfoldPaintToolColor>(*tool)) {
         if (tool->option == ToolOption::color_picker) {
-            OnColorChanged(lastSelectColor);
+            SetWheelColor(lastSelectColor);
         } else {
             if (IUIElement* cell = SelectedTabCell())
                 if (engine::Image* swatch = cell->GetImage(1)) swatch->set_color(kWhite);
@@ -360,9 +365,17 @@ void PaintToolBox::SetEquipmentTabEnable(bool enable) {
 }
 
 void PaintToolBox::SetColor(const engine::Color& color, bool toggleReadColorOff) {
+    SetWheelColor(color);
+    if (toggleReadColorOff) ToggleReadColor(false);
+}
+
+void PaintToolBox::SetWheelColor(const engine::Color& color) {
+    if (ColorWheel* wheel = colorPicker.get()) {
+        wheel->SetColor(color);
+        return;
+    }
     // The wheel keeps only hue, saturation and value: what it hands on is opaque.
     OnColorChanged(engine::Color{color.r, color.g, color.b, 1.0f});
-    if (toggleReadColorOff) ToggleReadColor(false);
 }
 
 void PaintToolBox::OnColorChanged(const engine::Color& color) {
@@ -438,6 +451,10 @@ IUIElement* PaintToolBox::TabCell(ToolTab tab) const {
 
 IUIElement* PaintToolBox::SelectedTabCell() const { return TabCell(selectedPage); }
 
-void PaintToolBox::Teardown() { disposables_.Dispose(); }
+void PaintToolBox::Teardown() {
+    if (colorPicker && wheelToken_) colorPicker->onColorChanged.Remove(wheelToken_);
+    wheelToken_ = 0;
+    disposables_.Dispose();
+}
 
 }  // namespace plyfold

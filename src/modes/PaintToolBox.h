@@ -10,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "painting/PaintToolData.h"
 #include "painting/PlyfoldPainter.h"
+#include "ui/ColorWheel.h"
 #include "ui/GraphicSwitch.h"
 #include "ui/UIElementCellContainer.h"
 
@@ -66,6 +67,7 @@ public:
     // One cell per tab below `none`, in enumeration order; each cell's value text is the tab's name.
     engine::Ref<UIElementCellContainer> pageTabs;
     engine::Ref<UIElementCellContainer> paintToolsContainer;
+    engine::Ref<ColorWheel> colorPicker;
     engine::Ref<engine::Slider> sizeSlider;
     engine::Ref<engine::Slider> hardnessSlider;
     engine::Ref<GraphicSwitch> toolObjectSwitch;
@@ -169,6 +171,7 @@ public:
         v.Field("stickerSizeMaxValue", stickerSizeMaxValue);
         v.Field("pageTabs", pageTabs);
         v.Field("paintToolsContainer", paintToolsContainer);
+        v.Field("colorPicker", colorPicker);
         v.Field("sizeSlider", sizeSlider);
         v.Field("hardnessSlider", hardnessSlider);
         v.Field("toolObjectSwitch", toolObjectSwitch);
@@ -195,8 +198,12 @@ private:
     IUIElement* TabCell(ToolTab tab) const;
     void FillGrid(UIElementCellContainer* grid, const std::vector<SpritePtr>& icons, bool markMissing);
 
+    // Sets the wheel (which tells the colour on), or, without a wheel, tells the colour itself.
+    void SetWheelColor(const engine::Color& color);
+
     bool initialized_ = false;
     engine::rx::CompositeDisposable disposables_;
+    engine::Event<const engine::Color&>::Token wheelToken_ = 0;
 };
 
 }  // namespace plyfold

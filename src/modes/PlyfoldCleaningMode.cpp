@@ -206,6 +206,7 @@ void PlyfoldCleaningMode::StartCleaning(engine::GameObject* target) {
     OnCleanStarted.OnNext(CleaningResult{progress.Value()});
     targetModel = target;
     initDirtCount = -1;
+    countersRead_.clear();
 
     PlyfoldPainter* painter = plyfoldPainter.get();
     if (!painter) return;
@@ -243,21 +244,34 @@ void PlyfoldCleaningMode::SetChangeCounter(DaubPaintableTexture* texture) {
     auto* counter = copy->AddComponent<DaubChangeCounter>();
     counter->set_PaintableTexture(texture);
     counter->color = kTransparentBlack;
+    const size_t index = changeCounters.size();
     changeCounters.emplace_back(counter);
+    countersRead_.resize(changeCounters.size(), false);
     engine::Ref<PlyfoldCleaningMode> self(this);
     engine::Ref<DaubChangeCounter> ref(counter);
-    const auto token = counter->OnUpdated.Add([self] {
-        if (self) self->OnCounterUpdated();
+    const auto token = counter->OnUpdated.Add([self, index] {
+        if (self) self->OnCounterUpdated(index);
     });
     disposables_->Add(engine::rx::Disposable([ref, token] {
         if (ref) ref->OnUpdated.Remove(token);
     }));
 }
 
-void PlyfoldCleaningMode::OnCounterUpdated() {
+void PlyfoldCleaningMode::OnCounterUpdated(size_t index) {
     std::vector<PixelCount> counts;
     for (const auto& counter : changeCounters)
         if (counter) counts.push_back({counter->total, counter->Count()});
+    OnCounterRead(index, counts);
+}
+
+void PlyfoldCleaningMode::OnCounterRead(size_t index, std::span<const PixelCount> counts) {
+    if (countersRead_.size() < counts.size()) countersRead_.resize(counts.size(), false);
+    if (index < countersRead_.size()) countersRead_[index] = true;
+    // The counters read back independently: an initial count taken before every texture has
+    // answered covers only some of the dirt, and the progress would then fall below zero.
+    if (initDirtCount == -1)
+        for (bool read : countersRead_)
+            if (!read) return;
     OnCountsRead(counts);
 }
 
@@ -288,6 +302,7 @@ void PlyfoldCleaningMode::EndCleaning() {
     if (engine::GameObject* copy = paintingTarget_.get()) engine::Destroy(copy);
     paintingTarget_ = nullptr;
     changeCounters.clear();
+    countersRead_.clear();
     if (PlyfoldPainter* painter = plyfoldPainter.get()) {
         if (const auto& tool = painter->CurrentPaintTool())
             if (tool->toolObject) tool->toolObject->SetActive(false);

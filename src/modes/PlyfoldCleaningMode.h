@@ -98,6 +98,9 @@ public:
     // A readback of every counter of the run, in counter order. The first one fixes the initial
     // dirt and sends "start_cleaning"; the later ones move the progress.
     void OnCountsRead(std::span<const PixelCount> counts);
+    // Counter `index` has read back; `counts` holds every counter's last readback. Nothing counts
+    // until every counter has answered once.
+    void OnCounterRead(size_t index, std::span<const PixelCount> counts);
     // Ends the run: the animal is clean whatever the progress, and the result goes to the waiters.
     void EndCleaning();
     void RestartCleaning();
@@ -128,7 +131,7 @@ private:
     void RandomDirt(engine::GameObject* dirtToolObject);
     void CalculateSuitableTrianglesForDirt(const engine::Mesh& mesh, const engine::Transform& transform);
     void SetChangeCounter(DaubPaintableTexture* texture);
-    void OnCounterUpdated();
+    void OnCounterUpdated(size_t index);
     // The paintable setup of both dirt modes; `start` tints the start picture.
     static void SetupDirtTextures(PlyfoldPaintableSetup& setup, const engine::Color& start);
     // The texture cache keys (full paths in the data folder) of the animal's dirt copies; empty,
@@ -137,6 +140,7 @@ private:
 
     engine::Ref<engine::GameObject> paintingTarget_;
     size_t counterCount_ = 0;
+    std::vector<bool> countersRead_;
     std::unique_ptr<engine::rx::CompositeDisposable> disposables_ = std::make_unique<engine::rx::CompositeDisposable>();
 };
 

@@ -43,9 +43,14 @@ std::string Lower(std::string text) {
     return text;
 }
 
-std::shared_ptr<engine::Sprite> CommonSprite(const std::string& set, const std::string& name) {
+// The tab icons of one list come from one asset set, loaded once per list (a missing set is then
+// reported once, not once per tab).
+std::shared_ptr<GameAssetSet> CommonSet(const std::string& set) {
     UIResourceManager* resources = UIResourceManager::Instance();
-    std::shared_ptr<GameAssetSet> assets = resources ? resources->LoadGameAssetSet(set, "Common") : nullptr;
+    return resources ? resources->LoadGameAssetSet(set, "Common") : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> SpriteOf(const std::shared_ptr<GameAssetSet>& assets, const std::string& name) {
     return assets ? assets->Get<engine::Sprite>(name) : nullptr;
 }
 
@@ -96,8 +101,9 @@ void SelectDecoPanel::Initialize() {
     if (UIElementCellContainer* categories = dynamic_cast<UIElementCellContainer*>(decoTypeTabs.get())) {
         categories->numberOfCell = static_cast<int>(decoTabs.size());
         categories->ReloadCell();
-        categories->ForeachCell([this](int i, UIElementCell* cell) {
-            if (cell) cell->SetIcon(CommonSprite("decoTabs", decoTabs[static_cast<size_t>(i)]), 0);
+        const std::shared_ptr<GameAssetSet> icons = CommonSet("decoTabs");
+        categories->ForeachCell([this, &icons](int i, UIElementCell* cell) {
+            if (cell) cell->SetIcon(SpriteOf(icons, decoTabs[static_cast<size_t>(i)]), 0);
         });
         life.Add(categories->onCellSelected.Subscribe([self](int i) {
             if (self && i >= 0 && i < static_cast<int>(self->decoTabs.size())) self->ChangeDecoTab(self->decoTabs[static_cast<size_t>(i)]);
@@ -332,11 +338,12 @@ void SelectDecoPanel::RefreshPaintableTypes() {
     filters->DeselectLast();
     filters->numberOfCell = static_cast<int>(paintableFilterList.size());
     filters->ReloadCell();
-    filters->ForeachCell([this](int i, UIElementCell* cell) {
+    const std::shared_ptr<GameAssetSet> icons = CommonSet("paintableTabs");
+    filters->ForeachCell([this, &icons](int i, UIElementCell* cell) {
         if (!cell) return;
         const auto& [name, isIsland] = paintableFilterList[static_cast<size_t>(i)];
         cell->SetSwitch(isIsland, 0);
-        cell->SetIcon(CommonSprite("paintableTabs", name), 0);
+        cell->SetIcon(SpriteOf(icons, name), 0);
         cell->OnCellDeselected();
     });
     selectedPaintableType = chosen >= 0 ? remembered : "all";

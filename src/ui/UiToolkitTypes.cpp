@@ -68,6 +68,7 @@
 #include "ui/UIKeepInScreen.h"
 #include "ui/UIPointToTarget.h"
 #include "ui/ValueSwitch.h"
+#include "ui/ColorWheel.h"
 
 namespace plyfold {
 
@@ -139,6 +140,7 @@ void UiToolkitTypes::Register() {
     ComponentTypes::Register<SyncImage>("plyfold.SyncImage");
     ComponentTypes::Register<UIBehaviourEventListener>("plyfold.UIBehaviourEventListener");
     ComponentTypes::Register<TweenUtils::TweenPlayer>("plyfold.TweenUtils.TweenPlayer");
+    ComponentTypes::Register<ColorWheel>("plyfold.ColorWheel");
 }
 
 }  // namespace plyfold

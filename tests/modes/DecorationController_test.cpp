@@ -6,6 +6,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
+#include "painting/PlyfoldPainter.h"
+#include "painting/PlyfoldRenderData.h"
 
 #include <glm/gtc/epsilon.hpp>
 
@@ -329,6 +331,36 @@ TEST_F(DecorationControllerTest, WhileTheModeRunsTapsReachOnlyFacilitiesAnimalsA
     Tap(ScreenOf({-10, 0.5f, 0}));
     EXPECT_TRUE(tulip->animatorEnableProperty.Value()) << "outside the mode a tap starts the animation";
     sub.Dispose();
+}
+
+// Without hooks of its own the mode hands the copy to its painter: the painter works on that copy
+// under the copy's render id, and lets it go when painting ends.
+TEST_F(DecorationControllerTest, PaintingADecorationHandsTheCopyToTheModesPainterAndTakesItBack) {
+    DecoManager::Instance()->AddNewDecoToInventory("tulip");
+    DecorationController& deco = OpenDecoTab();
+    auto* painterObject = engine::GameObject::Create("Painter");
+    auto* painter = painterObject->AddComponent<plyfold::PlyfoldPainter>();
+    painter->PaintTargetRoot = engine::GameObject::Create("PaintTargetRoot");
+    auto* cameraObject = engine::GameObject::Create("PaintingCamera");
+    painter->PaintingCamera = cameraObject->AddComponent<engine::Camera>();
+    cameraObject->SetActive(false);
+    deco.plyfoldPainter = painter;
+
+    deco.AddDeco("tulip", "");
+    PlyfoldDeco* tulip = deco.SelectedDeco();
+    ASSERT_NE(tulip, nullptr);
+    deco.StartPaintDeco();
+    ASSERT_TRUE(deco.paintingTarget);
+    EXPECT_EQ(painter->model.get(), deco.paintingTarget.get()) << "the painter paints the mode's copy";
+    ASSERT_TRUE(painter->renderData);
+    EXPECT_EQ(painter->renderData->id, tulip->RenderId);
+    EXPECT_EQ(deco.paintingTarget->transform().parent(), &painter->PaintTargetRoot->transform());
+    EXPECT_TRUE(cameraObject->activeSelf()) << "the painting camera shows the copy";
+
+    deco.EndPaintDeco();
+    EXPECT_EQ(deco.State(), DecoState::EditDeco);
+    EXPECT_FALSE(cameraObject->activeSelf()) << "painting ended";
+    EXPECT_FALSE(deco.paintingTarget);
 }
 
 }  // namespace

@@ -164,3 +164,38 @@ TEST_F(CleaningRunTest, DirtIsCachedOnlyUnderRenderIdsTheGameMakes) {
 }
 
 }  // namespace
+
+namespace {
+
+// The two counters read back on their own schedules: the first answer of the front texture
+// alone must not fix the initial dirt, else the back texture's dirt arriving later would count as
+// dirt added and drive the progress below zero.
+TEST_F(CleaningRunTest, TheInitialDirtWaitsForEveryCountersFirstReadback) {
+    AnalyticsRecorder analytics;
+    mode->StartCleaning(animal);
+    const std::vector<PixelCount> frontOnly{{20000, 15000}, {0, 0}};
+    mode->OnCounterRead(0, frontOnly);
+    EXPECT_EQ(mode->initDirtCount, -1);
+    EXPECT_FALSE(analytics.Contains("start_cleaning"));
+    // The front texture reads again before the back one answers: still waiting.
+    mode->OnCounterRead(0, frontOnly);
+    EXPECT_EQ(mode->initDirtCount, -1);
+
+    mode->OnCounterRead(1, TwoTextures(5000, 5000));
+    EXPECT_EQ(mode->initDirtCount, 10000);
+    EXPECT_EQ(analytics.Count("start_cleaning"), 1u);
+
+    mode->OnCounterRead(1, TwoTextures(5000, 3750));
+    EXPECT_FLOAT_EQ(mode->progress.Value(), 0.25f);
+    EXPECT_GE(mode->progress.Value(), 0.0f);
+
+    // A new run waits for both counters again.
+    mode->EndCleaning();
+    mode->StartCleaning(animal);
+    mode->OnCounterRead(1, TwoTextures(0, 4000));
+    EXPECT_EQ(mode->initDirtCount, -1);
+    mode->OnCounterRead(0, TwoTextures(4000, 4000));
+    EXPECT_EQ(mode->initDirtCount, 8000);
+}
+
+}  // namespace

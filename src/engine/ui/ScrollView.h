@@ -75,6 +75,9 @@ public:
         v.Field("inertia", inertia);
         v.Field("decelerationRate", decelerationRate);
         v.Field("scrollSensitivity", scrollSensitivity);
+        // Page templates name the scrolled content and the visible area.
+        v.Field("content", content_);
+        v.Field("viewport", viewport_);
     }
 
 protected:
