@@ -10,6 +10,11 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/ImageEncoding.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Shader.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderTexturePool.h"
 #include "modes/CameraCapture.h"
@@ -21,7 +26,9 @@
 #include "screens/MainPagePanel.h"
 #include "screens/MainViewController.h"
 #include "support/TempDir.h"
+#include "tutorial/TutorialCheckpoint.h"
 #include "ui/ViewManager.h"
+#include "world/HabitatCurrencyGeneratorData.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +69,23 @@ protected:
     }
     fs::path pictures() const { return home_.path() / "Pictures"; }
 
+    // A player who owns every habitat with the tutorials behind them, so the world has islands
+    // to photograph.
+    static void OwnEveryHabitat() {
+        plyfold::GameConfigManager::ResetInstanceForTests();
+        WriteSave([](plyfold::GameSave& save) {
+            if (const auto* habitats = plyfold::GameConfigManager::Instance().habitatConfig.GetDict())
+                for (const auto& [id, habitat] : *habitats) {
+                    auto record = std::make_shared<plyfold::HabitatCurrencyGeneratorData>();
+                    record->configId = id;
+                    save.habitatData.habitats.Set(id, record);
+                }
+            for (const auto& name : engine::Enum::Names<plyfold::TutorialCheckpoint>())
+                save.tutorialData.finished.Add(std::string(name));
+        });
+        plyfold::GameConfigManager::ResetInstanceForTests();
+    }
+
     void Shot(const std::string& name, const std::vector<uint8_t>& png) {
         if (shotDir_.empty() || png.empty()) return;
         std::ofstream(fs::path(shotDir_) / name, std::ios::binary)
@@ -86,13 +110,23 @@ private:
     std::string oldPictures_;
     bool hadPictures_ = false;
     std::string shotDir_;
+
+protected:
     bool onGl_ = false;
 };
 
 TEST_F(PhotoModeInMainScene, TheHudCameraButtonEntersPhotoModeAndTheShutterAndSaveWriteAPhoto) {
+    OwnEveryHabitat();
     StartGame();
     ASSERT_TRUE(RunUntil(Playable));
-    Frames(30);
+    // A red block where the world camera looks, so the photo shows whether it saw the world.
+    auto* block = engine::GameObject::Create("PhotoSubject");
+    block->transform().set_localScale({8, 8, 8});
+    block->AddComponent<engine::MeshFilter>()->set_sharedMesh(engine::Primitives::Cube());
+    auto red = std::make_shared<engine::Material>(engine::Shader::Find("Engine/Unlit"));
+    red->SetColor("_Color", {0.9f, 0.1f, 0.1f, 1});
+    block->AddComponent<engine::MeshRenderer>()->set_sharedMaterial(red);
+    Frames(60);
     ShotScreen("mainscene_world.png");
 
     // The rig of the scene, not one made on demand, carries the photo mode and the capture camera.
@@ -129,6 +163,16 @@ TEST_F(PhotoModeInMainScene, TheHudCameraButtonEntersPhotoModeAndTheShutterAndSa
     EXPECT_EQ(photo->width(), engine::Screen::width());
     EXPECT_EQ(photo->height(), engine::Screen::height());
     ShotScreen("photomode_result.png");
+    if (onGl_) {
+        // The capture camera took the world camera's place: the block is in the middle.
+        engine::GraphicsDevice::Current().Finish();
+        auto pixels = engine::Graphics::ReadPixels(photo.get());
+        size_t middle = (static_cast<size_t>(photo->height() / 2) * static_cast<size_t>(photo->width()) +
+                         static_cast<size_t>(photo->width() / 2)) * 4;
+        ASSERT_LT(middle + 3, pixels.size());
+        EXPECT_GT(pixels[middle], 200);
+        EXPECT_LT(pixels[middle + 1], 60);
+    }
 
     Frames(10);  // past the panel's button debounce
     panel->OnPanelButtonClick(static_cast<int>(CameraControlPanel::ButtonIndex::Save));
