@@ -19,6 +19,7 @@
 #include "engine/scene/World.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "foundation/ActionExtensions.h"
+#include "painting/PlyfoldRendererAsset.h"
 #include "screens/PopupViewController.h"
 #include "services/AppAnalyticsIntegration.h"
 #include "services/NembusDispatcher.h"
@@ -107,6 +108,7 @@ engine::Task<void> AppInitialization::InitializeGame() {
         if (auto* remote = RemoteConfigManager::Instance()) remote->FetchRemoteConfig(0);
         auto& versions = GameVersions::Instance();
         engine::Log::Info("Version :" + versions.AppVersion() + " Build Number: " + versions.BuildNumber());
+        PlyfoldRendererAsset::InstallIntoCurrentPipeline();
         defaultRenderPipelineAsset = engine::GraphicsSettings::currentRenderPipeline();
         SorrelUtils::LogEvent("Game initialization started");
 

@@ -1,6 +1,10 @@
 #include "painting/PainterComponentTypes.h"
 
 #include "engine/assets/ComponentTypes.h"
+#include "engine/render/RendererFeatureTypes.h"
+#include "painting/BlitRenderFeature.h"
+#include "painting/ClearDepthRenderFeature.h"
+#include "painting/EnableRenderFeature.h"
 #include "painting/PlyfoldHitScreen.h"
 #include "painting/PlyfoldHitScreenFillPoly.h"
 #include "painting/PlyfoldPaintDecal.h"
@@ -15,6 +19,9 @@
 #include "painting/PlyfoldParticlePowderMover.h"
 #include "painting/PlyfoldReadScreenPixel.h"
 #include "painting/PlyfoldSpecialPaintTarget.h"
+#include "painting/SceneRenderPipeline.h"
+#include "painting/ScreenSpaceSnow.h"
+#include "painting/ToggleCameraPostProcess.h"
 
 #include <mutex>
 
@@ -37,6 +44,13 @@ void PainterComponentTypes::Register() {
         engine::ComponentTypes::Register<PlyfoldReadScreenPixel>("plyfold.PlyfoldReadScreenPixel");
         engine::ComponentTypes::Register<PlyfoldParticlePowderMover>("plyfold.PlyfoldParticlePowderMover");
         engine::ComponentTypes::Register<PlyfoldSpecialPaintTarget>("plyfold.PlyfoldSpecialPaintTarget");
+        // Render features of the renderer asset, and the components that switch rendering.
+        engine::RendererFeatureTypes::Register<BlitRenderFeature>("plyfold.BlitRenderFeature");
+        engine::RendererFeatureTypes::Register<ScreenSpaceSnow>("plyfold.ScreenSpaceSnow");
+        engine::RendererFeatureTypes::Register<ClearDepthRenderFeature>("plyfold.ClearDepthRenderFeature");
+        engine::ComponentTypes::Register<EnableRenderFeature>("plyfold.EnableRenderFeature");
+        engine::ComponentTypes::Register<ToggleCameraPostProcess>("plyfold.ToggleCameraPostProcess");
+        engine::ComponentTypes::Register<SceneRenderPipeline>("plyfold.SceneRenderPipeline");
     });
 }
 

@@ -67,6 +67,10 @@ public:
     // Draws shadows of the scene's light (the light's own setting still applies).
     bool renderShadows() const { return renderShadows_; }
     void set_renderShadows(bool v) { renderShadows_ = v; }
+    // The camera's post-processing switch, read by the renderer's features through their
+    // rendering data; off unless switched on.
+    bool renderPostProcessing() const { return renderPostProcessing_; }
+    void set_renderPostProcessing(bool v) { renderPostProcessing_ = v; }
 
     // The part of the target drawn into, in 0..1 of its width and height.
     const Rect& rect() const { return rect_; }
@@ -118,6 +122,7 @@ public:
         v.Field("depth", depth_);
         v.Field("renderType", renderType_);
         v.Field("renderShadows", renderShadows_);
+        v.Field("renderPostProcessing", renderPostProcessing_);
     }
 
 protected:
@@ -140,6 +145,7 @@ private:
     CameraRenderType renderType_ = CameraRenderType::Base;
     std::vector<Ref<Camera>> stack_;
     bool renderShadows_ = true;
+    bool renderPostProcessing_ = false;
     Rect rect_{0, 0, 1, 1};
     std::shared_ptr<RenderTexture> target_;
     bool listed_ = false;

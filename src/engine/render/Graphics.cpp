@@ -2,6 +2,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -45,6 +46,7 @@ void Graphics::Blit(const Texture* source, RenderTexture* dest, Material* materi
     GraphicsDevice& device = GraphicsDevice::Current();
     PassConstants pc;
     pc.targetSize = glm::vec2(SizeOf(dest));
+    pc.time = static_cast<float>(Time::time());  // full-screen effects may move
     device.SetPassConstants(pc);
     static std::shared_ptr<Mesh> quad = Primitives::Quad(2.0f);
     DrawCommand c;

@@ -14,6 +14,8 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderTexturePool.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RenderPassEvent.h"
+#include "engine/render/ScriptableRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -22,10 +24,17 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace engine {
 namespace {
+
+// The renderer of the pipeline, when it has something to do.
+std::shared_ptr<ScriptableRenderer> ActiveRenderer(const std::shared_ptr<RenderPipelineAsset>& pipeline) {
+    if (!pipeline || !pipeline->scriptableRenderer || !pipeline->scriptableRenderer->HasActiveFeatures()) return nullptr;
+    return pipeline->scriptableRenderer;
+}
 
 glm::vec3 Linear(const Color& c, float scale = 1.0f) { return glm::vec3(c.r, c.g, c.b) * scale; }
 
@@ -98,12 +107,14 @@ void RenderPipeline::RenderFrame() {
 
     // The screen's cameras draw at the game's resolution and render scale; the drawable may differ.
     auto pipeline = GraphicsSettings::currentRenderPipeline();
+    renderer_ = ActiveRenderer(pipeline);
     float scale = pipeline ? std::clamp(pipeline->renderScale, 0.1f, 2.0f) : 1.0f;
     glm::ivec2 drawable = device_->drawableSize();
     glm::ivec2 screen(std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::width()) * scale))),
                       std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::height()) * scale))));
     std::shared_ptr<RenderTexture> intermediate;
-    if (screen != drawable) {
+    // The screen itself cannot be read back: features that read the camera's colour get a texture.
+    if (screen != drawable || (renderer_ && renderer_->NeedsCameraColorTexture())) {
         RenderTextureDescriptor d(screen.x, screen.y, RenderTextureFormat::ARGB32, 24);
         intermediate = RenderTexture::GetTemporary(d);
     }
@@ -146,6 +157,7 @@ void RenderPipeline::RenderFrame() {
     }
     ReportVisibility();
     RenderTexturePool::Instance().EndFrame();
+    renderer_.reset();
     inFrame_ = false;
     device_->EndFrame();
 }
@@ -153,7 +165,9 @@ void RenderPipeline::RenderFrame() {
 void RenderPipeline::RenderCameraNow(Camera& camera) {
     device_ = &GraphicsDevice::Current();
     if (!inFrame_) palettes_.Clear();
+    if (!inFrame_) renderer_ = ActiveRenderer(GraphicsSettings::currentRenderPipeline());
     RenderCamera(camera, nullptr);
+    if (!inFrame_) renderer_.reset();
 }
 
 void RenderPipeline::RenderCamera(Camera& camera, RenderTexture* screenTarget) {
@@ -233,7 +247,16 @@ void RenderPipeline::RenderOneView(Camera& camera, RenderTexture* target, glm::i
         case CameraClearFlags::Nothing: break;
     }
     device_->SetPassConstants(pc);
-    Execute(list_, false);
+    if (ScriptableRenderer* renderer = renderer_.get()) {
+        renderer->SetupCamera(camera, target, viewport, targetSize);
+        if (renderer->HasQueuedPasses())
+            ExecuteWithPasses(*renderer, target, viewport, pc);
+        else
+            Execute(list_, false);
+        renderer->FinishCamera();
+    } else {
+        Execute(list_, false);
+    }
     ++device_->mutableFrameStats().cameras;
     if (shadow.map) RenderTexture::ReleaseTemporary(shadow.map);
 }
@@ -312,11 +335,33 @@ RenderPipeline::ShadowResult RenderPipeline::RenderShadowMap(Camera& camera, Lig
     return result;
 }
 
-void RenderPipeline::Execute(DrawList& list, bool shadowCasters) {
+void RenderPipeline::ExecuteWithPasses(ScriptableRenderer& renderer, RenderTexture* target, const RectInt& viewport,
+                                       const PassConstants& pc) {
+    // Passes draw through the device themselves; the camera's own target and constants come back
+    // after any of them ran.
+    auto restore = [&] {
+        device_->SetRenderTarget(target, viewport);
+        device_->SetPassConstants(pc);
+    };
+    auto& items = list_.items();
+    size_t split = 0;
+    while (split < items.size() && items[split].queue <= RenderQueue::GeometryLast) ++split;
+    constexpr int kAfterOpaques = static_cast<int>(RenderPassEvent::AfterRenderingOpaques);
+    constexpr int kAfterTransparents = static_cast<int>(RenderPassEvent::AfterRenderingTransparents);
+    if (renderer.ExecutePasses(INT_MIN, kAfterOpaques)) restore();
+    Execute(list_, false, 0, split);
+    if (renderer.ExecutePasses(kAfterOpaques, kAfterTransparents)) restore();
+    Execute(list_, false, split, items.size());
+    if (renderer.ExecutePasses(kAfterTransparents, INT_MAX)) restore();
+}
+
+void RenderPipeline::Execute(DrawList& list, bool shadowCasters, size_t begin, size_t end) {
     auto& items = list.items();
+    end = std::min(end, items.size());
+    if (begin >= end && begin > 0) return;
     instances_.assign(list.instances().begin(), list.instances().end());
     commands_.clear();
-    for (size_t i = 0; i < items.size();) {
+    for (size_t i = begin; i < end;) {
         const DrawItem& it = items[i];
         DrawCommand c;
         c.mesh = it.mesh;
@@ -335,7 +380,7 @@ void RenderPipeline::Execute(DrawList& list, bool shadowCasters) {
         // Repeated opaque meshes with one material become one instanced draw.
         if (it.mesh && it.instanceCount == 0 && it.skinRow < 0 && it.queue <= RenderQueue::GeometryLast &&
             !list.view().overlay) {
-            while (j < items.size() && SameRun(it, items[j])) ++j;
+            while (j < end && SameRun(it, items[j])) ++j;
             if (j - i >= 2) {
                 c.instanceOffset = static_cast<uint32_t>(instances_.size());
                 c.instanceCount = static_cast<uint32_t>(j - i);

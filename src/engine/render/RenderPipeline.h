@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/render/DrawList.h"
+#include "engine/render/RectInt.h"
 #include "engine/render/SkinPalettes.h"
 #include "engine/ui/Color.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,6 +16,7 @@ class Camera;
 class GraphicsDevice;
 class Light;
 class RenderTexture;
+class ScriptableRenderer;
 struct PassConstants;
 
 // The frame's drawing, run by the engine after LateUpdate: every enabled base camera in depth
@@ -23,6 +26,11 @@ struct PassConstants;
 // passes (screen-space drawing after the cameras: the UI); then each renderer hears whether a
 // camera saw it. The screen's cameras draw into an intermediate target when the render scale or
 // the game's resolution differs from the drawable's size, blitted to it at the end.
+//
+// The current pipeline asset's renderer adds its features' passes to every camera: they run at
+// their events before the opaque draws, between opaque and transparent draws, or after both;
+// while a feature reads the camera's colour, the screen's cameras draw into the intermediate
+// target so that it can be read.
 class RenderPipeline {
 public:
     static RenderPipeline& Instance();
@@ -65,10 +73,15 @@ private:
     void RenderOneView(Camera& camera, RenderTexture* target, glm::ivec2 targetSize, bool baseCamera);
     ShadowResult RenderShadowMap(Camera& camera, Light& light);
     void Cull(const class Frustum& frustum, int layerMask, bool shadowPass, bool markSeen);
-    void Execute(DrawList& list, bool shadowCasters);
+    // Draws the list's sorted items [begin, end) (all of them by default).
+    void Execute(DrawList& list, bool shadowCasters, size_t begin = 0, size_t end = SIZE_MAX);
+    // Draws the camera's list with the renderer's passes at their events.
+    void ExecuteWithPasses(ScriptableRenderer& renderer, RenderTexture* target, const RectInt& viewport,
+                           const PassConstants& pc);
     void ReportVisibility();
 
     GraphicsDevice* device_ = nullptr;
+    std::shared_ptr<ScriptableRenderer> renderer_;  // the frame's, when it has active features
     SkinPalettes palettes_;
     DrawList list_;
     std::vector<InstanceData> instances_;

@@ -5,14 +5,19 @@
 
 namespace engine {
 
+class ScriptableRenderer;
+
 // The render pipeline's settings that game code changes at run time: the camera depth texture,
-// the render scale (of the screen's cameras, 0.1 to 2) and the shadow distance (how far from
-// the camera shadows are drawn; 0 draws none). Rendering reads them each frame.
+// the render scale (of the screen's cameras, 0.1 to 2), the shadow distance (how far from
+// the camera shadows are drawn; 0 draws none) and the renderer with its features. Rendering
+// reads them each frame.
 class RenderPipelineAsset {
 public:
     bool supportsCameraDepthTexture = true;
     float renderScale = 1.0f;
     float shadowDistance = 50.0f;
+    // The renderer whose features every camera's drawing runs; none: plain drawing.
+    std::shared_ptr<ScriptableRenderer> scriptableRenderer;
 };
 
 // The pipeline settings in use, as the engine's graphics settings give them.
