@@ -47,6 +47,8 @@ protected:
             "Powerup/plain",
             engine::ObjectTemplate::Parse("plain", std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(plain.data()), plain.size())));
         BuildItemPage();
+        // The world's pickups exist before the HUD shows, as after the game's start-up.
+        PlyfoldPowerupRewardVisualController::Instance();
         // The page subscriptions are made at a showing: show the HUD again with the new page.
         game->Show(false, true);
         game->Show(true, true);

@@ -15,6 +15,7 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <set>
@@ -64,8 +65,11 @@ TEST_F(WorldHooks, TheCurrentWeatherSetsHowFastIdleAnimalsGetBored) {
     stormy->durationMin = stormy->durationMax = 1000;
     weather->ExecuteWeatherEffect(stormy);
     EXPECT_EQ(Boredom(), 1.5f);
-    Frames(300, 0.1);
-    EXPECT_NE(a.state(), "Idle") << "with boredom back the animal gets up";
+    std::vector<std::string> states;
+    auto watch = a.behaviour->controller->state.Subscribe([&](const std::string& s) { states.push_back(s); });
+    Frames(100, 0.1);
+    watch.Dispose();
+    EXPECT_NE(std::find(states.begin(), states.end(), "FindTarget"), states.end()) << "with boredom back the animal gets up";
 
     // The next main scene has a weather manager of its own; the old one's weather is gone.
     engine::Ref<plyfold::PlyfoldWeatherManager> first(weather);
