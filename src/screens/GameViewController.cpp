@@ -271,8 +271,8 @@ void GameViewController::OnClickCollectPowerup(const InGameItemCollectPanel::Col
             break;
         case PowerupTap::Free: CollectFreePowerup(record, click.second).Forget(); break;
         case PowerupTap::Cleaning:
-            // The cleaning page and its mode start from the decoration layer, which runs the
-            // dirt pickups itself; the marker only reports the tap.
+            // No dirt pickup is placed in the world yet (the pickup controller cannot hang one on
+            // an animal), so there is no cleaning to start; the tap is only reported.
             engine::Log::Info("[GameViewController] Cleaning power-up " + config->id + " tapped at " +
                               std::to_string(it - source.begin()));
             break;
