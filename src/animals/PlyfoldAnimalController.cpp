@@ -3,6 +3,8 @@
 #include "animals/PlyfoldAnimalData.h"
 #include "animals/PlyfoldAnimalEntity.h"
 #include "animals/PlyfoldAnimalManager.h"
+#include "animals/behaviour/PlyfoldBehaviour.h"
+#include "animals/behaviour/PlyfoldWanderAction.h"
 #include "animals/config/PlyfoldAnimalConfig.h"
 #include "animals/movement/IslandNavGraph.h"
 #include "app/ObjectPoolManager.h"
@@ -666,7 +668,28 @@ void PlyfoldAnimalController::UpdateTimer(float dt) {
     }
 }
 
+namespace {
+// The controller whose hook the wander action holds; see OnCreated.
+const PlyfoldAnimalController* islandHookOwner = nullptr;
+}  // namespace
+
+void PlyfoldAnimalController::OnCreated() {
+    Singleton::OnCreated();
+    if (!Exists() || Instance() != this) return;
+    islandHookOwner = this;
+    PlyfoldWanderAction::islandPosition = [](PlyfoldBehaviour& behaviour) -> std::optional<glm::vec3> {
+        auto* entity = behaviour.gameObject() ? behaviour.gameObject()->GetComponent<PlyfoldAnimalEntity>() : nullptr;
+        PlyfoldIsland* island = entity ? entity->island() : nullptr;
+        if (!island) return std::nullopt;
+        return island->GetRandomizedPositionInIsland();
+    };
+}
+
 void PlyfoldAnimalController::Teardown() {
+    if (islandHookOwner == this) {
+        PlyfoldWanderAction::islandPosition = nullptr;
+        islandHookOwner = nullptr;
+    }
     generatorDisposable_.Dispose();
     disposable_.Dispose();
     engine::Tweens::KillById(engine::TweenId(this));

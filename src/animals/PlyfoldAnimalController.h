@@ -109,6 +109,9 @@ public:
     engine::rx::CompositeDisposable& Disposable() { return disposable_; }
 
 protected:
+    // Flying animals wander to points of their own island through a hook of the wander action
+    // that lives exactly as long as this controller (no hook survives its scene).
+    void OnCreated() override;
     void Teardown() override;
 
 private:

@@ -31,19 +31,28 @@ GachaVisualController::~GachaVisualController() = default;
 
 void GachaVisualController::Start() {
     playGachaAnimRoutine_ = std::make_unique<RoutineWrapper>(this, [this] { return PlayGachaAnimSequence(); });
+    if (!playSFX) playSFX = GetComponent<PlaySFX>();
+    BindModel();
+}
+
+void GachaVisualController::BindModel() {
     if (gachaModel) {
         if (!gachaAnimator) gachaAnimator = gachaModel->GetComponentInChildren<engine::Animator>(true);
         if (!markerDataHolder) markerDataHolder = gachaModel->GetComponentInChildren<ModelMarkerDataHolder>(true);
     }
-    gachaOutcomeMarker = FirstMarkerObject(markerDataHolder.get(), ModelMarkerType::GachaBall);
-    cameraMarker = FirstMarkerObject(markerDataHolder.get(), ModelMarkerType::GachaCamera);
-    if (!playSFX) playSFX = GetComponent<PlaySFX>();
-    if (gachaCam && cameraMarker) {
-        // The marker looks out of the machine; the camera looks back at it.
-        engine::Transform& t = gachaCam->transform();
-        t.SetParent(&cameraMarker->transform(), false);
-        t.set_localPosition(glm::vec3(0.0f));
-        t.set_localEulerAngles(glm::vec3(0.0f, 180.0f, 0.0f));
+    // A machine placed from a model file is built when the stage first shows: until then its
+    // marker table would be read empty, and stay so.
+    if (!gachaAnimator) return;
+    if (!gachaOutcomeMarker) gachaOutcomeMarker = FirstMarkerObject(markerDataHolder.get(), ModelMarkerType::GachaBall);
+    if (!cameraMarker) {
+        cameraMarker = FirstMarkerObject(markerDataHolder.get(), ModelMarkerType::GachaCamera);
+        if (gachaCam && cameraMarker) {
+            // The marker looks out of the machine; the camera looks back at it.
+            engine::Transform& t = gachaCam->transform();
+            t.SetParent(&cameraMarker->transform(), false);
+            t.set_localPosition(glm::vec3(0.0f));
+            t.set_localEulerAngles(glm::vec3(0.0f, 180.0f, 0.0f));
+        }
     }
 }
 
@@ -63,9 +72,11 @@ void GachaVisualController::SetWorldCameraEnabled(bool enabled) {
 void GachaVisualController::ShowGachaStage() {
     needCleanup_ = true;
     skipped_ = false;
-    if (gachaAnimator) gachaAnimator->Play(idleAnimName);
     SetWorldCameraEnabled(false);
     if (sceneObject) sceneObject->SetActive(true);
+    // A machine placed from a model file is built when the stage first shows, after start.
+    if (!gachaAnimator || !cameraMarker) BindModel();
+    if (gachaAnimator) gachaAnimator->Play(idleAnimName);
 }
 
 void GachaVisualController::PlayGachaAnim() {

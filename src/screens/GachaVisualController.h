@@ -70,6 +70,8 @@ protected:
     void OnDisabled() override;
 
 private:
+    // Finds the machine's animator, marker table and markers, and seats the camera on its marker.
+    void BindModel();
     engine::Routine PlayGachaAnimSequence();
     float SpinLength() const;
     void PlaySound(const std::string& name);

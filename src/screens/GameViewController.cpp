@@ -7,6 +7,7 @@
 #include "screens/PopupViewController.h"
 #include "screens/PopupView.h"
 #include "economy/CurrencyManager.h"
+#include "economy/OfflineRewardManager.h"
 #include "app/UIResourceManager.h"
 #include "app/audio/PlaySFX.h"
 #include "data/config/GameConfigManager.h"
@@ -252,10 +253,59 @@ void GameViewController::OnClickCollectPowerup(const InGameItemCollectPanel::Col
     items->LogUIButtonEvent(Lower(engine::Enum::GetName(config->powerupType)) + "_powerup");
     PowerupTapPlan plan = PlanPowerupTap(*config);
     if (plan.action == PowerupTap::Ignore) return;
-    // The pickup controller's collection, the offline, advert and cleaning pages come with the
-    // pickups of the world; until then a tap is only logged.
-    engine::Log::Info("[GameViewController] Power-up " + config->id + " tapped at " +
-                      std::to_string(it - source.begin()));
+    PlyfoldPowerupRewardVisualController* pickups = PlyfoldPowerupRewardVisualController::Instance();
+    PopupViewController* popups = ViewManager::Exists() ? ViewManager::Instance()->GetPopupViewController() : nullptr;
+    // A page stays open for a while before it collects: the pickup is named by its record, so a
+    // list changed meanwhile (another pickup collected, a new one spawned) cannot shift the
+    // collection onto a neighbour; a pickup gone by then is not collected at all.
+    auto collect = [record](bool adBoosted) {
+        if (PlyfoldPowerupRewardVisualController::Exists())
+            PlyfoldPowerupRewardVisualController::Instance()->CollectPowerupEntity(record, nullptr, adBoosted).Forget();
+    };
+    switch (plan.action) {
+        case PowerupTap::OfflineRewards:
+            if (popups) popups->ShowOfflineRewards(OfflineRewardManager::offlineRewardData(), collect);
+            break;
+        case PowerupTap::Advert:
+            if (popups) popups->ShowAdRewardPopup(pickups, *record, [collect] { collect(false); }, plan.placement);
+            break;
+        case PowerupTap::Free: CollectFreePowerup(record, click.second).Forget(); break;
+        case PowerupTap::Cleaning:
+            // No dirt pickup is placed in the world yet (the pickup controller cannot hang one on
+            // an animal), so there is no cleaning to start; the tap is only reported.
+            engine::Log::Info("[GameViewController] Cleaning power-up " + config->id + " tapped at " +
+                              std::to_string(it - source.begin()));
+            break;
+        case PowerupTap::Ignore: break;
+    }
+}
+
+engine::Task<void> GameViewController::CollectFreePowerup(std::shared_ptr<PowerupRewardVisualData> record,
+                                                          engine::GameObject* icon) {
+    if (!PlyfoldPowerupRewardVisualController::Exists()) co_return;
+    PlyfoldPowerupRewardVisualController* pickups = PlyfoldPowerupRewardVisualController::Instance();
+    const PowerupRewardConfig* config = GameConfigManager::Instance().powerupRewardConfig[record->rewardId];
+    const std::string currency = config ? config->currencyType : std::string();
+    if (currency.empty()) co_return;
+    VisualEffectViewController* effects = VisualEffectViewController::Instance();
+    if (effects) effects->PreAddCurrencyAnimation();
+    const glm::vec3 start = icon ? icon->transform().position() : glm::vec3(0.0f);
+    // The icons fly once the pickup has paid, from where the marker was tapped.
+    auto fly = [currency, start] {
+        VisualEffectViewController* flights = VisualEffectViewController::Instance();
+        if (!flights) return;
+        engine::Transform* target = nullptr;
+        if (ViewManager::Exists())
+            if (MainViewController* main = ViewManager::Instance()->GetMainViewController())
+                if (MainPagePanel* page = main->GetMainPagePanel()) target = page->GetCurrencyTransform(currency);
+        std::shared_ptr<engine::Sprite> sprite;
+        if (UIResourceManager* resources = UIResourceManager::Instance()) sprite = resources->GetCurrencyIcon(currency);
+        if (target)
+            flights->PlayAddCurrencyAnimation(start, target, sprite, currency, currency, 10);
+        else
+            flights->PlayAddCurrencyAnimation(start, currency, 10);
+    };
+    co_await pickups->CollectPowerupEntity(std::move(record), fly, false);
 }
 
 void GameViewController::Teardown() {

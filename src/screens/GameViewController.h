@@ -3,6 +3,7 @@
 #include "economy/config/PowerupType.h"
 #include "engine/rx/CollectionEvents.h"
 #include "engine/rx/CompositeDisposable.h"
+#include "engine/tasks/Task.h"
 #include "screens/GameView.h"
 #include "screens/HabitatCoinGeneratorPanel.h"
 #include "screens/InGameItemCollectPanel.h"
@@ -68,6 +69,8 @@ private:
     void OnClickCollectCoins(const HabitatCoinGeneratorPanel::CollectClick& click);
     void OnClickCollectHeart(const InGameItemCollectPanel::CollectClick& click);
     void OnClickCollectPowerup(const InGameItemCollectPanel::CollectClick& click);
+    // A free pickup pays its currency and flies 10 icons from the tapped marker to the HUD.
+    static engine::Task<void> CollectFreePowerup(std::shared_ptr<PowerupRewardVisualData> record, engine::GameObject* icon);
 
     engine::rx::CompositeDisposable lifetime_;
     // Set for the length of one showing.

@@ -1,5 +1,6 @@
 #include "world/PlyfoldWeatherManager.h"
 
+#include "animals/behaviour/PlyfoldIdleAction.h"
 #include "app/GameQuantityLevelAttribute.h"
 #include "data/GameSaveManager.h"
 #include "engine/core/Log.h"
@@ -12,7 +13,21 @@ namespace plyfold {
 
 namespace {
 constexpr const char* kTutorialCheckpoint = "EvolveHabitat01";
+// The manager whose hook the idle animals hold; a duplicate or an older manager torn down after
+// a newer one was created leaves the newer one's hook alone.
+const PlyfoldWeatherManager* hookOwner = nullptr;
 }  // namespace
+
+void PlyfoldWeatherManager::OnCreated() {
+    Singleton::OnCreated();
+    if (!Exists() || Instance() != this) return;
+    hookOwner = this;
+    engine::Ref<PlyfoldWeatherManager> self(this);
+    PlyfoldIdleAction::borednessRateMultiplier = [self] {
+        const WeatherSettings* weather = self ? self->currentWeather().get() : nullptr;
+        return weather ? weather->borednessRateMultiplier : 1.0f;
+    };
+}
 
 bool PlyfoldWeatherManager::ShouldEnableWeatherEffect() const {
     GameSaveManager& saves = GameSaveManager::Instance();
@@ -109,6 +124,10 @@ void PlyfoldWeatherManager::SubscribeSettings() {
 }
 
 void PlyfoldWeatherManager::Teardown() {
+    if (hookOwner == this) {
+        PlyfoldIdleAction::borednessRateMultiplier = nullptr;
+        hookOwner = nullptr;
+    }
     subscriptions_.Dispose();
     disposable.Dispose();
     Singleton::Teardown();

@@ -45,6 +45,9 @@ public:
     }
 
 protected:
+    // The idle animals read the boredom factor through a hook that lives exactly as long as
+    // this manager, so a reloaded scene never reaches the weather of the one it replaced.
+    void OnCreated() override;
     void Start() override;
     void Teardown() override;
 

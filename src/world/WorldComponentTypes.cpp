@@ -19,6 +19,8 @@
 #include "world/PlyfoldLandmark.h"
 #include "world/PlyfoldPropsLoader.h"
 #include "world/PlyfoldVFXManager.h"
+#include "world/LightSetup.h"
+#include "world/VfxSpeed.h"
 
 namespace plyfold {
 
@@ -42,6 +44,8 @@ void WorldComponentTypes::Register() {
     ComponentTypes::Register<DoodadDisappear>("plyfold.DoodadDisappear");
     ComponentTypes::Register<DoodadAnimatorRebind>("plyfold.DoodadAnimatorRebind");
     ComponentTypes::Register<RandomizePosition>("plyfold.RandomizePosition");
+    ComponentTypes::Register<VfxSpeed>("plyfold.VfxSpeed");
+    ComponentTypes::Register<LightSetup>("plyfold.LightSetup");
 }
 
 }  // namespace plyfold

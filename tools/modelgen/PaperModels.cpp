@@ -96,6 +96,7 @@ const std::vector<PaperModels::Entry>& PaperModels::Catalogue() {
         std::vector<Entry> e{
             {"Models/PaperFox.glb", [] { return PaperFox(); }},
             {"Models/GroundTile.glb", [] { return GroundTile(); }},
+            {"Models/GachaMachine.glb", [] { return WorldModels::GachaMachine(); }},
         };
         // The world: islands with their navmeshes, habitat stages, props, map areas, pickups, doodads.
         for (const auto& island : WorldModels::Islands()) {

@@ -28,6 +28,8 @@ constexpr glm::vec4 kStone(0.66f, 0.66f, 0.68f, 1.0f);
 constexpr glm::vec4 kGold(0.95f, 0.76f, 0.30f, 1.0f);
 constexpr glm::vec4 kPink(0.94f, 0.62f, 0.70f, 1.0f);
 constexpr glm::vec4 kWater(0.45f, 0.70f, 0.86f, 1.0f);
+constexpr glm::vec4 kPale(0.78f, 0.88f, 0.93f, 1.0f);
+constexpr glm::vec4 kBrown(0.36f, 0.24f, 0.17f, 1.0f);
 
 constexpr float kIslandRadius = 6.0f;
 constexpr float kIslandTop = 0.3f;
@@ -572,6 +574,79 @@ std::vector<uint8_t> WorldModels::FishDoodad() {
                            Keys(body, "rotation", {{0.0f, Turn({1, 0, 0}, -50)}, {0.4f, Turn({1, 0, 0}, 0)}, {0.8f, Turn({1, 0, 0}, 50)}, {1.0f, Turn({1, 0, 0}, 0)}})},
                    Clip(false, "tap", 1.0));
     Animator(b, "idle");
+    return b.Glb();
+}
+
+std::vector<uint8_t> WorldModels::GachaMachine() {
+    B b;
+    const int root = b.AddNode("gacha_machine");
+    const int base = b.AddNode("gacha_base", root);
+    const int globe = b.AddNode("gacha_globe", base, {0, 0.9f, 0});
+    const int crank = b.AddNode("gacha_crank", base, {0.32f, 0.55f, 0.62f});
+    const int ball = b.AddNode("gacha_ball_marker", base, {0, 0.22f, 0.7f});
+    const int capsule = b.AddNode("gacha_capsule", ball, {0, 0, 0}, glm::quat(1, 0, 0, 0), {0.01f, 0.01f, 0.01f});
+    // Out in front, looking away from the machine: the stage camera turns round to face it.
+    b.AddNode("gacha_machine_camera_marker", root, {0, 1.3f, 6.8f});
+
+    PaperMesh body, trim, dome, cap, handle, chute, shellTop, shellBottom;
+    // A square paper box, a little wider at the foot, with a folded rim under the globe.
+    body.AddLoft(Ring({0, 0, 0}, 0.85f, 4, 0.785f), Ring({0, 0.9f, 0}, 0.78f, 4, 0.785f));
+    trim.AddLoft(Ring({0, 0.9f, 0}, 0.8f, 8, 0.393f), Ring({0, 1.0f, 0}, 0.7f, 8, 0.393f));
+    // The globe as a faceted ball of paper: octagonal rings up and in again.
+    const float heights[] = {0.0f, 0.18f, 0.45f, 0.75f, 1.0f, 1.12f};
+    const float radii[] = {0.52f, 0.66f, 0.72f, 0.66f, 0.45f, 0.18f};
+    for (size_t i = 0; i + 1 < std::size(heights); ++i)
+        dome.AddLoft(Ring({0, 0.1f + heights[i], 0}, radii[i], 8, 0.393f * static_cast<float>(i % 2)),
+                     Ring({0, 0.1f + heights[i + 1], 0}, radii[i + 1], 8, 0.393f * static_cast<float>((i + 1) % 2)));
+    cap.AddPyramid(Ring({0, 1.22f, 0}, 0.2f, 6), {0, 1.42f, 0});
+    // The crank: a square hub on the front face with a folded arm and knob.
+    handle.AddLoft({{-0.14f, -0.14f, 0}, {0.14f, -0.14f, 0}, {0.14f, 0.14f, 0}, {-0.14f, 0.14f, 0}},
+                   {{-0.11f, -0.11f, 0.08f}, {0.11f, -0.11f, 0.08f}, {0.11f, 0.11f, 0.08f}, {-0.11f, 0.11f, 0.08f}});
+    handle.AddLoft({{-0.03f, 0, 0.08f}, {0.03f, 0, 0.08f}, {0.03f, 0.3f, 0.08f}, {-0.03f, 0.3f, 0.08f}},
+                   {{-0.03f, 0, 0.12f}, {0.03f, 0, 0.12f}, {0.03f, 0.3f, 0.12f}, {-0.03f, 0.3f, 0.12f}});
+    handle.AddPyramid(Ring({0, 0.3f, 0.12f}, 0.07f, 5), {0, 0.3f, 0.24f});
+    // The chute the capsule rolls out of.
+    chute.AddLoft({{-0.22f, 0.08f, 0.6f}, {0.22f, 0.08f, 0.6f}, {0.22f, 0.08f, 0.78f}, {-0.22f, 0.08f, 0.78f}},
+                  {{-0.22f, 0.36f, 0.6f}, {0.22f, 0.36f, 0.6f}, {0.22f, 0.32f, 0.74f}, {-0.22f, 0.32f, 0.74f}});
+    // The prize capsule: two folded halves.
+    shellTop.AddPyramid(Ring({0, 0, 0}, 0.16f, 6), {0, 0.17f, 0});
+    shellBottom.AddPyramid(Ring({0, 0, 0}, 0.16f, 6), {0, -0.17f, 0});
+
+    const int red = b.AddMaterial("PaperRed", kRed);
+    b.AttachMesh(base, b.AddMesh("gacha_base", {body.ToPrimitive(red, false), trim.ToPrimitive(b.AddMaterial("PaperTrim", kGold), false),
+                                                chute.ToPrimitive(b.AddMaterial("PaperChute", kBrown), false)}));
+    b.AttachMesh(globe, b.AddMesh("gacha_globe", {dome.ToPrimitive(b.AddMaterial("PaperGlobe", kPale), false),
+                                                  cap.ToPrimitive(b.AddMaterial("PaperCap", kGold), false)}));
+    b.AttachMesh(crank, b.AddMesh("gacha_crank", {handle.ToPrimitive(b.AddMaterial("PaperCrank", kCream), false)}));
+    b.AttachMesh(capsule, b.AddMesh("gacha_capsule", {shellTop.ToPrimitive(b.AddMaterial("PaperShellTop", kPink), false),
+                                                      shellBottom.ToPrimitive(b.AddMaterial("PaperShellBottom", kCream), false)}));
+
+    const glm::vec4 hidden = P(0.01f, 0.01f, 0.01f), shown = P(1, 1, 1);
+    const glm::vec4 inChute = P(0, 0.22f, 0.7f), outFront = P(0, 0.25f, 1.5f);
+    // Waiting: the globe breathes a little, the crank rests, no capsule.
+    b.AddAnimation("idle", {Keys(globe, "scale", {{0.0f, P(1, 1, 1)}, {1.0f, P(1.03f, 0.97f, 1.03f)}, {2.0f, P(1, 1, 1)}}, true),
+                            Keys(capsule, "scale", {{0.0f, hidden}, {2.0f, hidden}})},
+                   Clip(true, "idle", 2.0));
+    // The draw: two turns of the crank, the globe rattling, then the capsule pops out of the chute.
+    b.AddAnimation("spin", {Keys(crank, "rotation", {{0.0f, Turn({0, 0, 1}, 0)}, {0.6f, Turn({0, 0, 1}, -180)}, {1.2f, Turn({0, 0, 1}, -360)},
+                                                     {1.8f, Turn({0, 0, 1}, -540)}, {2.4f, Turn({0, 0, 1}, -720)}}),
+                            Keys(globe, "rotation", {{0.0f, Turn({0, 1, 0}, 0)}, {0.3f, Turn({0, 0, 1}, 4)}, {0.6f, Turn({0, 0, 1}, -4)},
+                                                     {0.9f, Turn({0, 0, 1}, 4)}, {1.2f, Turn({0, 0, 1}, -4)}, {1.5f, Turn({0, 0, 1}, 3)},
+                                                     {1.8f, Turn({0, 0, 1}, -3)}, {2.1f, Turn({0, 0, 1}, 0)}}),
+                            Keys(base, "scale", {{0.0f, P(1, 1, 1)}, {2.2f, P(1, 1, 1)}, {2.35f, P(1.06f, 0.92f, 1.06f)}, {2.6f, P(1, 1, 1)}}, true),
+                            Keys(capsule, "scale", {{0.0f, hidden}, {2.3f, hidden}, {2.6f, P(1.2f, 1.2f, 1.2f)}, {3.0f, shown}}, true),
+                            Keys(ball, "translation", {{0.0f, inChute}, {2.3f, inChute}, {3.0f, outFront}}, true)},
+                   Clip(false, "spin", 3.0));
+    // A skip lands straight on the draw's end pose.
+    b.AddAnimation("skip", {Keys(crank, "rotation", {{0.0f, Turn({0, 0, 1}, -720)}, {0.4f, Turn({0, 0, 1}, -720)}}),
+                            Keys(capsule, "scale", {{0.0f, hidden}, {0.25f, P(1.2f, 1.2f, 1.2f)}, {0.4f, shown}}, true),
+                            Keys(ball, "translation", {{0.0f, inChute}, {0.4f, outFront}}, true)},
+                   Clip(false, "skip", 0.4));
+    std::vector<std::pair<std::string, V>> animator{
+        {"defaultState", B::Text("idle")},
+        {"transitions", B::Array({B::Object({{"to", B::Text("spin")}, {"trigger", B::Text("spin")}, {"duration", B::Number(0.1)}}),
+                                  B::Object({{"to", B::Text("skip")}, {"trigger", B::Text("skip")}, {"duration", B::Number(0.05)}})})}};
+    b.SetSceneExtras(B::Object({{"animator", B::Object(std::move(animator))}}));
     return b.Glb();
 }
 

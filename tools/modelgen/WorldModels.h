@@ -47,6 +47,10 @@ public:
     static std::vector<uint8_t> ButterflyDoodad();
     // A fish under the sea that leaps when tapped.
     static std::vector<uint8_t> FishDoodad();
+    // The gacha stage's machine: clips "idle", "spin" (triggered, ends with the capsule out of
+    // the chute) and "skip" (triggered, straight to that end), the outcome marker
+    // "gacha_ball_marker" and the stage camera's marker "gacha_machine_camera_marker".
+    static std::vector<uint8_t> GachaMachine();
 };
 
 }  // namespace plyfold::modelgen

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Color.h"
 
+#include <array>
 #include <vector>
 
 namespace engine {
@@ -39,6 +40,13 @@ public:
     int cullingMask() const { return cullingMask_; }
     void set_cullingMask(int mask) { cullingMask_ = mask; }
 
+    // Per render layer, how far from the camera casters of that layer still throw this light's
+    // shadows; 0 leaves the layer to the pipeline's shadow distance.
+    static constexpr int kLayerCount = 32;
+    using LayerDistances = std::array<float, kLayerCount>;
+    const LayerDistances& layerShadowCullDistances() const { return layerShadowCullDistances_; }
+    void set_layerShadowCullDistances(const LayerDistances& distances) { layerShadowCullDistances_ = distances; }
+
     // Every enabled light of an active object, in the order they were enabled.
     static const std::vector<Light*>& All();
     // The light the renderer uses, or nullptr.
@@ -69,6 +77,7 @@ private:
     float shadowBias_ = 0.05f;
     float shadowNormalBias_ = 0.4f;
     int cullingMask_ = -1;
+    LayerDistances layerShadowCullDistances_{};
     bool listed_ = false;
 };
 

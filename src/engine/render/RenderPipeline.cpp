@@ -182,7 +182,8 @@ void RenderPipeline::RenderCamera(Camera& camera, RenderTexture* screenTarget) {
     if (target && target->mipmaps() && target->descriptor().autoGenerateMips) device_->GenerateMips(*target);
 }
 
-void RenderPipeline::Cull(const Frustum& frustum, int layerMask, bool shadowPass, bool markSeen) {
+void RenderPipeline::Cull(const Frustum& frustum, int layerMask, bool shadowPass, bool markSeen, const Light* shadowLight,
+                          glm::vec3 viewer) {
     for (Renderer* r : Renderer::All()) {
         if (r->forceRenderingOff() || r->IsDestroyed()) continue;
         GameObject* go = r->gameObject();
@@ -190,6 +191,10 @@ void RenderPipeline::Cull(const Frustum& frustum, int layerMask, bool shadowPass
         if (shadowPass && r->shadowCastingMode() == ShadowCastingMode::Off) continue;
         Bounds b = r->bounds();
         if (b.IsEmpty() || !frustum.Intersects(b)) continue;
+        if (shadowLight) {
+            float limit = shadowLight->layerShadowCullDistances()[static_cast<size_t>(go->layer() & 31)];
+            if (limit > 0.0f && glm::length(b.ClosestPoint(viewer) - viewer) > limit) continue;
+        }
         if (markSeen) r->seenInFrame_ = frame_;
         list_.BeginRenderer(r);
         World::Guard("CollectDraws", r, [&] { r->CollectDraws(list_); });
@@ -311,7 +316,7 @@ RenderPipeline::ShadowResult RenderPipeline::RenderShadowMap(Camera& camera, Lig
     view.shadowPass = true;
     view.targetSize = {resolution, resolution};
     list_.Reset(view, &palettes_);
-    Cull(Frustum(viewProjection), light.cullingMask(), true, false);
+    Cull(Frustum(viewProjection), light.cullingMask(), true, false, &light, camera.transform().position());
     list_.Sort();
 
     PassConstants pc;

@@ -72,7 +72,10 @@ private:
     void RenderCamera(Camera& camera, RenderTexture* screenTarget);
     void RenderOneView(Camera& camera, RenderTexture* target, glm::ivec2 targetSize, bool baseCamera);
     ShadowResult RenderShadowMap(Camera& camera, Light& light);
-    void Cull(const class Frustum& frustum, int layerMask, bool shadowPass, bool markSeen);
+    // A shadow pass leaves out casters beyond their layer's shadow cull distance of `shadowLight`
+    // from `viewer`.
+    void Cull(const class Frustum& frustum, int layerMask, bool shadowPass, bool markSeen,
+              const class Light* shadowLight = nullptr, glm::vec3 viewer = glm::vec3(0.0f));
     // Draws the list's sorted items [begin, end) (all of them by default).
     void Execute(DrawList& list, bool shadowCasters, size_t begin = 0, size_t end = SIZE_MAX);
     // Draws the camera's list with the renderer's passes at their events.

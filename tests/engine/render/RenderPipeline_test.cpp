@@ -280,3 +280,36 @@ TEST_F(RenderPipelineTest, CamerasRenderInDepthOrderWithTheirStacksIntoTheirTarg
     early->Render();
     EXPECT_EQ(drawn.size(), 2u);
 }
+
+namespace {
+
+// A layer's shadow cull distance drops its far casters from the shadow map, measured from the
+// camera to the nearest point of the caster; 0 leaves the layer to the shadow distance.
+TEST_F(RenderPipelineTest, ALayersShadowCullDistanceDropsItsFarCastersOnly) {
+    MakeCamera({0, 5, -10}, {0, 0, 0});
+    auto* sun = engine::GameObject::Create("Sun");
+    sun->transform().set_eulerAngles({50, 30, 0});
+    auto* light = sun->AddComponent<engine::Light>();
+    // Materials of their own, so no caster is instanced with another.
+    engine::MeshRenderer* prop = MakeCube({0, 0, 0}, MakeMaterial("Plyfold/Paper"));
+    prop->gameObject()->set_layer(14);
+    MakeCube({1, 0, 0}, MakeMaterial("Plyfold/Paper"));
+    struct Case {
+        float layer14, layer0;
+        int casters;
+    };
+    // The prop's nearest point is about 10.6 from the camera.
+    const Case cases[] = {{0, 0, 2}, {5, 0, 1}, {20, 0, 2}, {5, 5, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.layer14 << " " << c.layer0);
+        engine::Light::LayerDistances distances{};
+        distances[14] = c.layer14;
+        distances[0] = c.layer0;
+        light->set_layerShadowCullDistances(distances);
+        Render();
+        EXPECT_EQ(stats().shadowDrawCalls, c.casters);
+        EXPECT_EQ(ScreenDraws().size(), 2u) << "the camera still sees both";
+    }
+}
+
+}  // namespace
