@@ -187,7 +187,11 @@ TEST_F(MainSceneScratchTicket, TheSceneRigIsWiredAndIdleUntilAPlay) {
     // The HUD's badge finds the scene's mode instead of making a second one.
     EXPECT_EQ(engine::World::Current().FindObjectsOfType<PlyfoldScratchTicketMode>(true).size(), 1u);
     ASSERT_NE(mode->scratchTicket.get(), nullptr);
-    EXPECT_FALSE(mode->scratchTicket->activeSelf()) << "the model is only copied, never drawn";
+    // The model is only copied: it sits beyond the reach of the world's and the painting camera.
+    const glm::vec3 model = mode->scratchTicket->transform().position();
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    EXPECT_GT(glm::distance(model, engine::Camera::main()->transform().position()), engine::Camera::main()->farClipPlane());
+    EXPECT_GT(glm::distance(model, camera->transform().position()), camera->farClipPlane());
     EXPECT_NE(painter->PaintTargetRoot.get(), nullptr);
     EXPECT_TRUE(camera->orthographic());
     EXPECT_EQ(camera->cullingMask(), 1 << GlobalVar::Layers::PaintableLayer());
