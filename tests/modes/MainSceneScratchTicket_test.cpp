@@ -19,6 +19,7 @@
 #include "engine/render/RenderTexturePool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "modes/PlyfoldCleaningMode.h"
 #include "modes/PlyfoldScratchTicketMode.h"
 #include "modes/config/ScratchTicketConfig.h"
 #include "painting/PlyfoldHitScreen.h"
@@ -204,6 +205,10 @@ TEST_F(MainSceneScratchTicket, TheSceneRigIsWiredAndIdleUntilAPlay) {
     EXPECT_EQ(hitScreen->touchMode, PlyfoldHitScreen::TouchMode::Default);
     EXPECT_EQ(sphere->blendMode.Index, DaubBlendMode::REPLACE);
     EXPECT_FLOAT_EQ(sphere->color.a, 0.0f);
+    // Cleaning runs on the same painter.
+    EXPECT_EQ(engine::World::Current().FindObjectsOfType<PlyfoldCleaningMode>(true).size(), 1u);
+    ASSERT_TRUE(PlyfoldCleaningMode::Exists());
+    EXPECT_EQ(PlyfoldCleaningMode::Instance()->plyfoldPainter.get(), painter);
     Shot("idle");
 }
 
