@@ -113,6 +113,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
+        v.Field("plyfoldPainter", plyfoldPainter);
         v.Field("filterTriangles", filterTriangles);
         v.Field("dirtCount", dirtCount);
         v.Field("completePercentage", completePercentage);

@@ -41,6 +41,19 @@ struct PaintToolData {
     bool isSpecialPaint = false;
     bool pattern = false;
     ToolOption option = ToolOption::none;
+
+    template <class V>
+    void Fields(V& v) {
+        v.Field("name", name);
+        v.Field("page", page);
+        v.Field("toolObject", toolObject);
+        v.Field("relatedObject", relatedObject);
+        v.Field("isReadColor", isReadColor);
+        v.Field("collapseUI", collapseUI);
+        v.Field("isSpecialPaint", isSpecialPaint);
+        v.Field("pattern", pattern);
+        v.Field("option", option);
+    }
 };
 
 }  // namespace plyfold

@@ -23,6 +23,14 @@ public:
     bool preview = false;
     bool shouldCheckOverGUI = true;
 
+    template <class V>
+    void Fields(V& v) {
+        DaubHitScreen::Fields(v);
+        v.Field("touchMode", touchMode);
+        v.Field("preview", preview);
+        v.Field("shouldCheckOverGUI", shouldCheckOverGUI);
+    }
+
     // A sticker at a screen position; a real one stores one undo state first (hit or not).
     void PaintSticker(const glm::vec2& screenPosition, bool isPreview);
     void PaintPreview(const glm::vec2& screenPosition);

@@ -18,6 +18,12 @@ class PlyfoldPaintSphere : public DaubPaintSphere,
 public:
     bool isPreviewOnly = false;
 
+    template <class V>
+    void Fields(V& v) {
+        DaubPaintSphere::Fields(v);
+        v.Field("isPreviewOnly", isPreviewOnly);
+    }
+
     float Radius() const override { return radius; }
     void SetRadius(float value) override { radius = value; }
     engine::Color Color() const override { return color; }

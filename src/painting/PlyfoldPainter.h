@@ -1,5 +1,6 @@
 #pragma once
 
+#include "camera/PlyfoldDragPitchYaw.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderPipelineAsset.h"
 #include "engine/render/Texture.h"
@@ -11,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Color.h"
 #include "painting/PaintToolData.h"
+#include "painting/PlyfoldReadScreenPixel.h"
 #include "painting/PlyfoldRenderData.h"
 
 #include <glm/vec3.hpp>
@@ -30,10 +32,8 @@ namespace plyfold {
 struct AnimalEquipmentConfig;
 class DaubModel;
 class DaubPaintableTexture;
-class PlyfoldDragPitchYaw;
 class PlyfoldEquipmentSetup;
 class PlyfoldPaintableSetup;
-class PlyfoldReadScreenPixel;
 class PlyfoldCustomizationIconRenderSettings;
 
 // The one painting engine of the close-up views (customisation, decoration, cleaning, scratch
@@ -97,6 +97,22 @@ public:
 
     PlyfoldPainter();
     ~PlyfoldPainter() override;
+
+    // The rig a scene places: cameras, roots and the tools. Render pipelines and icon settings
+    // are assets the modes hand over in code.
+    template <class V>
+    void Fields(V& v) {
+        v.Field("supportBackFace", supportBackFace);
+        v.Field("PaintingCamera", PaintingCamera);
+        v.Field("dragPitchYaw", dragPitchYaw);
+        v.Field("PaintTargetRoot", PaintTargetRoot);
+        v.Field("iconCamera", iconCamera);
+        v.Field("iconCaptureTargetParent", iconCaptureTargetParent);
+        v.Field("readScreenPixel", readScreenPixel);
+        v.Field("testIcon", testIcon);
+        v.Field("mirrorObject", mirrorObject);
+        v.Field("paintToolData", paintToolData);
+    }
 
     PlyfoldDragPitchYaw* DragPitchYaw() const;
     const std::shared_ptr<PlyfoldCustomizationIconRenderSettings>& iconRenderSettings() const { return iconRenderSettings_; }

@@ -49,6 +49,14 @@ struct DaubBlendMode {
     static DaubBlendMode Replace() { return Make(REPLACE); }
 
     void Apply(engine::Material& material) const;
+
+    // The texture and channels are code's alone.
+    template <class V>
+    void Fields(V& v) {
+        v.Field("Index", Index);
+        v.Field("Color", Color);
+        v.Field("Kernel", Kernel);
+    }
 };
 
 }  // namespace plyfold

@@ -48,6 +48,13 @@ public:
     DaubFrequency frequency = DaubFrequency::OnceEveryFrame;
     float interval = 10.0f;
 
+    template <class V>
+    void Fields(V& v) {
+        DaubHitScreenBase::Fields(v);
+        v.Field("frequency", frequency);
+        v.Field("interval", interval);
+    }
+
     // The screen's point connector, made on first use.
     DaubPointConnector& Connector();
     const std::vector<std::unique_ptr<Link>>& links() const { return links_; }

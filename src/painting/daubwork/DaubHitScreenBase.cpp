@@ -31,7 +31,7 @@ DaubHitCache& DaubHitScreenBase::hitCache() {
     return *hitCache_;
 }
 
-engine::Camera* DaubHitScreenBase::ActiveCamera() const { return camera ? camera : engine::Camera::main(); }
+engine::Camera* DaubHitScreenBase::ActiveCamera() const { return camera ? camera.get() : engine::Camera::main(); }
 
 void DaubHitScreenBase::OnEnabled() {
     DaubInputManager::GetOrCreateInstance();

@@ -2,7 +2,9 @@
 
 #include "engine/input/Key.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -11,7 +13,6 @@
 #include <vector>
 
 namespace engine {
-class Camera;
 class Transform;
 }  // namespace engine
 
@@ -42,7 +43,9 @@ public:
     // After the updates that move the camera and the model, before the executor draws.
     int ExecutionOrder() const override { return 20000; }
 
-    engine::Camera* camera = nullptr;  // none: the main camera
+    // None: the main camera. A handle, so that a painting camera destroyed with its scene is
+    // never drawn through again.
+    engine::Ref<engine::Camera> camera;
     int layers = ~(1 << 2);
     int requiredButtons = kLeftMouse | kRightMouse | kMiddleMouse | kTouch;
     engine::Key requiredKey = engine::Key::None;
@@ -60,6 +63,25 @@ public:
     bool keyPressed = false;
     // Set when a stroke starts; the undo snapshot is taken at the stroke's first hit on a model.
     bool storeStateIfHit = false;
+
+    // What a scene file sets; the custom transform is code's alone.
+    template <class V>
+    void Fields(V& v) {
+        v.Field("camera", camera);
+        v.Field("layers", layers);
+        v.Field("requiredButtons", requiredButtons);
+        v.Field("requiredKey", requiredKey);
+        v.Field("guiLayers", guiLayers);
+        v.Field("emit", emit);
+        v.Field("rotateTo", rotateTo);
+        v.Field("normalDirection", normalDirection);
+        v.Field("normalRelativeTo", normalRelativeTo);
+        v.Field("offset", offset);
+        v.Field("touchOffset", touchOffset);
+        v.Field("storeStates", storeStates);
+        v.Field("showPreview", showPreview);
+        v.Field("priority", priority);
+    }
 
     // Rays through the screen point: the face test, the undo snapshot, then the hit to the
     // connector (with an owner) or straight to the hit cache.

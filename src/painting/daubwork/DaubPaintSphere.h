@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/VectorJsonTraits.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Color.h"
 #include "painting/daubwork/DaubBlendMode.h"
@@ -41,6 +42,23 @@ public:
     float tileTransition = 4.0f;
     DaubModifierList modifiers;
     bool debug = false;
+
+    // Targets, tiles and modifiers are set by the modes in code.
+    template <class V>
+    void Fields(V& v) {
+        v.Field("layers", layers);
+        v.Field("group", group.index);
+        v.Field("blendMode", blendMode);
+        v.Field("color", color);
+        v.Field("opacity", opacity);
+        v.Field("angle", angle);
+        v.Field("scale", scale);
+        v.Field("radius", radius);
+        v.Field("hardness", hardness);
+        v.Field("tileOpacity", tileOpacity);
+        v.Field("tileTransition", tileTransition);
+        v.Field("debug", debug);
+    }
 
     void HandleHitPoint(bool preview, int priority, float pressure, int seed, const glm::vec3& position,
                         const glm::quat& rotation, const DaubHit& hit) override;

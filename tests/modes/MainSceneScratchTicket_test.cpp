@@ -1,0 +1,260 @@
+// The game's own main scene on GL (EGL on Mesa): the painting rig it places (painter, painting
+// camera, eraser, scratch-ticket mode and ticket model) is found and wired, it draws nothing while
+// no mode runs, and a daily ticket is played through it with touches: the first stroke on a
+// window picks it and pays its reward. With PLYFOLD_SHOT_DIR set, the screen is written there as
+// PNGs before and during the play.
+#include "app/startup/StartupTestSupport.h"
+
+#include "app/GlobalVar.h"
+
+#include "economy/CurrencyManager.h"
+#include "engine/platform/GraphicsBackend.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/ImageEncoding.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/RenderTexturePool.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "modes/PlyfoldCleaningMode.h"
+#include "modes/PlyfoldScratchTicketMode.h"
+#include "modes/config/ScratchTicketConfig.h"
+#include "painting/PlyfoldHitScreen.h"
+#include "painting/PlyfoldPaintSphere.h"
+#include "painting/PlyfoldPainter.h"
+#include "painting/daubwork/DaubPaintableTexture.h"
+#include "screens/PopupViewController.h"
+#include "screens/ScratchTicketPages.h"
+#include "ui/ViewManager.h"
+#include "support/PointerScript.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace plyfold;
+
+namespace {
+
+class MainSceneScratchTicket : public startup_tests::StartupTest {
+protected:
+    // A small portrait phone screen.
+    static constexpr int kWidth = 270;
+    static constexpr int kHeight = 480;
+
+    void SetUp() override {
+        StartupTest::SetUp();
+        engine::Screen::SetSize(kWidth, kHeight);
+        std::string error;
+        if (!engine::GraphicsBackend::InstallOffscreen({kWidth, kHeight}, error)) GTEST_SKIP() << "No EGL: " << error;
+        gl_ = true;
+    }
+    void TearDown() override {
+        StartupTest::TearDown();
+        if (gl_) {
+            engine::RenderTexturePool::Instance().Clear();
+            engine::GraphicsDevice::Install(nullptr);
+            engine::RenderSettings::Reset();
+        }
+        engine::Screen::Reset();
+    }
+
+    // The main scene, playable, with its rig.
+    void StartMainScene() {
+        StartGame();
+        ASSERT_TRUE(RunUntil(Playable));
+        ASSERT_TRUE(PlyfoldScratchTicketMode::Exists());
+        mode = PlyfoldScratchTicketMode::Instance();
+        painter = mode->plyfoldPainter.get();
+        ASSERT_NE(painter, nullptr) << "the scene's mode names the scene's painter";
+        camera = painter->PaintingCamera.get();
+        ASSERT_NE(camera, nullptr);
+        eraser = painter->GetPaintTool(mode->cleanToolId);
+        ASSERT_TRUE(eraser && eraser->toolObject);
+        hitScreen = eraser->toolObject->GetComponent<PlyfoldHitScreen>();
+        sphere = eraser->toolObject->GetComponent<PlyfoldPaintSphere>();
+        ASSERT_TRUE(hitScreen && sphere);
+    }
+
+    // Regions: bounds of one map colour, rows from the bottom.
+    struct RegionBounds {
+        int x0 = std::numeric_limits<int>::max(), y0 = std::numeric_limits<int>::max(), x1 = -1, y1 = -1;
+    };
+    RegionBounds Bounds(size_t slot) const {
+        const ScratchTicketRegionMap& map = mode->regionMap();
+        RegionBounds b;
+        const engine::Color color = map.slots()[slot].color;
+        for (int y = 0; y < map.height(); ++y)
+            for (int x = 0; x < map.width(); ++x)
+                if (map.colors()[static_cast<size_t>(y * map.width() + x)] == color) {
+                    b.x0 = std::min(b.x0, x);
+                    b.y0 = std::min(b.y0, y);
+                    b.x1 = std::max(b.x1, x);
+                    b.y1 = std::max(b.y1, y);
+                }
+        return b;
+    }
+    glm::vec2 Uv(float x, float y) const {
+        const ScratchTicketRegionMap& map = mode->regionMap();
+        return {(x + 0.5f) / static_cast<float>(map.width()), (y + 0.5f) / static_cast<float>(map.height())};
+    }
+    // The screen point over a texture coordinate of the ticket copy (a unit quad).
+    glm::vec2 ScreenAtUv(glm::vec2 uv) const {
+        const glm::vec3 world = mode->paintingTarget()->transform().TransformPoint({uv.x - 0.5f, uv.y - 0.5f, 0.0f});
+        return glm::vec2(camera->WorldToScreenPoint(world));
+    }
+
+    // One stroke back and forth over the inside of a region.
+    void Rub(const RegionBounds& b, float rowStep, float inset = 1.5f) {
+        testing_support::PointerScript script(engine());
+        double t = 0;
+        const double dt = 1.0 / 30.0;
+        bool pressed = false;
+        bool leftToRight = true;
+        for (float y = static_cast<float>(b.y0) + inset; y <= static_cast<float>(b.y1) - inset + 0.01f; y += rowStep) {
+            const float xa = static_cast<float>(b.x0) + inset, xb = static_cast<float>(b.x1) - inset;
+            for (int i = 0; i <= 6; ++i) {
+                const float f = static_cast<float>(i) / 6.0f;
+                const glm::vec2 at = ScreenAtUv(Uv(leftToRight ? xa + (xb - xa) * f : xb - (xb - xa) * f, y));
+                if (!pressed) {
+                    script.Press(t, 1, at);
+                    pressed = true;
+                } else {
+                    script.Move(t, 1, at);
+                }
+                t += dt;
+            }
+            leftToRight = !leftToRight;
+        }
+        script.Release(t, 1, ScreenAtUv(Uv(static_cast<float>(b.x0) + inset, static_cast<float>(b.y1) - inset)));
+        script.Run(4);
+    }
+
+    // The cover layer's alpha at a texture coordinate.
+    int CoverAlphaAt(glm::vec2 uv) {
+        DaubPaintableTexture* cover = nullptr;
+        for (auto* texture : painter->TargetPaintTextures()) cover = texture;
+        if (!cover || !cover->current()) return -1;
+        engine::GraphicsDevice::Current().Finish();
+        engine::RenderTexture* rt = cover->current().get();
+        const std::vector<uint8_t> px = engine::Graphics::ReadPixels(rt);
+        const int x = std::clamp(static_cast<int>(uv.x * static_cast<float>(rt->width())), 0, rt->width() - 1);
+        const int y = std::clamp(static_cast<int>(uv.y * static_cast<float>(rt->height())), 0, rt->height() - 1);
+        const size_t i = (static_cast<size_t>(rt->height() - 1 - y) * static_cast<size_t>(rt->width()) + static_cast<size_t>(x)) * 4 + 3;
+        return i < px.size() ? px[i] : -1;
+    }
+
+    // The screen as the player sees it, into PLYFOLD_SHOT_DIR when it is set.
+    void Shot(const std::string& name) {
+        const char* dir = std::getenv("PLYFOLD_SHOT_DIR");
+        if (!dir || !*dir) return;
+        engine::GraphicsDevice::Current().Finish();
+        const std::vector<uint8_t> rgba = engine::Graphics::ReadPixels(nullptr);
+        const std::vector<uint8_t> png = engine::ImageEncoding::EncodeToPNG(kWidth, kHeight, rgba);
+        std::filesystem::create_directories(dir);
+        std::ofstream(std::filesystem::path(dir) / ("main_scene_scratch_" + name + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+
+    static engine::BigInteger Wallet() {
+        engine::BigInteger sum(0);
+        auto& wallet = *CurrencyManager::Instance();
+        for (const char* id : {"COIN", "HEART", "GEM", "RESEARCHPOINT", "ADCOUPON"})
+            if (auto currency = wallet.GetCurrency(id)) sum = sum + currency->Value();
+        return sum;
+    }
+
+    PlyfoldScratchTicketMode* mode = nullptr;
+    PlyfoldPainter* painter = nullptr;
+    engine::Camera* camera = nullptr;
+    std::shared_ptr<PaintToolData> eraser;
+    PlyfoldHitScreen* hitScreen = nullptr;
+    PlyfoldPaintSphere* sphere = nullptr;
+
+private:
+    bool gl_ = false;
+};
+
+TEST_F(MainSceneScratchTicket, TheSceneRigIsWiredAndIdleUntilAPlay) {
+    StartMainScene();
+    if (HasFatalFailure()) return;
+    // The HUD's badge finds the scene's mode instead of making a second one.
+    EXPECT_EQ(engine::World::Current().FindObjectsOfType<PlyfoldScratchTicketMode>(true).size(), 1u);
+    ASSERT_NE(mode->scratchTicket.get(), nullptr);
+    // The model is only copied: it sits beyond the reach of the world's and the painting camera.
+    const glm::vec3 model = mode->scratchTicket->transform().position();
+    ASSERT_NE(engine::Camera::main(), nullptr);
+    EXPECT_GT(glm::distance(model, engine::Camera::main()->transform().position()), engine::Camera::main()->farClipPlane());
+    EXPECT_GT(glm::distance(model, camera->transform().position()), camera->farClipPlane());
+    EXPECT_NE(painter->PaintTargetRoot.get(), nullptr);
+    EXPECT_TRUE(camera->orthographic());
+    EXPECT_EQ(camera->cullingMask(), 1 << GlobalVar::Layers::PaintableLayer());
+    EXPECT_NE(engine::Camera::main(), camera) << "the world keeps its own camera";
+    EXPECT_FALSE(camera->gameObject()->activeInHierarchy()) << "no painting camera while no mode runs";
+    EXPECT_FALSE(eraser->toolObject->activeSelf());
+    EXPECT_EQ(eraser->page, PaintToolData::ToolTab::tab_draw);
+    EXPECT_EQ(hitScreen->camera.get(), camera);
+    EXPECT_EQ(hitScreen->layers, 1 << GlobalVar::Layers::PaintableLayer());
+    EXPECT_EQ(hitScreen->touchMode, PlyfoldHitScreen::TouchMode::Default);
+    EXPECT_EQ(sphere->blendMode.Index, DaubBlendMode::REPLACE);
+    EXPECT_FLOAT_EQ(sphere->color.a, 0.0f);
+    // Cleaning runs on the same painter.
+    EXPECT_EQ(engine::World::Current().FindObjectsOfType<PlyfoldCleaningMode>(true).size(), 1u);
+    ASSERT_TRUE(PlyfoldCleaningMode::Exists());
+    EXPECT_EQ(PlyfoldCleaningMode::Instance()->plyfoldPainter.get(), painter);
+    Shot("idle");
+}
+
+TEST_F(MainSceneScratchTicket, ADailyTicketIsScratchedThroughTheSceneRigAndPaysItsPick) {
+    StartMainScene();
+    if (HasFatalFailure()) return;
+    const ScratchTicketConfig* kind = GameConfigManager::Instance().scratchTicketConfig["scratch_daily"];
+    ASSERT_NE(kind, nullptr);
+    ASSERT_TRUE(mode->HasScratchTicketAvailable(*kind)) << "a new player has the daily ticket";
+    PopupViewController* popups = ViewManager::Instance()->GetPopupViewController();
+    ASSERT_NE(popups, nullptr);
+
+    ScratchTicketPages::ShowScratchTicketPanel(*kind, popups);
+    ASSERT_TRUE(mode->playing());
+    ASSERT_NE(mode->paintingTarget(), nullptr);
+    Frames(20);
+    EXPECT_TRUE(camera->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(eraser->toolObject->activeInHierarchy());
+    EXPECT_EQ(painter->CurrentPaintTool(), eraser);
+    EXPECT_FLOAT_EQ(sphere->radius, mode->rubberSize);
+    ASSERT_FALSE(mode->regionMap().slots().empty());
+    for (size_t slot = 0; slot < mode->regionMap().slots().size(); ++slot) {
+        const glm::vec2 c = mode->regionMap().slots()[slot].center;
+        EXPECT_EQ(CoverAlphaAt(Uv(c.x, c.y)), 255) << "covered at the start: " << slot;
+    }
+    Shot("start");
+
+    std::vector<ScratchTicketArgs> picks;
+    auto subscription = mode->OnScratchTicketPicked.Subscribe([&](const ScratchTicketArgs& args) { picks.push_back(args); });
+    const engine::BigInteger before = Wallet();
+    const RegionBounds first = Bounds(0);
+    Rub(first, 2.0f);
+    ASSERT_EQ(picks.size(), 1u) << "the first stroke on a window picks it";
+    EXPECT_EQ(picks[0].rewardIdx, 0);
+    EXPECT_GT(Wallet(), before) << "the pick's reward is paid";
+    const glm::vec2 c = mode->regionMap().slots()[0].center;
+    EXPECT_LT(CoverAlphaAt(Uv(c.x, c.y)), 32) << "the window lost its cover";
+    EXPECT_EQ(CoverAlphaAt(Uv(static_cast<float>(first.x0 - 2), static_cast<float>(first.y0 + 2))), 255)
+        << "the frame next to the window stays covered";
+    Frames(5);
+    Shot("scratched");
+
+    mode->EndScratchTicket();
+    Frames(3);
+    EXPECT_FALSE(camera->gameObject()->activeInHierarchy());
+    EXPECT_EQ(mode->paintingTarget(), nullptr);
+}
+
+}  // namespace
