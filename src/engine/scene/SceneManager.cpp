@@ -85,8 +85,12 @@ Scene* BuildNow(const std::string& name, LoadSceneMode mode) {
     } catch (...) {
         LogCaughtException(std::current_exception(), "building scene " + name);
     }
-    world.SetActiveScene(mode == LoadSceneMode::Single ? scene : previousActive);
+    // The creation hooks run with the new scene still active: what they make (a manager's helper
+    // object, a pool root) belongs to the scene being loaded, not to the scene that happened to be
+    // active. An additive load from the loading screen otherwise left the world's islands in the
+    // loading scene, which destroyed them when it unloaded.
     world.ActivateScene(scene);
+    world.SetActiveScene(mode == LoadSceneMode::Single ? scene : previousActive);
     RaiseLoaded(scene, mode);
     return scene;
 }

@@ -27,6 +27,16 @@ protected:
     void OnCreated() override { Marker::seenByPeer = FindObjectOfType<Marker>(); }
 };
 
+// Makes a helper object of its own during its creation hook, as a manager making its root does.
+class MakesHelper : public Component {
+public:
+    static GameObject* helper;
+
+protected:
+    void OnCreated() override { helper = GameObject::Create("helper"); }
+};
+GameObject* MakesHelper::helper = nullptr;
+
 class ScenesTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -51,6 +61,22 @@ TEST_F(ScenesTest, AdditiveLoadKeepsOtherScenesAndObjectsSeeEachOtherWhileBuildi
     EXPECT_NE(Marker::seenByPeer, nullptr);
     EXPECT_EQ(Marker::created, 1);
     EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Loading");
+}
+
+// The loading screen loads the main scene additively and unloads itself afterwards: what the main
+// scene's creation hooks make belongs to the main scene and outlives the loading scene.
+TEST_F(ScenesTest, ObjectsMadeByCreationHooksOfAnAdditiveLoadBelongToTheLoadedScene) {
+    SceneManager::RegisterScene("World", [](Scene&) { GameObject::Create("manager")->AddComponent<MakesHelper>(); });
+    MakesHelper::helper = nullptr;
+    Scene* loading = SceneManager::LoadScene("Loading", LoadSceneMode::Single);
+    Scene* world = SceneManager::LoadScene("World", LoadSceneMode::Additive);
+    ASSERT_NE(MakesHelper::helper, nullptr);
+    EXPECT_EQ(MakesHelper::helper->scene(), world);
+    EXPECT_EQ(SceneManager::GetActiveScene(), loading) << "the active scene is still the one that loaded";
+    Ref<GameObject> helper(MakesHelper::helper);
+    SceneManager::UnloadSceneAsync(loading);
+    Frames(2);
+    EXPECT_TRUE(helper) << "unloading the loading scene left the loaded scene's objects alone";
 }
 
 TEST_F(ScenesTest, AsyncLoadWaitsForActivationAndUnloadDestroysTheScenesObjects) {
