@@ -114,6 +114,12 @@ Canvas* Canvas::drawCanvas() {
     return this;
 }
 
+bool Canvas::hiddenByAncestor() {
+    for (Transform* t = transform().parent(); t; t = t->parent())
+        if (auto* c = t->gameObject()->GetComponent<Canvas>(); c && !c->enabled()) return true;
+    return false;
+}
+
 int Canvas::effectiveSortingOrder() {
     Canvas* owner = drawCanvas();
     return owner->sortingOrder_;
@@ -360,7 +366,7 @@ std::vector<Canvas*> Canvas::DrawOrder() {
 void Canvas::DrawOrder(std::vector<Canvas*>& out) {
     out.clear();
     for (Canvas* c : Enabled())
-        if (c->isActiveAndEnabled() && c->drawCanvas() == c) out.push_back(c);
+        if (c->isActiveAndEnabled() && c->drawCanvas() == c && !c->hiddenByAncestor()) out.push_back(c);
     // Camera canvases first (by camera depth, far planes first), then overlays by sorting order;
     // equal keys keep the order the canvases were enabled in.
     auto key = [](Canvas* c) {

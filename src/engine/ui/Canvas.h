@@ -68,6 +68,9 @@ public:
     // The canvas whose batches hold this one's graphics: itself when it is a root or overrides
     // the sorting, else its parent's.
     Canvas* drawCanvas();
+    // True when a canvas above this one is switched off: switching a canvas off hides what lies
+    // under it, nested canvases that sort on their own included (they neither draw nor take input).
+    bool hiddenByAncestor();
     // The sorting order it draws with (a nested canvas without override takes its parent's).
     int effectiveSortingOrder();
 

@@ -29,7 +29,7 @@ Canvas* UiRaycaster::canvas() const { return GetComponent<Canvas>(); }
 
 void UiRaycaster::Raycast(glm::vec2 point, std::vector<Hit>& hits) const {
     Canvas* c = canvas();
-    if (!c || !c->isActiveAndEnabled() || !isActiveAndEnabled()) return;
+    if (!c || !c->isActiveAndEnabled() || !isActiveAndEnabled() || c->hiddenByAncestor()) return;
     const auto& graphics = c->graphics();
     for (int i = static_cast<int>(graphics.size()) - 1; i >= 0; --i) {
         Graphic* g = graphics[static_cast<size_t>(i)];

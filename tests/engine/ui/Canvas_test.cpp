@@ -198,6 +198,14 @@ TEST_F(CanvasTest, ANestedCanvasThatOverridesSortingDrawsOnItsOwnOrder) {
     EXPECT_EQ(order[0], nested);
     nested->set_sortingOrder(5);
     EXPECT_EQ(Canvas::DrawOrder()[1], nested);
+
+    // Switching the root off hides the whole layer, the canvas that sorts on its own included
+    // (a world HUD hidden for photo mode left its nested marker on screen).
+    canvas->set_enabled(false);
+    EXPECT_TRUE(Canvas::DrawOrder().empty());
+    EXPECT_TRUE(nested->hiddenByAncestor());
+    canvas->set_enabled(true);
+    EXPECT_EQ(Canvas::DrawOrder().size(), 2u);
 }
 
 TEST_F(CanvasTest, ACameraCanvasDrawsOnThePlaneInFrontOfItsCameraNotInTheOverlay) {
