@@ -49,6 +49,7 @@ void VisualEffectViewController::PreAddCurrencyAnimation() {
     presenting_ = true;
     ++presentationId_;
     flightsOfPresentation_ = 0;
+    flownThisPresentation_.clear();
 }
 
 void VisualEffectViewController::MarkCurrencyAsChanged(const std::string& currencyKey) {
@@ -104,11 +105,18 @@ void VisualEffectViewController::PlayAddCurrencyAnimation(glm::vec3 start, engin
         auto recorded = wallet->StopAndGetRecordedCurrency();
         if (const engine::BigInteger* found = recorded.find(currencyKey)) diff = *found;
     }
+    const auto flown = flownThisPresentation_.find(currencyKey);
+    if (flown != flownThisPresentation_.end()) {
+        diff = diff - flown->second;
+        // An earlier flight of this presentation already carries the whole change.
+        if (diff == engine::BigInteger(0)) return;
+    }
     if (diff == engine::BigInteger(0)) {
         engine::Log::Error("Add currency anim error");
         if (HudHooks().forceSyncAllValue) HudHooks().forceSyncAllValue();
         return;
     }
+    flownThisPresentation_[currencyKey] = flownThisPresentation_[currencyKey] + diff;
     VisualEffectView* view = GetView();
     FlyingCurrencyEffectPanel* panel = view ? view->GetFlyingCurrencyEffectPanel() : nullptr;
     if (!panel) {

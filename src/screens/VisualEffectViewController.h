@@ -86,6 +86,10 @@ private:
     int flightsInAir_ = 0;
     int presentationId_ = 0;
     int flightsOfPresentation_ = 0;
+    // What the flights of this presentation already carry, per currency: the recording runs
+    // from the presentation's start, so a second grant of one currency flies only what the
+    // first flight did not already carry.
+    std::map<std::string, engine::BigInteger> flownThisPresentation_;
 };
 
 }  // namespace plyfold

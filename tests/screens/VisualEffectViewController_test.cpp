@@ -149,6 +149,31 @@ TEST_F(Presentation, TwoCurrenciesFlyEachTheirOwnChangeFromTheirOwnStart) {
     EXPECT_EQ(hud.Shown("HEART"), engine::BigInteger(70));
 }
 
+// A reward list with two coin rewards flies each grant once: the recording runs from the
+// presentation's start, and each flight used to carry the whole change again.
+TEST_F(Presentation, TwoGrantsOfOneCurrencyInOnePresentationEndOnTheBalance) {
+    effects->PreAddCurrencyAnimation();
+    Grant("COIN", 300);
+    effects->PlayAddCurrencyAnimation(glm::vec3(10, 10, 0), "COIN", 3);
+    Grant("COIN", 200);
+    effects->PlayAddCurrencyAnimation(glm::vec3(20, 20, 0), "COIN", 2);
+    effects->CleanupAddCurrencyAnimation(true);
+    Run(3);
+    EXPECT_EQ(hud.Shown("COIN"), engine::BigInteger(1500));
+    EXPECT_EQ(hud.Shown("COIN"), Balance("COIN"));
+
+    // Both granted before the first flight: it carries both, the second has nothing left to fly.
+    effects->PreAddCurrencyAnimation();
+    Grant("COIN", 40);
+    Grant("COIN", 60);
+    effects->PlayAddCurrencyAnimation(glm::vec3(10, 10, 0), "COIN", 1);
+    effects->PlayAddCurrencyAnimation(glm::vec3(20, 20, 0), "COIN", 1);
+    effects->CleanupAddCurrencyAnimation(true);
+    Run(3);
+    EXPECT_EQ(hud.Shown("COIN"), engine::BigInteger(1600));
+    EXPECT_FALSE(log.Contains("Add currency anim error", engine::LogLevel::Error));
+}
+
 TEST_F(Presentation, PlayWithoutAChangeLogsAndSyncsEverythingAndFliesNothing) {
     effects->PreAddCurrencyAnimation();
     effects->PlayAddCurrencyAnimation(glm::vec3(0.0f), "COIN", 5);
