@@ -656,7 +656,25 @@ std::vector<SpriteCatalogue::AssetSet> SpriteCatalogue::AssetSets() {
                           {"gems_large_pack", "ui/common/icon_gems_large"},
                           {"free_gems_ad", "ui/common/icon_gems_free"},
                           {"time_tokens_8h", "ui/common/icon_time_token"}}};
-    std::vector<AssetSet> sets{uiIcons, currency, virtualItem, decoIcon, shopPackage};
+    // The selection sheet's tabs: decoration categories, and the animal filters (all, one per
+    // island, event, gacha). They reuse the icons of what they list.
+    AssetSet decoTabs{set, "decoTabs",
+                      {{"all", "ui/common/deco_default"},
+                       {"flower", "ui/common/deco_paper_tulip"},
+                       {"bush", "ui/common/deco_paper_shrub"},
+                       {"grass", "ui/common/deco_paper_lilypad"},
+                       {"tree", "ui/common/icon_habitat_maple"},
+                       {"rock", "ui/common/icon_habitat_grove"},
+                       {"fence", "ui/common/deco_paper_fence"},
+                       {"gadgets", "ui/common/deco_paper_lantern"}}};
+    AssetSet paintableTabs{set, "paintableTabs",
+                           {{"all", "ui/common/icon_crane"},
+                            {"island_spring", "ui/common/icon_habitat_meadow"},
+                            {"island_summer", "ui/common/icon_habitat_reef"},
+                            {"island_autumn", "ui/common/icon_habitat_maple"},
+                            {"event", "ui/common/icon_gift_box"},
+                            {"gacha", "ui/common/icon_chest_gold"}}};
+    std::vector<AssetSet> sets{uiIcons, currency, virtualItem, decoIcon, shopPackage, decoTabs, paintableTabs};
     // The habitats' icons, by the visual records' asset ids.
     for (const char* habitat : {"grove", "meadow", "orchard", "pond", "reef", "maple"}) {
         const std::string icon = std::string("ui/common/icon_habitat_") + habitat;

@@ -3,6 +3,8 @@
 #include "spritegen/SpriteBundleWriter.h"
 #include "spritegen/SpriteCatalogue.h"
 #include "spritegen/VectorShapes.h"
+#include "engine/core/EnumInfo.h"
+#include "modes/DecoType.h"
 #include "support/BuildPaths.h"
 
 #include <gtest/gtest.h>
@@ -238,3 +240,17 @@ TEST(SpriteBundleWriterTest, WriteReplacesWhatAnEarlierRunLeft) {
 }
 
 }  // namespace
+
+// The selection sheet looks its tab icons up by tab name: every category tab and every island's
+// animal filter has one, and every entry of every set names a sprite that is drawn.
+TEST(SpriteCatalogueTest, TheSelectionSheetsTabsHaveTheirIcons) {
+    const auto decoTabs = SetEntries("gameassetset/common", "decoTabs");
+    EXPECT_TRUE(decoTabs.count("all"));
+    for (const auto& name : engine::Enum::Names<plyfold::DecoType>()) EXPECT_TRUE(decoTabs.count(std::string(name))) << name;
+    const auto paintableTabs = SetEntries("gameassetset/common", "paintableTabs");
+    auto islands = ReadJson(fs::path(testing_support::BuildPaths::ContentDir()) / "GameData/IslandConfig/IslandConfigAsset.json");
+    for (const auto& row : islands["data"].GetArray()) EXPECT_TRUE(paintableTabs.count(row["id"].GetString())) << row["id"].GetString();
+    for (const char* filter : {"all", "event", "gacha"}) EXPECT_TRUE(paintableTabs.count(filter)) << filter;
+    for (const auto& set : SpriteCatalogue::AssetSets())
+        for (const auto& [key, path] : set.entries) EXPECT_NE(SpriteCatalogue::Find(path), nullptr) << set.name << "/" << key;
+}
