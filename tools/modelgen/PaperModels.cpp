@@ -115,6 +115,11 @@ const std::vector<PaperModels::Entry>& PaperModels::Catalogue() {
         e.push_back({"Bundles/powerup/woodenBox.glb", [] { return WorldModels::ChestPickup("woodenBox", {0.60f, 0.42f, 0.27f, 1}, {0.79f, 0.61f, 0.43f, 1}); }});
         e.push_back({"Bundles/powerup/giftBox.glb", [] { return WorldModels::ChestPickup("giftBox", {0.84f, 0.33f, 0.30f, 1}, {0.95f, 0.76f, 0.30f, 1}); }});
         e.push_back({"Bundles/powerup/treasureShip.glb", [] { return WorldModels::BoatPickup(); }});
+        // The offline-earnings, crane-delivery and lucky-cat pickups: the same folded box in their
+        // own paper colours.
+        e.push_back({"Bundles/powerup/offline.glb", [] { return WorldModels::ChestPickup("offline", {0.36f, 0.52f, 0.78f, 1}, {0.93f, 0.91f, 0.85f, 1}); }});
+        e.push_back({"Bundles/powerup/crane.glb", [] { return WorldModels::ChestPickup("crane", {0.95f, 0.94f, 0.90f, 1}, {0.82f, 0.26f, 0.28f, 1}); }});
+        e.push_back({"Bundles/powerup/luckyCat.glb", [] { return WorldModels::ChestPickup("luckyCat", {0.96f, 0.80f, 0.30f, 1}, {0.95f, 0.94f, 0.90f, 1}); }});
         // Decorations by their template path ("Deco/flowerpot").
         e.push_back({"Bundles/deco/deco_paper_lantern.glb", [] { return WorldModels::PropModel("deco_paper_lantern"); }});
         e.push_back({"Bundles/deco/flowerpot.glb", [] { return WorldModels::PropModel("flowerpot"); }});
