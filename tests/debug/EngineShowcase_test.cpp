@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -89,6 +90,7 @@ TEST_F(EngineShowcaseTest, TheFoxWalksBetweenReachablePointsOfTheGroundsNavmesh)
     engine::Transform& model = fox->GetComponent<engine::ModelInstance>()->instance()->transform();
     size_t bursts = 0;
     float lowest = 100.0f, highest = -100.0f, largestScale = 1.0f;
+    bool settledAfterAPunch = false;
     for (int frame = 0; frame < 60 * 12; ++frame) {
         Frame();
         glm::vec3 p = fox->transform().position();
@@ -99,10 +101,14 @@ TEST_F(EngineShowcaseTest, TheFoxWalksBetweenReachablePointsOfTheGroundsNavmesh)
         lowest = std::min(lowest, lantern->transform().position().y);
         highest = std::max(highest, lantern->transform().position().y);
         largestScale = std::max(largestScale, model.localScale().y);
+        if (largestScale > 1.05f && std::abs(model.localScale().y - 1.0f) < 0.02f) settledAfterAPunch = true;
     }
     EXPECT_NEAR(highest - lowest, 0.4f, 0.05f) << "the lantern bobs by its height";
     EXPECT_GT(largestScale, 1.05f) << "arrivals punch the model's scale";
-    EXPECT_NEAR(model.localScale().y, 1.0f, 0.2f);
+    // The last frame may fall inside a punch (arrivals come at random points): what matters is
+    // that a punch stays a punch and the model comes back to its size between them.
+    EXPECT_LT(largestScale, 1.6f);
+    EXPECT_TRUE(settledAfterAPunch) << "the model returns to its size after a punch";
     EXPECT_GE(walker->arrivals(), 2);
     EXPECT_GT(bursts, 2u) << "arrivals set off the burst beside the lantern's sparkles";
 }
