@@ -17,7 +17,12 @@
 #include "engine/core/EnumInfo.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Log.h"
+#include "engine/platform/GraphicsBackend.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/NullGraphicsDevice.h"
+#include "engine/render/RenderTexturePool.h"
 #include "engine/platform/PlayerPrefs.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -150,7 +155,84 @@ void BM_ResidentMemoryWith200Animals(benchmark::State& state) {
     std::error_code ec;
     fs::remove_all(root, ec);
 }
+
 // One iteration: the figure is the process's memory, not a time.
 BENCHMARK(BM_ResidentMemoryWith200Animals)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// A frame of the played game with its 200 animals alive on the islands (behaviour, navigation,
+// animation, skinning, the world HUD and the drawing), after the cold start and 5 s of play that
+// spawn and unfold them. On the null device the figure is CPU time; on GL under Mesa at 1280 x 720
+// it is the whole frame until the GPU is done, with the draw calls.
+void PlayedFrameWith200Animals(benchmark::State& state, bool gl) {
+    if (gl) {
+        std::string error;
+        if (!engine::GraphicsBackend::InstallOffscreen({1280, 720}, error)) {
+            state.SkipWithError(("no EGL: " + error).c_str());
+            return;
+        }
+    } else {
+        auto device = std::make_unique<engine::NullGraphicsDevice>();
+        device->set_drawableSize({1280, 720});
+        engine::GraphicsDevice::Install(std::move(device));
+    }
+    engine::Screen::SetSize(1280, 720);
+    std::string pattern = (fs::temp_directory_path() / "plyfold-frame-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const fs::path root = pattern;
+    const fs::path previousData = engine::Platform::PersistentDataPath();
+    const bool console = engine::Log::ConsoleEnabled();
+    engine::Log::SetConsoleEnabled(false);
+    plyfold::SorrelUtils::SetLogServiceEnabled(false);
+    plyfold::GameTypeRegistry::RegisterAll();
+    plyfold::SceneLoadingManager::RegisterScenes();
+    engine::Platform::SetPersistentDataPath(root);
+    plyfold::AppInitialization::ResetProcessStateForTests();
+    size_t animals = 0;
+    {
+        {
+            engine::Engine engine;
+            WriteSave();
+        }
+        engine::Engine engine;
+        int noFades = engine::SceneManager::AddSceneLoadedListener([](engine::Scene* scene, engine::LoadSceneMode) {
+            if (scene->name() != plyfold::SceneLoadingManager::LoadingScenePath) return;
+            if (auto* loading = engine::FindObjectOfType<plyfold::LoadingScene>())
+                loading->fadeInDuration = loading->fadeOutDuration = 0;
+        });
+        engine::SceneManager::LoadScene("InitScene");
+        for (int frame = 0; frame < 60 * 60 && !Playable(); ++frame) engine.Step(1.0 / 60.0);
+        engine::SceneManager::RemoveListener(noFades);
+        if (!Playable()) {
+            state.SkipWithError("the main scene never became playable");
+        } else {
+            engine.StepFrames(300, 1.0 / 60.0);
+            if (plyfold::PlyfoldAnimalController::Exists())
+                animals = plyfold::PlyfoldAnimalController::Instance()->GetPlyfoldAnimalEntityList().size();
+            for (auto _ : state) {
+                engine.Step(1.0 / 60.0);
+                if (gl) engine::GraphicsDevice::Current().Finish();
+            }
+            state.counters["drawCalls"] = engine::GraphicsDevice::Current().lastFrameStats().drawCalls;
+        }
+    }
+    state.counters["animals"] = static_cast<double>(animals);
+    plyfold::AppInitialization::ResetProcessStateForTests();
+    engine::Platform::SetPersistentDataPath(previousData);
+    engine::PlayerPrefs::Reload();
+    plyfold::SorrelUtils::SetLogServiceEnabled(true);
+    engine::Log::SetConsoleEnabled(console);
+    engine::RenderTexturePool::Instance().Clear();
+    engine::GraphicsDevice::Install(nullptr);
+    engine::Screen::Reset();
+    std::error_code ec;
+    fs::remove_all(root, ec);
+}
+void BM_PlayedFrameWith200AnimalsNullDevice(benchmark::State& state) { PlayedFrameWith200Animals(state, false); }
+void BM_PlayedFrameWith200AnimalsGlMesa(benchmark::State& state) { PlayedFrameWith200Animals(state, true); }
+BENCHMARK(BM_PlayedFrameWith200AnimalsNullDevice)->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_PlayedFrameWith200AnimalsGlMesa)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 }  // namespace
