@@ -39,6 +39,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 namespace {
@@ -97,63 +98,91 @@ void WriteSave() {
     plyfold::GameConfigManager::ResetInstanceForTests();
 }
 
-void BM_ResidentMemoryWith200Animals(benchmark::State& state) {
-    std::string pattern = (fs::temp_directory_path() / "plyfold-memory-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        state.SkipWithError("no temporary folder");
-        return;
+// The process state a cold start needs, in a temporary data folder holding the played save, and
+// its undoing: both benchmarks start the real game from InitScene.
+class PlayedProcess {
+public:
+    PlayedProcess() {
+        std::string pattern = (fs::temp_directory_path() / "plyfold-played-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return;
+        root_ = pattern;
+        previousData_ = engine::Platform::PersistentDataPath();
+        console_ = engine::Log::ConsoleEnabled();
+        engine::Log::SetConsoleEnabled(false);
+        plyfold::SorrelUtils::SetLogServiceEnabled(false);
+        plyfold::GameTypeRegistry::RegisterAll();
+        plyfold::SceneLoadingManager::RegisterScenes();
+        engine::Platform::SetPersistentDataPath(root_);
+        plyfold::AppInitialization::ResetProcessStateForTests();
+        engine::Engine engine;
+        WriteSave();
     }
-    const fs::path root = pattern;
-    const fs::path previousData = engine::Platform::PersistentDataPath();
-    const bool console = engine::Log::ConsoleEnabled();
-    engine::Log::SetConsoleEnabled(false);
-    plyfold::SorrelUtils::SetLogServiceEnabled(false);
-    plyfold::GameTypeRegistry::RegisterAll();
-    plyfold::SceneLoadingManager::RegisterScenes();
-    engine::Platform::SetPersistentDataPath(root);
-    plyfold::AppInitialization::ResetProcessStateForTests();
-    double resident = 0;
-    double peak = 0;
-    size_t animals = 0;
-    for (auto _ : state) {
-        {
-            engine::Engine engine;
-            WriteSave();
-        }
-        engine::EngineOptions options;
-        options.manualClock = false;
-        engine::Engine engine(options);
+    ~PlayedProcess() {
+        if (root_.empty()) return;
+        plyfold::AppInitialization::ResetProcessStateForTests();
+        engine::Platform::SetPersistentDataPath(previousData_);
+        engine::PlayerPrefs::Reload();
+        plyfold::SorrelUtils::SetLogServiceEnabled(true);
+        engine::Log::SetConsoleEnabled(console_);
+        std::error_code ec;
+        fs::remove_all(root_, ec);
+    }
+    bool ready() const { return !root_.empty(); }
+
+    // Loads InitScene with the loading screen's fades off and runs frames until the main scene
+    // is playable (or the frame budget runs out).
+    static bool Start(const std::function<void()>& frame) {
         int noFades = engine::SceneManager::AddSceneLoadedListener([](engine::Scene* scene, engine::LoadSceneMode) {
             if (scene->name() != plyfold::SceneLoadingManager::LoadingScenePath) return;
             if (auto* loading = engine::FindObjectOfType<plyfold::LoadingScene>())
                 loading->fadeInDuration = loading->fadeOutDuration = 0;
         });
         engine::SceneManager::LoadScene("InitScene");
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!Playable() && std::chrono::steady_clock::now() < deadline) engine.RunFrame();
+        for (int i = 0; i < 60 * 60 && !Playable(); ++i) frame();
         engine::SceneManager::RemoveListener(noFades);
-        if (!Playable()) {
+        return Playable();
+    }
+
+private:
+    fs::path root_;
+    fs::path previousData_;
+    bool console_ = false;
+};
+
+size_t AnimalsInTheWorld() {
+    return plyfold::PlyfoldAnimalController::Exists() ? plyfold::PlyfoldAnimalController::Instance()->GetPlyfoldAnimalEntityList().size() : 0;
+}
+
+void BM_ResidentMemoryWith200Animals(benchmark::State& state) {
+    PlayedProcess process;
+    if (!process.ready()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    double resident = 0;
+    double peak = 0;
+    size_t animals = 0;
+    for (auto _ : state) {
+        engine::EngineOptions options;
+        options.manualClock = false;
+        engine::Engine engine(options);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        if (!PlayedProcess::Start([&] {
+                if (std::chrono::steady_clock::now() < deadline) engine.RunFrame();
+            })) {
             state.SkipWithError("the main scene never became playable");
             break;
         }
         // Ten seconds of play at 60 frames a second, as fast as the machine runs them.
         const auto playEnd = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (std::chrono::steady_clock::now() < playEnd) engine.RunFrame();
-        if (plyfold::PlyfoldAnimalController::Exists())
-            animals = plyfold::PlyfoldAnimalController::Instance()->GetPlyfoldAnimalEntityList().size();
+        animals = AnimalsInTheWorld();
         resident = StatusMegabytes("VmRSS");
         peak = StatusMegabytes("VmHWM");
     }
     state.counters["resident_MB"] = resident;
     state.counters["peak_MB"] = peak;
     state.counters["animals"] = static_cast<double>(animals);
-    plyfold::AppInitialization::ResetProcessStateForTests();
-    engine::Platform::SetPersistentDataPath(previousData);
-    engine::PlayerPrefs::Reload();
-    plyfold::SorrelUtils::SetLogServiceEnabled(true);
-    engine::Log::SetConsoleEnabled(console);
-    std::error_code ec;
-    fs::remove_all(root, ec);
 }
 
 // One iteration: the figure is the process's memory, not a time.
@@ -176,41 +205,17 @@ void PlayedFrameWith200Animals(benchmark::State& state, bool gl) {
         engine::GraphicsDevice::Install(std::move(device));
     }
     engine::Screen::SetSize(1280, 720);
-    std::string pattern = (fs::temp_directory_path() / "plyfold-frame-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) {
-        state.SkipWithError("no temporary folder");
-        return;
-    }
-    const fs::path root = pattern;
-    const fs::path previousData = engine::Platform::PersistentDataPath();
-    const bool console = engine::Log::ConsoleEnabled();
-    engine::Log::SetConsoleEnabled(false);
-    plyfold::SorrelUtils::SetLogServiceEnabled(false);
-    plyfold::GameTypeRegistry::RegisterAll();
-    plyfold::SceneLoadingManager::RegisterScenes();
-    engine::Platform::SetPersistentDataPath(root);
-    plyfold::AppInitialization::ResetProcessStateForTests();
     size_t animals = 0;
     {
-        {
-            engine::Engine engine;
-            WriteSave();
-        }
+        PlayedProcess process;
         engine::Engine engine;
-        int noFades = engine::SceneManager::AddSceneLoadedListener([](engine::Scene* scene, engine::LoadSceneMode) {
-            if (scene->name() != plyfold::SceneLoadingManager::LoadingScenePath) return;
-            if (auto* loading = engine::FindObjectOfType<plyfold::LoadingScene>())
-                loading->fadeInDuration = loading->fadeOutDuration = 0;
-        });
-        engine::SceneManager::LoadScene("InitScene");
-        for (int frame = 0; frame < 60 * 60 && !Playable(); ++frame) engine.Step(1.0 / 60.0);
-        engine::SceneManager::RemoveListener(noFades);
-        if (!Playable()) {
+        if (!process.ready()) {
+            state.SkipWithError("no temporary folder");
+        } else if (!PlayedProcess::Start([&] { engine.Step(1.0 / 60.0); })) {
             state.SkipWithError("the main scene never became playable");
         } else {
             engine.StepFrames(300, 1.0 / 60.0);
-            if (plyfold::PlyfoldAnimalController::Exists())
-                animals = plyfold::PlyfoldAnimalController::Instance()->GetPlyfoldAnimalEntityList().size();
+            animals = AnimalsInTheWorld();
             for (auto _ : state) {
                 engine.Step(1.0 / 60.0);
                 if (gl) engine::GraphicsDevice::Current().Finish();
@@ -219,16 +224,9 @@ void PlayedFrameWith200Animals(benchmark::State& state, bool gl) {
         }
     }
     state.counters["animals"] = static_cast<double>(animals);
-    plyfold::AppInitialization::ResetProcessStateForTests();
-    engine::Platform::SetPersistentDataPath(previousData);
-    engine::PlayerPrefs::Reload();
-    plyfold::SorrelUtils::SetLogServiceEnabled(true);
-    engine::Log::SetConsoleEnabled(console);
     engine::RenderTexturePool::Instance().Clear();
     engine::GraphicsDevice::Install(nullptr);
     engine::Screen::Reset();
-    std::error_code ec;
-    fs::remove_all(root, ec);
 }
 void BM_PlayedFrameWith200AnimalsNullDevice(benchmark::State& state) { PlayedFrameWith200Animals(state, false); }
 void BM_PlayedFrameWith200AnimalsGlMesa(benchmark::State& state) { PlayedFrameWith200Animals(state, true); }
