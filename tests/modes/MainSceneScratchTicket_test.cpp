@@ -3,6 +3,7 @@
 // no mode runs, and a daily ticket is played through it with touches: the first stroke on a
 // window picks it and pays its reward. With PLYFOLD_SHOT_DIR set, the screen is written there as
 // PNGs before and during the play.
+#include "ScratchTicketRegions.h"
 #include "app/startup/StartupTestSupport.h"
 
 #include "app/GlobalVar.h"
@@ -83,28 +84,9 @@ protected:
         ASSERT_TRUE(hitScreen && sphere);
     }
 
-    // Regions: bounds of one map colour, rows from the bottom.
-    struct RegionBounds {
-        int x0 = std::numeric_limits<int>::max(), y0 = std::numeric_limits<int>::max(), x1 = -1, y1 = -1;
-    };
-    RegionBounds Bounds(size_t slot) const {
-        const ScratchTicketRegionMap& map = mode->regionMap();
-        RegionBounds b;
-        const engine::Color color = map.slots()[slot].color;
-        for (int y = 0; y < map.height(); ++y)
-            for (int x = 0; x < map.width(); ++x)
-                if (map.colors()[static_cast<size_t>(y * map.width() + x)] == color) {
-                    b.x0 = std::min(b.x0, x);
-                    b.y0 = std::min(b.y0, y);
-                    b.x1 = std::max(b.x1, x);
-                    b.y1 = std::max(b.y1, y);
-                }
-        return b;
-    }
-    glm::vec2 Uv(float x, float y) const {
-        const ScratchTicketRegionMap& map = mode->regionMap();
-        return {(x + 0.5f) / static_cast<float>(map.width()), (y + 0.5f) / static_cast<float>(map.height())};
-    }
+    using RegionBounds = scratch_ticket_regions::RegionBounds;
+    RegionBounds Bounds(size_t slot) const { return scratch_ticket_regions::BoundsOf(mode->regionMap(), slot); }
+    glm::vec2 Uv(float x, float y) const { return scratch_ticket_regions::PixelUv(mode->regionMap(), x, y); }
     // The screen point over a texture coordinate of the ticket copy (a unit quad).
     glm::vec2 ScreenAtUv(glm::vec2 uv) const {
         const glm::vec3 world = mode->paintingTarget()->transform().TransformPoint({uv.x - 0.5f, uv.y - 0.5f, 0.0f});

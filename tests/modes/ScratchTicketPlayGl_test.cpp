@@ -3,6 +3,7 @@
 // reward granted at the first pick with the ticket saved, and the target reached by rubbing the
 // region off. With PLYFOLD_SHOT_DIR set, the ticket is written there as PNGs before, during and
 // after scratching.
+#include "ScratchTicketRegions.h"
 #include "ScratchTicketTestSupport.h"
 
 #include "app/GameTypeRegistry.h"
@@ -59,10 +60,7 @@ constexpr const char* kTickets = R"({"data":[
    "ticketCount":1,"videoPickCount":1,"videoTicketCount":1,"group":"daily","order":1,
    "map":"scratchticket/ticket_daily_map","cover":"scratchticket/ticket_daily_cover","bg":"scratchticket/ticket_daily_bg"}]})";
 
-// Map pixels of one region: its bounds, rows from the bottom, ends included.
-struct RegionBounds {
-    int x0 = std::numeric_limits<int>::max(), y0 = std::numeric_limits<int>::max(), x1 = -1, y1 = -1;
-};
+using scratch_ticket_regions::RegionBounds;
 
 class ScratchTicketPlayGlTest : public render_test::GlRenderTest {
 protected:
@@ -240,25 +238,9 @@ protected:
         Frames(3);
     }
 
-    RegionBounds Bounds(size_t slot) const {
-        const ScratchTicketRegionMap& map = mode->regionMap();
-        RegionBounds b;
-        const engine::Color color = map.slots()[slot].color;
-        for (int y = 0; y < map.height(); ++y)
-            for (int x = 0; x < map.width(); ++x)
-                if (map.colors()[static_cast<size_t>(y * map.width() + x)] == color) {
-                    b.x0 = std::min(b.x0, x);
-                    b.y0 = std::min(b.y0, y);
-                    b.x1 = std::max(b.x1, x);
-                    b.y1 = std::max(b.y1, y);
-                }
-        return b;
-    }
+    RegionBounds Bounds(size_t slot) const { return scratch_ticket_regions::BoundsOf(mode->regionMap(), slot); }
     // Texture coordinate of a map pixel's centre.
-    glm::vec2 Uv(float x, float y) const {
-        const ScratchTicketRegionMap& map = mode->regionMap();
-        return {(x + 0.5f) / static_cast<float>(map.width()), (y + 0.5f) / static_cast<float>(map.height())};
-    }
+    glm::vec2 Uv(float x, float y) const { return scratch_ticket_regions::PixelUv(mode->regionMap(), x, y); }
     glm::vec2 CenterUv(size_t slot) const {
         const glm::vec2 c = mode->regionMap().slots()[slot].center;
         return Uv(c.x, c.y);
