@@ -6,6 +6,7 @@
 #include "engine/input/InputManager.h"
 #include "engine/render/Camera.h"
 #include "engine/rx/FrameStreams.h"
+#include "modes/DecorationViewController.h"
 #include "screens/PopupViewController.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ViewManager.h"
@@ -56,11 +57,13 @@ void SpectateMode::OnTouched() {
 bool SpectateMode::CanEnterSpectateMode() const {
     if (engine::Time::realtimeSinceStartup() - lastInputTime_ <= enterSpectateModeInterval) return false;
     if (TutorialManager::Exists() && TutorialManager::Instance()->IsRunning()) return false;
-    // The decoration screens have no controller in this game yet; the popup layer is the one that
-    // can hold the screen.
+    // A decoration or popup page on screen means the player is busy, even without touching.
     if (ViewManager::Exists()) {
-        if (PopupViewController* popups = ViewManager::Instance()->GetPopupViewController())
+        ViewManager* views = ViewManager::Instance();
+        if (PopupViewController* popups = views->GetPopupViewController())
             if (popups->IsAnyPanelShowing()) return false;
+        if (auto* decoration = views->GetViewController<DecorationView, DecorationViewController>())
+            if (decoration->IsAnyPanelShowing()) return false;
     }
     CameraControl* rig = Rig();
     return rig && rig->cameraMode() == CameraControl::CameraMode::Default;

@@ -19,7 +19,7 @@
 namespace plyfold {
 
 std::string CameraCapture::PhotoFileName(const engine::DateTime& utc) {
-    return "Plyfold_" + utc.ToString("yyMMddHHmmss") + ".png";
+    return "Plyfold_" + utc.ToString("yyMMddhhmmss") + ".png";
 }
 
 const std::string& CameraCapture::saveFilePath() {

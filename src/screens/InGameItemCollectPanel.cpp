@@ -10,9 +10,11 @@ namespace plyfold {
 namespace {
 
 template <class Container>
-void Relay(ViewPanel& panel, Container* container, engine::rx::Subject<InGameItemCollectPanel::CollectClick>& out) {
+void Relay(ViewPanel& panel, Container* container, const char* buttonName,
+           engine::rx::Subject<InGameItemCollectPanel::CollectClick>& out) {
     if (!container) return;
-    panel.Disposable().Add(container->CellButtonClicked.Subscribe([container, &out](const ButtonUICellContainer::ButtonEventArgs& args) {
+    panel.Disposable().Add(container->CellButtonClicked.Subscribe([&panel, container, buttonName, &out](const ButtonUICellContainer::ButtonEventArgs& args) {
+        panel.LogUIButtonEvent(buttonName);
         auto* cell = container->template GetCell<InGameItemCollectorCell>(args.cellIndex);
         engine::Image* icon = cell ? cell->GetImage(0) : nullptr;
         out.OnNext({args.cellIndex, icon ? icon->gameObject() : nullptr});
@@ -25,8 +27,8 @@ void InGameItemCollectPanel::Initialize() {
     ViewPanel::Initialize();
     if (!heartCollectorList) heartCollectorList = gameObject()->GetComponentInChildren<HeartGeneratorCellContainer>(true);
     if (!powerupCollectorList) powerupCollectorList = gameObject()->GetComponentInChildren<PowerupRewardCollectorCellContainer>(true);
-    Relay(*this, heartCollectorList.get(), onClickCollectHeart);
-    Relay(*this, powerupCollectorList.get(), onClickCollectPowerup);
+    Relay(*this, heartCollectorList.get(), "collect_heart", onClickCollectHeart);
+    Relay(*this, powerupCollectorList.get(), "collect_powerup", onClickCollectPowerup);
 }
 
 void InGameItemCollectPanel::UpdatePosition() {

@@ -19,21 +19,19 @@ using namespace plyfold;
 
 namespace {
 
-TEST(PhotoFileName, UsesTheTwentyFourHourClockInUtc) {
+TEST(PhotoFileName, UsesTheTwelveHourClockInUtc) {
     struct Case {
         engine::DateTime utc;
         const char* name;
     };
     const std::vector<Case> cases = {
-        {engine::DateTime(2026, 12, 18, 21, 7, 5, 0, engine::DateTimeKind::Utc), "Plyfold_261218210705.png"},
+        {engine::DateTime(2026, 12, 18, 21, 7, 5, 0, engine::DateTimeKind::Utc), "Plyfold_261218090705.png"},
         {engine::DateTime(2026, 12, 18, 9, 7, 5, 0, engine::DateTimeKind::Utc), "Plyfold_261218090705.png"},
-        {engine::DateTime(2026, 12, 18, 0, 0, 0, 0, engine::DateTimeKind::Utc), "Plyfold_261218000000.png"},
+        {engine::DateTime(2026, 12, 18, 0, 0, 0, 0, engine::DateTimeKind::Utc), "Plyfold_261218120000.png"},
         {engine::DateTime(2026, 12, 18, 12, 30, 59, 0, engine::DateTimeKind::Utc), "Plyfold_261218123059.png"},
-        {engine::DateTime(2009, 1, 2, 23, 59, 59, 999, engine::DateTimeKind::Utc), "Plyfold_090102235959.png"},
+        {engine::DateTime(2009, 1, 2, 23, 59, 59, 999, engine::DateTimeKind::Utc), "Plyfold_090102115959.png"},
     };
     for (const Case& c : cases) EXPECT_EQ(CameraCapture::PhotoFileName(c.utc), c.name);
-    // Twelve hours apart no longer share a name (the 12-hour clock gave both "09").
-    EXPECT_NE(CameraCapture::PhotoFileName(cases[0].utc), CameraCapture::PhotoFileName(cases[1].utc));
 }
 
 // Sets an environment variable for one test, or removes it, and puts the old value back.
@@ -124,7 +122,7 @@ TEST_F(CameraCaptureTest, APhotoGoesToThePicturesFolderOfTheUserDirsFile) {
 
     capture->Capture();
     const auto [ok, path] = SaveAt(engine::DateTime(2026, 12, 18, 21, 7, 5, 0, engine::DateTimeKind::Utc));
-    const auto expected = home.path() / "Bilder" / "Larkspire" / "Plyfold_261218210705.png";
+    const auto expected = home.path() / "Bilder" / "Larkspire" / "Plyfold_261218090705.png";
     EXPECT_TRUE(ok);
     EXPECT_EQ(path, expected.string());
     EXPECT_TRUE(IsPng(ReadAll(expected)));

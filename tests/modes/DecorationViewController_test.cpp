@@ -3,6 +3,7 @@
 #include "ModesFixture.h"
 
 #include "camera/CameraControl.h"
+#include "camera/SpectateMode.h"
 #include "modes/DecorationView.h"
 #include "modes/DecorationViewController.h"
 #include "modes/PlyfoldCleaningMode.h"
@@ -197,6 +198,24 @@ TEST_F(DecorationViewControllerTest, DoNotSaveDropsTheWorkingCopyAndTheCloseButt
     EXPECT_EQ(stored->frontPaperPatternId, "stripes");
     EXPECT_EQ(painter->renderData->frontPaperPatternId, "stripes");
     EXPECT_EQ(deco->State(), DecoState::Select);
+}
+
+TEST_F(DecorationViewControllerTest, AShowingPageKeepsTheIdleTourBack) {
+    auto* spectate = rig->gameObject()->AddComponent<SpectateMode>();
+    rig->spectateMode = spectate;
+    controller->Show(true, true);
+    controller->GoTo(DecorationView::SELECT_DECO, false);
+    // Only the page holds the tour back here: the rig is in its default mode and nobody touched.
+    rig->set_cameraMode(CameraControl::CameraMode::Default);
+    Frames(3 * 60);
+    ASSERT_TRUE(controller->IsAnyPanelShowing());
+    EXPECT_FALSE(spectate->CanEnterSpectateMode());
+    EXPECT_EQ(rig->cameraMode(), CameraControl::CameraMode::Default);
+    controller->ShowPanel(DecorationView::SELECT_DECO, false);
+    Frames(30);
+    ASSERT_FALSE(controller->IsAnyPanelShowing());
+    rig->set_cameraMode(CameraControl::CameraMode::Default);
+    EXPECT_TRUE(spectate->CanEnterSpectateMode());
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include "economy/config/PowerupRewardConfig.h"
 #include "engine/core/Log.h"
+#include "screens/InGameItemCollectPanel.h"
 #include "screens/PowerupRewardCollectorCell.h"
 #include "screens/PowerupRewardCollectorCellContainer.h"
+#include "services/SorrelUtils.h"
 #include "world/PowerupRewardVisualData.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +119,26 @@ TEST_F(PowerupMarkers, AVideoPickupIsOfferedOnlyUnderItsTypesPlacement) {
         bool refused = c.action == GameViewController::PowerupTap::Ignore;
         EXPECT_EQ(log.Contains("No advert placement for power-up"), refused);
     }
+}
+
+TEST_F(PowerupMarkers, AMarkerClickIsLoggedAndRaisedWithItsCell) {
+    powerups->UpdateList({Pickup("camera"), Pickup("box")});
+    auto* page = engine::GameObject::Create("ItemCollectPage")->AddComponent<plyfold::InGameItemCollectPanel>();
+    page->powerupCollectorList = powerups;
+    page->Initialize();
+    std::vector<int> raised;
+    auto token = page->onClickCollectPowerup.Subscribe([&](const plyfold::InGameItemCollectPanel::CollectClick& click) {
+        raised.push_back(click.first);
+    });
+    plyfold::AnalyticsRecorder analytics;
+    powerups->CellButtonClicked.OnNext({nullptr, 1, 0});
+    EXPECT_EQ(raised, std::vector<int>{1});
+    ASSERT_EQ(analytics.Count("itemcollectpage_button_click"), 1u);
+    const auto events = analytics.Events();
+    ASSERT_TRUE(events.back().parameters);
+    const std::string* button = events.back().parameters->find("button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(*button, "collect_powerup");
 }
 
 }  // namespace
