@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/model/ModelMaterials.h"
 #include "engine/render/Texture.h"
+#include "painting/PlyfoldShaderNames.h"
 
 #include <cstdint>
 #include <functional>
@@ -15,8 +15,7 @@ struct PlyfoldPaintableSetupSettings {
     // Material slot index.
     int32_t index = 0;
     // The shader the material must use; empty keeps the material's own.
-    // TODO(lead): PlyfoldShaderNames::Solid once the shader names are merged.
-    std::string shaderName = engine::ModelMaterials::kPaperShader;
+    std::string shaderName = PlyfoldShaderNames::Solid;
     std::string shaderKeyword;
     // The material's texture property, and the last part of the paint file's name.
     std::string textureName = "_PaintableTex";
