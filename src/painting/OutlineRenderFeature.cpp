@@ -12,12 +12,17 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
+#include <glm/glm.hpp>
+
 #include <algorithm>
 
 namespace plyfold {
 
 namespace {
 constexpr const char* kAlphaTestKeyword = "_ALPHATEST_ON";
+constexpr float kDiagonal = 0.70710678f;
+const glm::vec2 kDirections[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1},
+                                 {kDiagonal, kDiagonal}, {-kDiagonal, kDiagonal}, {kDiagonal, -kDiagonal}, {-kDiagonal, -kDiagonal}};
 }  // namespace
 
 void OutlineRenderFeature::SetRenderModeFlag(RenderModeFlag flag, bool on) {
@@ -71,14 +76,18 @@ void OutlineRenderFeature::OutlinePass::Execute(engine::ScriptableRenderContext&
             mesh = &posed;
         }
         if (!mesh) continue;
+        // The silhouette shifted into the eight directions around it makes the band.
         engine::DrawCommand command;
         command.mesh = mesh;
         command.material = material;
         command.model = object->transform().localToWorldMatrix();
         command.receiveShadows = false;
-        for (int sub = 0; sub < std::max(1, mesh->subMeshCount()); ++sub) {
-            command.subMesh = sub;
-            device.Draw(command);
+        for (const glm::vec2& direction : kDirections) {
+            material->SetVector("_OutlineOffset", glm::vec4(direction, 0.0f, 0.0f));
+            for (int sub = 0; sub < std::max(1, mesh->subMeshCount()); ++sub) {
+                command.subMesh = sub;
+                device.Draw(command);
+            }
         }
         ++drawn_;
     }

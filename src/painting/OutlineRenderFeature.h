@@ -17,10 +17,11 @@ class Mesh;
 
 namespace plyfold {
 
-// The rim around an icon: before the camera's opaque geometry, every mesh the camera sees (a skinned one
-// as posed now) is drawn once more through the outline material, which pushes it out along its normals and keeps
-// only the inside, so a band of the outline colour shows around the silhouette. The painter gives
-// the material the model's picture and the alpha-test flag before each icon.
+// The rim around an icon: before the camera's opaque geometry, every mesh the camera sees (a
+// skinned one as posed now) is drawn through the outline material shifted a few pixels into each
+// of eight directions, so that the model, drawn over it, keeps a band of the outline colour
+// around its silhouette. The painter gives the material the model's picture and the alpha-test
+// flag before each icon.
 class OutlineRenderFeature : public engine::ScriptableRendererFeature {
 public:
     // Bits of the render mode flags; alpha testing cuts the band where the model's picture is

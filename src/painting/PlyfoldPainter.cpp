@@ -34,6 +34,7 @@
 #include "painting/RenderingUtils.h"
 #include "painting/config/AnimalEquipmentConfig.h"
 #include "painting/daubwork/DaubModel.h"
+#include "painting/daubwork/DaubPaintableManager.h"
 #include "painting/daubwork/DaubPaintableTexture.h"
 #include "painting/daubwork/DaubStateManager.h"
 #include "services/SorrelUtils.h"
@@ -69,6 +70,10 @@ void PlyfoldPainter::set_CurrentPaintTool(PaintToolPtr tool) {
 }
 
 void PlyfoldPainter::OnCreated() {
+    // The paint commands of a frame are drawn late in that frame by the layer's manager. Made here
+    // rather than by the first paintable, it already runs in the frame a mode first paints, so a
+    // picture read back in the next frame (the dirt of the cleaning mode) holds those strokes.
+    DaubPaintableManager::GetOrCreateInstance();
     if (iconCamera) {
         defaultRenderPipeline = engine::GraphicsSettings::currentRenderPipeline();
         SetupIconCameraRenderTexture();

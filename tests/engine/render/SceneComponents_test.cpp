@@ -122,11 +122,11 @@ namespace {
 
 // A camera drawing into a picture made from its fields, and a canvas drawn in that camera's pass.
 constexpr const char* kPictureScene = R"({"objects": [
-  {"name": "FaceCamera", "active": false, "components": [
-    {"type": "engine.Camera", "fields": {"targetTexture": {"name": "Face", "width": 256, "height": 128, "depth": 0}}}]},
   {"name": "Face", "components": [
     {"type": "engine.RectTransform", "fields": {}},
-    {"type": "engine.Canvas", "fields": {"renderMode": 1, "worldCamera": {"object": 0, "component": 0}, "planeDistance": 10}}]}
+    {"type": "engine.Canvas", "fields": {"renderMode": 1, "worldCamera": {"object": 1, "component": 0}, "planeDistance": 10}}]},
+  {"name": "FaceCamera", "parent": 0, "active": false, "components": [
+    {"type": "engine.Camera", "fields": {"targetTexture": {"name": "Face", "width": 256, "height": 128, "depth": 0}}}]}
 ]})";
 
 std::shared_ptr<engine::ObjectTemplate> Parse(const std::string& text) {
