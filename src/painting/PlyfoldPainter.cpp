@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScriptableRenderer.h"
 #include "engine/rx/FrameStreams.h"
 #include "engine/scene/Transform.h"
 #include "foundation/GameUtils.h"
@@ -26,11 +27,14 @@
 #include "painting/PlyfoldPaintableSetup.h"
 #include "painting/PlyfoldPaintableTextureCache.h"
 #include "painting/PlyfoldPaperSetup.h"
+#include "painting/OutlineRenderFeature.h"
 #include "painting/PlyfoldReadScreenPixel.h"
+#include "painting/PlyfoldRendererAsset.h"
 #include "painting/PlyfoldRenderManager.h"
 #include "painting/RenderingUtils.h"
 #include "painting/config/AnimalEquipmentConfig.h"
 #include "painting/daubwork/DaubModel.h"
+#include "painting/daubwork/DaubPaintableManager.h"
 #include "painting/daubwork/DaubPaintableTexture.h"
 #include "painting/daubwork/DaubStateManager.h"
 #include "services/SorrelUtils.h"
@@ -46,6 +50,8 @@ namespace {
 
 constexpr int kIconSize = 256;
 constexpr const char* kWindKeyword = "_WIND";
+// Materials drawn from this queue on are alpha-tested (cut-out paper).
+constexpr int kAlphaTestQueue = 2450;
 
 void SetActiveIfPresent(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -64,9 +70,16 @@ void PlyfoldPainter::set_CurrentPaintTool(PaintToolPtr tool) {
 }
 
 void PlyfoldPainter::OnCreated() {
+    // The paint commands of a frame are drawn late in that frame by the layer's manager. Made here
+    // rather than by the first paintable, it already runs in the frame a mode first paints, so a
+    // picture read back in the next frame (the dirt of the cleaning mode) holds those strokes.
+    DaubPaintableManager::GetOrCreateInstance();
     if (iconCamera) {
         defaultRenderPipeline = engine::GraphicsSettings::currentRenderPipeline();
         SetupIconCameraRenderTexture();
+        // Content that names no icon pipelines gets the game's outlined ones.
+        if (!plyfoldRenderIconPipeline) plyfoldRenderIconPipeline = PlyfoldRendererAsset::LoadIconPipeline(PlyfoldRendererAsset::kAnimalIconPath);
+        if (!decoRenderIconPipeline) decoRenderIconPipeline = PlyfoldRendererAsset::LoadIconPipeline(PlyfoldRendererAsset::kDecoIconPath);
     }
     if (dragPitchYaw) dragPitchYaw->DisableControl();
     if (readScreenPixel) {
@@ -583,9 +596,17 @@ std::shared_ptr<engine::Material> PlyfoldPainter::ModelMaterial() const {
 
 void PlyfoldPainter::SetupIconRendering() {
     if (targetIconRenderPipeline) engine::GraphicsSettings::SetCurrentRenderPipeline(targetIconRenderPipeline);
-    // TODO(lead): the outline render features of the icon pipeline ("_MainTex", alpha test at
-    // queue 2450 and above) once the render features are merged.
-    if (auto material = ModelMaterial()) {
+    const std::shared_ptr<engine::Material> model = ModelMaterial();
+    if (targetIconRenderPipeline && targetIconRenderPipeline->scriptableRenderer)
+        for (const auto& feature : targetIconRenderPipeline->scriptableRenderer->rendererFeatures()) {
+            auto* outline = dynamic_cast<OutlineRenderFeature*>(feature.get());
+            if (!outline) continue;
+            // The band follows the model's cut-outs only when the model itself is alpha-tested.
+            if (engine::Material* material = outline->outlineMaterial())
+                material->SetTexture("_MainTex", model ? model->mainTexture() : nullptr);
+            outline->SetRenderModeFlag(OutlineRenderFeature::AlphaTest, model && model->renderQueue() >= kAlphaTestQueue);
+        }
+    if (auto material = model) {
         wind = material->IsKeywordEnabled(kWindKeyword);
         if (wind) material->DisableKeyword(kWindKeyword);
     }
