@@ -5,6 +5,7 @@
 #include "modes/ScratchTicketTestSupport.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Resources.h"
+#include "screens/ScratchTicketCell.h"
 #include "screens/ScratchTicketCellSource.h"
 #include "screens/ScratchTicketPages.h"
 #include "screens/ScratchTicketTablePanel.h"
@@ -18,6 +19,9 @@
 #include "services/SorrelUtils.h"
 #include "ui/GraphicColorSwitch.h"
 #include "ui/MultiItemCell.h"
+#include "ui/SceneObjectSwitch.h"
+#include "ui/UIElementCell.h"
+#include "ui/UIElementCellContainer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 
@@ -188,10 +192,87 @@ TEST_F(ScratchTicketPagesTest, TheVideoButtonsAreBoundToTheirPlacements) {
     auto* source = MakeObject("Source", registryObject)->AddComponent<ScratchTicketCellSource>();
     engine::GameObject* cellObject = MakeObject("Cell", registryObject);
     cellObject->AddComponent<engine::RectTransform>();
-    auto* cell = cellObject->AddComponent<MultiItemCell>();
+    auto* cell = cellObject->AddComponent<ScratchTicketCell>();
     auto* cellControl = advertButton(cellObject, "VideoTicket")->GetComponent<AdButtonControl>();
     source->SetupCell(0, cell);
     EXPECT_EQ(cellControl->placementID, "scratchTicketNew");
+}
+
+// Each ticket cell shows its kind's number, colour and state, with the description that state
+// asks for; the rewards are listed only for a kind that is offered at all.
+TEST_F(ScratchTicketPagesTest, EachTicketCellShowsItsKindsStateNumberAndDescription) {
+    content.WriteTable("ScratchTicketConfig", R"({"data":[
+      {"name":"daily","id":"daily","available":true,"gachaId":"gacha_ticket","pickCount":1,"ticketCount":1,
+       "videoPickCount":1,"videoTicketCount":1,"group":"daily","order":1,"colorIndex":2,"map":"ScratchTicket/map_small"},
+      {"name":"locked","id":"locked","available":true,"gachaId":"gacha_ticket","unlockConditionId":"coin_1000",
+       "pickCount":1,"ticketCount":1,"group":"daily","order":2,"map":"ScratchTicket/map_small"},
+      {"name":"gone","id":"gone","available":false,"gachaId":"gacha_ticket","pickCount":1,"ticketCount":1,
+       "group":"daily","order":3,"map":"ScratchTicket/map_small"}]})");
+    GameConfigManager::Instance().scratchTicketConfig.Clear();
+    mode().RefreshScratchTicket();
+    auto* source = MakeObject("Source", registryObject)->AddComponent<ScratchTicketCellSource>();
+    ASSERT_EQ(source->TicketList().size(), 3u);
+
+    // A switch with as many states as it needs to show.
+    auto states = [this](engine::GameObject* parent, const std::string& name, int count) {
+        auto* sw = MakeObject(name, parent)->AddComponent<SceneObjectSwitch>();
+        for (int i = 0; i < count; ++i) sw->contents.emplace_back(MakeObject(name + std::to_string(i), parent));
+        return sw;
+    };
+    engine::GameObject* itemTemplate = MakeObject("Item", registryObject);
+    itemTemplate->AddComponent<engine::RectTransform>();
+    auto* itemCell = itemTemplate->AddComponent<UIElementCell>();
+    itemTemplate->SetActive(false);
+    struct Shown {
+        int pattern, color;
+        std::string desc, index;
+        int items;
+    };
+    auto show = [&](int kind) {
+        engine::GameObject* go = MakeObject("Cell" + std::to_string(kind), registryObject);
+        go->AddComponent<engine::RectTransform>();
+        auto* cell = go->AddComponent<ScratchTicketCell>();
+        cell->graphicSwitchs = {states(go, "Pattern", 5), states(go, "Color", 4), states(go, "Ad", 3)};
+        for (int i = 0; i < 3; ++i) cell->valueTexts.emplace_back(AddText(go, "Text" + std::to_string(i)));
+        engine::GameObject* list = MakeObject("Items", go);
+        list->AddComponent<engine::RectTransform>();
+        auto* items = list->AddComponent<UIElementCellContainer>();
+        items->containerTransform = list->GetComponent<engine::RectTransform>();
+        items->cellTemplate = itemCell;
+        cell->itemContainer = items;
+        source->SetupCell(kind, cell);
+        return Shown{cell->GetSwitch(0)->CurrentIndex(), cell->GetSwitch(1)->CurrentIndex(), cell->GetText(0)->text(),
+                     cell->GetText(1)->text(), items->numberOfCell};
+    };
+
+    Shown daily = show(0);
+    EXPECT_EQ(daily.pattern, ScratchTicketCell::Playable);
+    EXPECT_EQ(daily.color, 2);
+    EXPECT_EQ(daily.desc, "scratch_available_desc");
+    EXPECT_EQ(daily.index, "1");
+    EXPECT_GT(daily.items, 0) << "the rewards the ticket can give";
+
+    Shown locked = show(1);
+    EXPECT_EQ(locked.pattern, ScratchTicketCell::Locked);
+    const auto* condition = PlyfoldScratchTicketMode::unlockCondition(Ticket("locked"));
+    ASSERT_TRUE(condition);
+    EXPECT_EQ(locked.desc, condition->desc()) << "a locked kind tells how to unlock it";
+    EXPECT_EQ(locked.index, "2");
+
+    Shown gone = show(2);
+    EXPECT_EQ(gone.pattern, ScratchTicketCell::Unavailable);
+    EXPECT_EQ(gone.items, 0) << "no rewards for a kind that is not offered";
+    EXPECT_EQ(gone.desc, "");
+
+    // The day's ticket spent: a video ticket; that spent too: sold out, without a description.
+    auto* record = save().scratchTicketData.data.find("daily");
+    ASSERT_TRUE(record && *record);
+    (*record)->scratchedTicketCount = (*record)->ticketCount;
+    EXPECT_EQ(show(0).pattern, ScratchTicketCell::VideoTicket);
+    (*record)->watchedVideoTicketCount = 1;
+    Shown soldOut = show(0);
+    EXPECT_EQ(soldOut.pattern, ScratchTicketCell::SoldOut);
+    EXPECT_EQ(soldOut.desc, "");
 }
 
 }  // namespace
@@ -236,6 +317,8 @@ TEST_F(ScratchTicketPageTemplates, ThePagesComeWithTheirSlotsButtonsAndTablePart
     ASSERT_NE(tablePanel->scratchTicketCellSource(), nullptr);
     EXPECT_NE(tablePanel->scratchTicketCellSource()->cellGroupContainer.get(), nullptr);
     EXPECT_EQ(tablePanel->scratchTicketCellSource()->cellTemplates.size(), 1u);
+    EXPECT_NE(dynamic_cast<plyfold::ScratchTicketCell*>(tablePanel->scratchTicketCellSource()->cellTemplates.front().get()), nullptr)
+        << "the ticket cells are ticket cells";
 }
 
 }  // namespace
