@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "screens/ScratchTicketCell.h"
 #include "screens/ScratchTicketCellSource.h"
+#include "screens/ScratchTicketGroupCell.h"
 #include "screens/ScratchTicketPages.h"
 #include "screens/ScratchTicketTablePanel.h"
 #include "engine/platform/Platform.h"
@@ -14,6 +15,7 @@
 #include "support/EngineFixture.h"
 #include "screens/ScratchTicketPanel.h"
 #include "screens/ScratchTicketViewController.h"
+#include "data/localization/LocalizeText.h"
 #include "foundation/NumberUtil.h"
 #include "services/AdButtonControl.h"
 #include "services/SorrelUtils.h"
@@ -319,6 +321,33 @@ TEST_F(ScratchTicketPageTemplates, ThePagesComeWithTheirSlotsButtonsAndTablePart
     EXPECT_EQ(tablePanel->scratchTicketCellSource()->cellTemplates.size(), 1u);
     EXPECT_NE(dynamic_cast<plyfold::ScratchTicketCell*>(tablePanel->scratchTicketCellSource()->cellTemplates.front().get()), nullptr)
         << "the ticket cells are ticket cells";
+
+    // Every slot the source fills is there: a ticket cell's two buttons (play, video ticket) and
+    // the video button's advert look, its state, colour and advert switches with their states, its
+    // three texts and its reward list; a section header's title, countdown and countdown switch.
+    auto* ticket = dynamic_cast<plyfold::ScratchTicketCell*>(tablePanel->scratchTicketCellSource()->cellTemplates.front().get());
+    ASSERT_NE(ticket, nullptr);
+    ASSERT_EQ(ticket->buttons.size(), 2u);
+    ASSERT_NE(ticket->adButtonControl(), nullptr);
+    EXPECT_EQ(ticket->adButtonControl()->gameObject(), ticket->GetButton(plyfold::ScratchTicketCell::kVideoButton)->gameObject());
+    ASSERT_EQ(ticket->graphicSwitchs.size(), 3u);
+    EXPECT_EQ(ticket->GetSwitch(plyfold::ScratchTicketCell::kPatternSwitch)->NumOfOptions(), 5);
+    EXPECT_GE(ticket->GetSwitch(plyfold::ScratchTicketCell::kColorSwitch)->NumOfOptions(), 2);
+    EXPECT_GE(ticket->GetSwitch(plyfold::ScratchTicketCell::kAdButtonSwitch)->NumOfOptions(), 2);
+    for (int slot : {plyfold::ScratchTicketCell::kDescText, plyfold::ScratchTicketCell::kIndexText,
+                     plyfold::ScratchTicketCell::kAdCouponText})
+        EXPECT_NE(ticket->GetText(slot), nullptr) << slot;
+    EXPECT_NE(dynamic_cast<plyfold::LocalizeText*>(ticket->GetText(plyfold::ScratchTicketCell::kDescText)), nullptr)
+        << "the description is a key";
+    ASSERT_NE(ticket->itemContainer.get(), nullptr);
+    EXPECT_NE(ticket->itemContainer->cellTemplate.get(), nullptr);
+    auto* header = dynamic_cast<UIElementCell*>(tablePanel->scratchTicketCellSource()->cellGroupContainer->cellTemplate.get());
+    ASSERT_NE(header, nullptr);
+    EXPECT_NE(header->gameObject()->GetComponent<plyfold::ScratchTicketGroupCell>(), nullptr);
+    EXPECT_NE(header->GetText(ScratchTicketCellSource::kGroupNameText), nullptr);
+    EXPECT_NE(header->GetText(ScratchTicketCellSource::kCountdownText), nullptr);
+    ASSERT_EQ(header->graphicSwitchs.size(), 1u);
+    EXPECT_EQ(header->GetSwitch(ScratchTicketCellSource::kCountdownSwitch)->NumOfOptions(), 2);
 }
 
 }  // namespace
