@@ -10,8 +10,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "modes/DecoControlPanel.h"
 #include "modes/DecorationController.h"
+#include "modes/DecorationView.h"
+#include "modes/DecorationViewController.h"
 #include "modes/PlyfoldDeco.h"
+#include "ui/ViewManager.h"
 
 namespace plyfold {
 namespace {
@@ -19,7 +23,33 @@ namespace {
 const engine::Color kValidTint{0, 0, 0, 1};
 const engine::Color kInvalidTint{1, 0, 0, 1};
 
+// The control panel of the decoration view, when the game has that view.
+DecoControlPanel* ViewControlPanel() {
+    if (!ViewManager::Exists()) return nullptr;
+    auto* controller = ViewManager::Instance()->GetViewController<DecorationView, DecorationViewController>();
+    return controller ? controller->DecoControlUI() : nullptr;
+}
+
 }  // namespace
+
+TamporaryDecoController::ControlPanelLink TamporaryDecoController::LinkTo(DecoControlPanel& panel) {
+    engine::Ref<DecoControlPanel> ref(&panel);
+    ControlPanelLink link;
+    link.setup = [ref](bool isNew, float scale, float heading) {
+        if (ref) ref->Setup(isNew, scale, heading);
+    };
+    link.setConfirmActive = [ref](bool valid) {
+        if (ref) ref->SetConfirmActive(valid);
+    };
+    link.updatePosition = [ref](const glm::vec2& screen) {
+        if (ref) ref->UpdatePosition(screen);
+    };
+    link.drag = panel.OnDragAsObservable();
+    link.rotate = panel.OnRotateAsObservable();
+    link.scale = panel.OnScaleAsObservable();
+    link.rectTransform = panel.PanelTransform();
+    return link;
+}
 
 engine::Camera* TamporaryDecoController::alwaysOnTopCamera() const {
     return CameraControl::Exists() ? CameraControl::Instance()->alwaysOnTopCamera.get() : nullptr;
@@ -68,6 +98,7 @@ void TamporaryDecoController::Setup(PlyfoldDeco* deco, bool isNew) {
     decoTransform->set_localPosition(glm::vec3(0.0f));
     glm::vec3 screen = SelectionControl::Exists() ? SelectionControl::Instance()->WorldToScreenPoint(decoTransform->position())
                                                   : glm::vec3(0.0f);
+    if (DecoControlPanel* panel = ViewControlPanel()) decoControlUI = LinkTo(*panel);
     if (decoControlUI.setup) decoControlUI.setup(isNew, decoTransform->localScale().x, decoTransform->eulerAngles().y);
     engine::Ref<TamporaryDecoController> self(this);
     if (decoControlUI.drag)
@@ -82,6 +113,7 @@ void TamporaryDecoController::Setup(PlyfoldDeco* deco, bool isNew) {
         uiDisposable_.Add(decoControlUI.scale.Subscribe([self](float factor) {
             if (self) self->OnScaleDeco(factor);
         }));
+    controlUIRectTransform = decoControlUI.rectTransform;
     UpdateDecoPosition(glm::vec2(screen.x, screen.y));
 }
 

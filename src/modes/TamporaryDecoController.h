@@ -16,11 +16,13 @@
 namespace engine {
 class Camera;
 class Material;
+class RectTransform;
 class Transform;
 }  // namespace engine
 
 namespace plyfold {
 
+class DecoControlPanel;
 class PlyfoldDeco;
 struct DecoConfig;
 
@@ -31,8 +33,8 @@ struct DecoConfig;
 // exactly as they come.
 class TamporaryDecoController : public engine::Component {
 public:
-    // What the gizmo uses of the decoration view's control panel; the panel fills it in when it
-    // is made. Empty members are left out.
+    // What the gizmo uses of the decoration view's control panel; each edit takes it from the
+    // decoration view when there is one. Empty members are left out.
     struct ControlPanelLink {
         // (new copy, the decoration's scale, its heading in degrees)
         std::function<void(bool, float, float)> setup;
@@ -42,12 +44,18 @@ public:
         engine::rx::Observable<glm::vec2> drag;
         engine::rx::Observable<float> rotate;
         engine::rx::Observable<float> scale;
+        // The panel's rectangle.
+        engine::Ref<engine::RectTransform> rectTransform;
     };
+    // The link to a control panel.
+    static ControlPanelLink LinkTo(DecoControlPanel& panel);
 
     // Appended to the edited decoration's materials; "_TintColor" black while the placement is
     // valid, red while it is not. The gizmo works on its own copy.
     std::shared_ptr<engine::Material> decoUnavailableMaterial;
     ControlPanelLink decoControlUI;
+    // The control panel's rectangle, taken with the panel at each edit.
+    engine::Ref<engine::RectTransform> controlUIRectTransform;
 
     PlyfoldDeco* lastDecoAdded() const { return lastDecoAdded_.get(); }
     bool isNew() const { return isNew_; }

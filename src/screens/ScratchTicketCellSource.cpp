@@ -15,7 +15,6 @@
 #include "modes/PlyfoldScratchTicketMode.h"
 #include "modes/config/ScratchTicketConfig.h"
 #include "services/AdButtonControl.h"
-#include "ui/MultiItemCell.h"
 #include "ui/UIElementCell.h"
 
 #include <algorithm>
@@ -122,36 +121,35 @@ std::string ScratchTicketCellSource::GetReuseableId(int) { return std::string();
 ScratchTicketCellSource::Pattern ScratchTicketCellSource::CellPattern(const ScratchTicketConfig& config, std::string& descKey) {
     descKey.clear();
     PlyfoldScratchTicketMode* mode = PlyfoldScratchTicketMode::Instance();
-    if (!config.available) return Unavailable;
+    if (!config.available) return Pattern::Unavailable;
     if (!mode->IsScratchTicketUnlocked(config)) {
         if (const UnlockConditionConfig* condition = PlyfoldScratchTicketMode::unlockCondition(config)) descKey = condition->desc();
-        return Locked;
+        return Pattern::Locked;
     }
     if (mode->HasScratchTicketAvailable(config)) {
         descKey = "scratch_available_desc";
-        return Playable;
+        return Pattern::Playable;
     }
-    if (mode->HasVideoTicketAvailable(config)) return VideoTicket;
-    return SoldOut;
+    if (mode->HasVideoTicketAvailable(config)) return Pattern::VideoTicket;
+    return Pattern::SoldOut;
 }
 
 void ScratchTicketCellSource::SetupCell(int cellIndex, UIElementCell* cell) {
     const auto& list = TicketList();
-    if (!cell || cellIndex < 0 || cellIndex >= static_cast<int>(list.size())) return;
+    auto* ticket = dynamic_cast<ScratchTicketCell*>(cell);
+    if (!ticket || cellIndex < 0 || cellIndex >= static_cast<int>(list.size())) return;
     const ScratchTicketConfig& config = *list[static_cast<size_t>(cellIndex)];
-    if (UIResourceManager* resources = UIResourceManager::Instance()) cell->SetIcon(resources->LoadSprite(config.icon));
-    cell->SetSwitch(config.colorIndex, kColorSwitch);
-    cell->SetText(std::to_string(config.order), kIndexText);
+    if (UIResourceManager* resources = UIResourceManager::Instance()) ticket->SetIcon(resources->LoadSprite(config.icon));
+    ticket->SetColor(config.colorIndex);
+    ticket->SetIndex(config.order);
     std::string descKey;
     const Pattern pattern = CellPattern(config, descKey);
-    if (pattern != Unavailable)
-        if (auto* items = dynamic_cast<MultiItemCell*>(cell)) items->SetItems(GetGachaItemList(PlyfoldScratchTicketMode::gachaConfig(config)));
-    cell->SetSwitch(static_cast<int>(pattern), kPatternSwitch);
-    if (pattern == Locked || pattern == Playable) cell->SetText(descKey, kDescText);
-    // The video ticket's button (button 1 of the cell) shows the advert's readiness or the coupons.
-    if (pattern == VideoTicket)
-        if (auto* control = cell->gameObject()->GetComponentInChildren<AdButtonControl>(true))
-            control->Setup(GlobalVar::AdPlacementId::ScratchTicketNew, false);
+    if (pattern != Pattern::Unavailable) ticket->SetItems(GetGachaItemList(PlyfoldScratchTicketMode::gachaConfig(config)));
+    ticket->SetPattern(pattern);
+    if (pattern == Pattern::Locked || pattern == Pattern::Playable) ticket->SetDesc(descKey);
+    // The video ticket's button shows the advert's readiness or the coupons.
+    if (pattern == Pattern::VideoTicket)
+        if (AdButtonControl* control = ticket->adButtonControl()) control->Setup(GlobalVar::AdPlacementId::ScratchTicketNew, false);
 }
 
 std::vector<VirtualItem> ScratchTicketCellSource::GetGachaItemList(const GachaConfig* gacha) {

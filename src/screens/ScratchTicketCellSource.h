@@ -3,6 +3,7 @@
 #include "economy/VirtualItem.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/scene/Ref.h"
+#include "screens/ScratchTicketCell.h"
 #include "ui/EnhancedUIElementCellSource.h"
 #include "ui/UIElementCellContainer.h"
 
@@ -18,18 +19,11 @@ struct ScratchTicketConfig;
 
 // The ticket table's data: every kind sorted by `order`, created inside the section header of
 // its group. A section's leading kind is its first unlocked kind (or its first kind), whose next
-// refresh the header counts down to.
+// refresh the header counts down to. Ticket cells are `ScratchTicketCell`s; the section headers
+// are plain element cells.
 class ScratchTicketCellSource : public EnhancedUIElementCellSource {
 public:
-    // Ticket cell states (switch 0).
-    enum Pattern : int { Playable = 0, VideoTicket = 1, SoldOut = 2, Locked = 3, Unavailable = 4 };
-    // Ticket cell slots.
-    static constexpr int kPatternSwitch = 0;
-    static constexpr int kColorSwitch = 1;
-    static constexpr int kAdButtonSwitch = 2;
-    static constexpr int kDescText = 0;
-    static constexpr int kIndexText = 1;
-    static constexpr int kAdCouponText = 2;
+    using Pattern = ScratchTicketCell::Pattern;
     // Section header slots.
     static constexpr int kGroupNameText = 0;
     static constexpr int kCountdownText = 1;

@@ -22,6 +22,17 @@ void ScratchTicketTablePanel::ClickTicket(int cellIndex, int buttonIndex) {
     else if (buttonIndex == 1) adClicked_.OnNext(list[static_cast<size_t>(cellIndex)]);
 }
 
+void ScratchTicketTablePanel::Initialize() {
+    ViewPanel::Initialize();
+    EnhancedUIElementCellContainer* container = scratchTicketElementCellContainer.get();
+    if (clicksBound_ || !container) return;
+    clicksBound_ = true;
+    engine::Ref<ScratchTicketTablePanel> self(this);
+    Disposable().Add(container->CellButtonClicked.Subscribe([self](const ButtonUICellContainer::ButtonEventArgs& click) {
+        if (self) self->ClickTicket(click.cellIndex, click.buttonIndex);
+    }));
+}
+
 void ScratchTicketTablePanel::OnTweenShowStart() {
     ViewPanel::OnTweenShowStart();
     ReloadData();

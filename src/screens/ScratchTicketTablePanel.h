@@ -28,6 +28,8 @@ public:
     void ReloadData();
     // A ticket cell's button: 0 plays, 1 buys a ticket with a video.
     void ClickTicket(int cellIndex, int buttonIndex);
+    // The base panel's, and the ticket cells' button clicks to ClickTicket.
+    void Initialize() override;
 
     template <class V>
     void Fields(V& v) {
@@ -42,6 +44,7 @@ protected:
 private:
     engine::rx::Subject<const ScratchTicketConfig*> clicked_;
     engine::rx::Subject<const ScratchTicketConfig*> adClicked_;
+    bool clicksBound_ = false;
 };
 
 }  // namespace plyfold

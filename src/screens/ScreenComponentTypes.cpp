@@ -30,7 +30,9 @@
 #include "modes/PlyfoldCleaningMode.h"
 #include "modes/PlyfoldScratchTicketMode.h"
 #include "painting/PlyfoldPainter.h"
+#include "screens/ScratchTicketCell.h"
 #include "screens/ScratchTicketCellSource.h"
+#include "screens/ScratchTicketGroupCell.h"
 #include "screens/ScratchTicketPanel.h"
 #include "screens/ScratchTicketTablePanel.h"
 #include "screens/ScratchTicketView.h"
@@ -90,6 +92,8 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<ScratchTicketPanel>("plyfold.ScratchTicketPanel");
     engine::ComponentTypes::Register<ScratchTicketTablePanel>("plyfold.ScratchTicketTablePanel");
     engine::ComponentTypes::Register<ScratchTicketCellSource>("plyfold.ScratchTicketCellSource");
+    engine::ComponentTypes::Register<ScratchTicketCell>("plyfold.ScratchTicketCell");
+    engine::ComponentTypes::Register<ScratchTicketGroupCell>("plyfold.ScratchTicketGroupCell");
     engine::ComponentTypes::Register<ScratchTicketView>("plyfold.ScratchTicketView");
     // The feature pages of the popup layer.
     engine::ComponentTypes::Register<AchievementPopupPanel>("plyfold.AchievementPopupPanel");

@@ -69,6 +69,8 @@
 #include "ui/UIPointToTarget.h"
 #include "ui/ValueSwitch.h"
 #include "ui/ColorWheel.h"
+#include "ui/ColorPickerSwatches.h"
+#include "ui/ColorPreview.h"
 
 namespace plyfold {
 
@@ -141,6 +143,8 @@ void UiToolkitTypes::Register() {
     ComponentTypes::Register<UIBehaviourEventListener>("plyfold.UIBehaviourEventListener");
     ComponentTypes::Register<TweenUtils::TweenPlayer>("plyfold.TweenUtils.TweenPlayer");
     ComponentTypes::Register<ColorWheel>("plyfold.ColorWheel");
+    ComponentTypes::Register<ColorPickerSwatches>("plyfold.ColorPickerSwatches");
+    ComponentTypes::Register<ColorPreview>("plyfold.ColorPreview");
 }
 
 }  // namespace plyfold

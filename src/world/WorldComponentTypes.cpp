@@ -6,6 +6,7 @@
 #include "world/ParticlePlayer.h"
 #include "world/DoodadAnimatorRebind.h"
 #include "world/DoodadDisappear.h"
+#include "world/DoodadFadeOut.h"
 #include "world/DoodadPlayAnim.h"
 #include "world/DoodadReward.h"
 #include "world/DoodadSpawner.h"
@@ -42,6 +43,7 @@ void WorldComponentTypes::Register() {
     ComponentTypes::Register<DoodadPlayAnim>("plyfold.DoodadPlayAnim");
     ComponentTypes::Register<DoodadReward>("plyfold.DoodadReward");
     ComponentTypes::Register<DoodadDisappear>("plyfold.DoodadDisappear");
+    ComponentTypes::Register<DoodadFadeOut>("plyfold.DoodadFadeOut");
     ComponentTypes::Register<DoodadAnimatorRebind>("plyfold.DoodadAnimatorRebind");
     ComponentTypes::Register<RandomizePosition>("plyfold.RandomizePosition");
     ComponentTypes::Register<VfxSpeed>("plyfold.VfxSpeed");

@@ -47,7 +47,11 @@
 #include "painting/daubwork/DaubMeshCache.h"
 #include "painting/daubwork/DaubStateManager.h"
 #include "support/TempDir.h"
+#include "ui/ColorPickerSwatches.h"
+#include "ui/ColorPreview.h"
 #include "ui/ColorWheel.h"
+#include "ui/UIElementCell.h"
+#include "ui/UIElementCellContainer.h"
 
 #include <gtest/gtest.h>
 
@@ -306,6 +310,41 @@ TEST_F(CustomizationOnScreen, AStrokeAndAStickerOnTheFoxUndoAndRedoUnderThePage)
     Frame();
     const std::vector<uint8_t> redone = Shot("4_redo");
     EXPECT_LT(Changed(stickered, redone), 10) << "redo puts it back";
+}
+
+// The colour tools beside the wheel: the preset swatches with the add cell after them, and the
+// preview patch, which takes a tapped swatch's colour along with the wheel.
+TEST_F(CustomizationOnScreen, TheSwatchesAndThePreviewFollowTheWheel) {
+    plyfold::ColorWheel* wheel = panel->paintToolBox->colorPicker.get();
+    ASSERT_TRUE(wheel);
+    auto* swatches = panel->gameObject()->GetComponentInChildren<plyfold::ColorPickerSwatches>(true);
+    auto* preview = panel->gameObject()->GetComponentInChildren<plyfold::ColorPreview>(true);
+    ASSERT_TRUE(swatches && preview) << "the colour option carries both";
+    EXPECT_EQ(swatches->colorPicker.get(), wheel);
+    EXPECT_EQ(preview->colorPicker.get(), wheel);
+    plyfold::UIElementCellContainer* grid = swatches->swatchesContainer.get();
+    ASSERT_TRUE(grid);
+    ASSERT_EQ(swatches->presetColors.size(), 3u);
+    ASSERT_EQ(grid->numberOfCell, 4) << "three presets and the add cell";
+    EXPECT_TRUE(grid->GetCell<plyfold::UIElementCell>(3)->GetSwitch(0)->CurrentIndex() == 1) << "the last looks like an add button";
+    const engine::Color before = preview->previewGraphic->color();
+    EXPECT_EQ(before, wheel->CurrentColor());
+    const std::vector<uint8_t> white = Shot("7_swatches");
+
+    grid->GetCell<plyfold::UIElementCell>(1)->GetButton(0)->Press();
+    const engine::Color picked = wheel->CurrentColor();
+    EXPECT_NEAR(picked.r, swatches->presetColors[1].r, 1e-3f);
+    EXPECT_NEAR(picked.g, swatches->presetColors[1].g, 1e-3f);
+    EXPECT_NEAR(picked.b, swatches->presetColors[1].b, 1e-3f);
+    EXPECT_EQ(preview->previewGraphic->color(), picked);
+    EXPECT_EQ(panel->paintToolBox->lastSelectColor, picked) << "the tool box takes the swatch's colour";
+    const std::vector<uint8_t> yellow = Shot("8_swatch_picked");
+    EXPECT_GT(Changed(white, yellow), 20) << "the preview shows the new colour";
+
+    grid->GetCell<plyfold::UIElementCell>(3)->GetButton(0)->Press();
+    EXPECT_EQ(grid->numberOfCell, 4);
+    EXPECT_EQ(grid->GetCell<plyfold::UIElementCell>(3)->GetImage(0)->color(), picked) << "the add cell kept the colour";
+    Shot("9_swatch_added");
 }
 
 // The selection sheet of decoration mode from its shipped template, shown in place of the page.

@@ -6,6 +6,8 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/RectTransform.h"
+#include "modes/DecoControlPanel.h"
 #include "painting/PlyfoldPainter.h"
 #include "painting/PlyfoldRenderData.h"
 
@@ -361,6 +363,33 @@ TEST_F(DecorationControllerTest, PaintingADecorationHandsTheCopyToTheModesPainte
     EXPECT_EQ(deco.State(), DecoState::EditDeco);
     EXPECT_FALSE(cameraObject->activeSelf()) << "painting ended";
     EXPECT_FALSE(deco.paintingTarget);
+}
+
+}  // namespace
+
+namespace {
+
+// The gizmo's link to a control panel: the panel's turn and scale reach the edited decoration,
+// and the edit keeps the panel's rectangle.
+TEST_F(DecorationControllerTest, AnEditFollowsItsControlPanelAndKeepsThePanelsRectangle) {
+    DecoManager::Instance()->AddNewDecoToInventory("tulip");
+    DecorationController& deco = OpenDecoTab();
+    auto* panelObject = engine::GameObject::Create("DecoControlPanel");
+    panelObject->SetActive(false);
+    auto* rect = panelObject->AddComponent<engine::RectTransform>();
+    auto* panel = panelObject->AddComponent<plyfold::DecoControlPanel>();
+    panelObject->SetActive(true);
+    gizmo->decoControlUI = plyfold::TamporaryDecoController::LinkTo(*panel);
+    EXPECT_EQ(gizmo->controlUIRectTransform.get(), nullptr) << "nothing before an edit";
+
+    deco.AddDeco("tulip", "");
+    PlyfoldDeco* tulip = deco.SelectedDeco();
+    ASSERT_NE(tulip, nullptr);
+    EXPECT_EQ(gizmo->controlUIRectTransform.get(), rect);
+    panel->onRotate.OnNext(45.0f);
+    panel->onScale.OnNext(1.2f);
+    EXPECT_TRUE(Near(tulip->DecoTransform()->eulerAngles(), {0, 45, 0}, 0.05f));
+    EXPECT_TRUE(Near(tulip->DecoTransform()->localScale(), glm::vec3(1.2f)));
 }
 
 }  // namespace

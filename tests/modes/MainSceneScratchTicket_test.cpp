@@ -28,11 +28,16 @@
 #include "painting/PlyfoldPainter.h"
 #include "painting/daubwork/DaubPaintableTexture.h"
 #include "screens/PopupViewController.h"
+#include "screens/PopupView.h"
+#include "screens/ScratchTicketCell.h"
 #include "screens/ScratchTicketPages.h"
 #include "screens/ScratchTicketView.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Canvas.h"
+#include "screens/ScratchTicketTablePanel.h"
+#include "engine/ui/Button.h"
+#include "ui/GraphicSwitch.h"
 #include "ui/ViewManager.h"
 #include "support/PointerScript.h"
 
@@ -218,6 +223,45 @@ TEST_F(MainSceneScratchTicket, TheSceneRigIsWiredAndIdleUntilAPlay) {
     ASSERT_TRUE(PlyfoldCleaningMode::Exists());
     EXPECT_EQ(PlyfoldCleaningMode::Instance()->plyfoldPainter.get(), painter);
     Shot("idle");
+}
+
+// The ticket table of the scene's popup layer: one cell per kind in its section, each in its
+// state, and the play button of the daily ticket's cell starts a play.
+TEST_F(MainSceneScratchTicket, TheTicketTableShowsEachKindsStateAndItsPlayButtonPlays) {
+    StartMainScene();
+    if (HasFatalFailure()) return;
+    PopupViewController* popups = ViewManager::Instance()->GetPopupViewController();
+    ASSERT_NE(popups, nullptr);
+    ScratchTicketPages::ShowScratchTicketTable(popups);
+    Frames(60);
+    auto* table = dynamic_cast<plyfold::ScratchTicketTablePanel*>(popups->genericView()->GetPanel(plyfold::PopupView::SCRATCH_TICKET_TABLE));
+    ASSERT_NE(table, nullptr);
+    std::vector<plyfold::ScratchTicketCell*> cells;
+    table->gameObject()->GetComponentsInChildren(cells, false);
+    size_t kinds = 0;
+    for (const ScratchTicketConfig& kind : GameConfigManager::Instance().scratchTicketConfig) kinds += kind.id.empty() ? 0 : 1;
+    ASSERT_EQ(cells.size(), kinds);
+    plyfold::ScratchTicketCell* daily = nullptr;
+    for (plyfold::ScratchTicketCell* cell : cells) {
+        const int state = cell->GetSwitch(plyfold::ScratchTicketCell::kPatternSwitch)->CurrentIndex();
+        if (cell->GetText(plyfold::ScratchTicketCell::kIndexText)->text() == "1") {
+            daily = cell;
+            EXPECT_EQ(state, plyfold::ScratchTicketCell::Playable) << "a new player has the daily ticket";
+        } else {
+            EXPECT_EQ(state, plyfold::ScratchTicketCell::Locked) << "the lucky ticket waits for its habitat";
+        }
+    }
+    ASSERT_NE(daily, nullptr);
+    EXPECT_GT(daily->itemContainer->numberOfCell, 0) << "the rewards the ticket can give";
+    Shot("table");
+
+    engine::Button* play = daily->GetButton(plyfold::ScratchTicketCell::kPlayButton);
+    ASSERT_TRUE(play->gameObject()->activeInHierarchy());
+    play->Press();
+    Frames(5);
+    EXPECT_TRUE(mode->playing()) << "the play button reaches the popup layer";
+    mode->EndScratchTicket();
+    Frames(3);
 }
 
 TEST_F(MainSceneScratchTicket, ADailyTicketIsScratchedThroughTheSceneRigAndPaysItsPick) {

@@ -5,7 +5,9 @@
 #include "modes/ScratchTicketTestSupport.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Resources.h"
+#include "screens/ScratchTicketCell.h"
 #include "screens/ScratchTicketCellSource.h"
+#include "screens/ScratchTicketGroupCell.h"
 #include "screens/ScratchTicketPages.h"
 #include "screens/ScratchTicketTablePanel.h"
 #include "engine/platform/Platform.h"
@@ -13,11 +15,15 @@
 #include "support/EngineFixture.h"
 #include "screens/ScratchTicketPanel.h"
 #include "screens/ScratchTicketViewController.h"
+#include "data/localization/LocalizeText.h"
 #include "foundation/NumberUtil.h"
 #include "services/AdButtonControl.h"
 #include "services/SorrelUtils.h"
 #include "ui/GraphicColorSwitch.h"
 #include "ui/MultiItemCell.h"
+#include "ui/SceneObjectSwitch.h"
+#include "ui/UIElementCell.h"
+#include "ui/UIElementCellContainer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 
@@ -188,10 +194,87 @@ TEST_F(ScratchTicketPagesTest, TheVideoButtonsAreBoundToTheirPlacements) {
     auto* source = MakeObject("Source", registryObject)->AddComponent<ScratchTicketCellSource>();
     engine::GameObject* cellObject = MakeObject("Cell", registryObject);
     cellObject->AddComponent<engine::RectTransform>();
-    auto* cell = cellObject->AddComponent<MultiItemCell>();
+    auto* cell = cellObject->AddComponent<ScratchTicketCell>();
     auto* cellControl = advertButton(cellObject, "VideoTicket")->GetComponent<AdButtonControl>();
     source->SetupCell(0, cell);
     EXPECT_EQ(cellControl->placementID, "scratchTicketNew");
+}
+
+// Each ticket cell shows its kind's number, colour and state, with the description that state
+// asks for; the rewards are listed only for a kind that is offered at all.
+TEST_F(ScratchTicketPagesTest, EachTicketCellShowsItsKindsStateNumberAndDescription) {
+    content.WriteTable("ScratchTicketConfig", R"({"data":[
+      {"name":"daily","id":"daily","available":true,"gachaId":"gacha_ticket","pickCount":1,"ticketCount":1,
+       "videoPickCount":1,"videoTicketCount":1,"group":"daily","order":1,"colorIndex":2,"map":"ScratchTicket/map_small"},
+      {"name":"locked","id":"locked","available":true,"gachaId":"gacha_ticket","unlockConditionId":"coin_1000",
+       "pickCount":1,"ticketCount":1,"group":"daily","order":2,"map":"ScratchTicket/map_small"},
+      {"name":"gone","id":"gone","available":false,"gachaId":"gacha_ticket","pickCount":1,"ticketCount":1,
+       "group":"daily","order":3,"map":"ScratchTicket/map_small"}]})");
+    GameConfigManager::Instance().scratchTicketConfig.Clear();
+    mode().RefreshScratchTicket();
+    auto* source = MakeObject("Source", registryObject)->AddComponent<ScratchTicketCellSource>();
+    ASSERT_EQ(source->TicketList().size(), 3u);
+
+    // A switch with as many states as it needs to show.
+    auto states = [this](engine::GameObject* parent, const std::string& name, int count) {
+        auto* sw = MakeObject(name, parent)->AddComponent<SceneObjectSwitch>();
+        for (int i = 0; i < count; ++i) sw->contents.emplace_back(MakeObject(name + std::to_string(i), parent));
+        return sw;
+    };
+    engine::GameObject* itemTemplate = MakeObject("Item", registryObject);
+    itemTemplate->AddComponent<engine::RectTransform>();
+    auto* itemCell = itemTemplate->AddComponent<UIElementCell>();
+    itemTemplate->SetActive(false);
+    struct Shown {
+        int pattern, color;
+        std::string desc, index;
+        int items;
+    };
+    auto show = [&](int kind) {
+        engine::GameObject* go = MakeObject("Cell" + std::to_string(kind), registryObject);
+        go->AddComponent<engine::RectTransform>();
+        auto* cell = go->AddComponent<ScratchTicketCell>();
+        cell->graphicSwitchs = {states(go, "Pattern", 5), states(go, "Color", 4), states(go, "Ad", 3)};
+        for (int i = 0; i < 3; ++i) cell->valueTexts.emplace_back(AddText(go, "Text" + std::to_string(i)));
+        engine::GameObject* list = MakeObject("Items", go);
+        list->AddComponent<engine::RectTransform>();
+        auto* items = list->AddComponent<UIElementCellContainer>();
+        items->containerTransform = list->GetComponent<engine::RectTransform>();
+        items->cellTemplate = itemCell;
+        cell->itemContainer = items;
+        source->SetupCell(kind, cell);
+        return Shown{cell->GetSwitch(0)->CurrentIndex(), cell->GetSwitch(1)->CurrentIndex(), cell->GetText(0)->text(),
+                     cell->GetText(1)->text(), items->numberOfCell};
+    };
+
+    Shown daily = show(0);
+    EXPECT_EQ(daily.pattern, ScratchTicketCell::Playable);
+    EXPECT_EQ(daily.color, 2);
+    EXPECT_EQ(daily.desc, "scratch_available_desc");
+    EXPECT_EQ(daily.index, "1");
+    EXPECT_GT(daily.items, 0) << "the rewards the ticket can give";
+
+    Shown locked = show(1);
+    EXPECT_EQ(locked.pattern, ScratchTicketCell::Locked);
+    const auto* condition = PlyfoldScratchTicketMode::unlockCondition(Ticket("locked"));
+    ASSERT_TRUE(condition);
+    EXPECT_EQ(locked.desc, condition->desc()) << "a locked kind tells how to unlock it";
+    EXPECT_EQ(locked.index, "2");
+
+    Shown gone = show(2);
+    EXPECT_EQ(gone.pattern, ScratchTicketCell::Unavailable);
+    EXPECT_EQ(gone.items, 0) << "no rewards for a kind that is not offered";
+    EXPECT_EQ(gone.desc, "");
+
+    // The day's ticket spent: a video ticket; that spent too: sold out, without a description.
+    auto* record = save().scratchTicketData.data.find("daily");
+    ASSERT_TRUE(record && *record);
+    (*record)->scratchedTicketCount = (*record)->ticketCount;
+    EXPECT_EQ(show(0).pattern, ScratchTicketCell::VideoTicket);
+    (*record)->watchedVideoTicketCount = 1;
+    Shown soldOut = show(0);
+    EXPECT_EQ(soldOut.pattern, ScratchTicketCell::SoldOut);
+    EXPECT_EQ(soldOut.desc, "");
 }
 
 }  // namespace
@@ -236,6 +319,35 @@ TEST_F(ScratchTicketPageTemplates, ThePagesComeWithTheirSlotsButtonsAndTablePart
     ASSERT_NE(tablePanel->scratchTicketCellSource(), nullptr);
     EXPECT_NE(tablePanel->scratchTicketCellSource()->cellGroupContainer.get(), nullptr);
     EXPECT_EQ(tablePanel->scratchTicketCellSource()->cellTemplates.size(), 1u);
+    EXPECT_NE(dynamic_cast<plyfold::ScratchTicketCell*>(tablePanel->scratchTicketCellSource()->cellTemplates.front().get()), nullptr)
+        << "the ticket cells are ticket cells";
+
+    // Every slot the source fills is there: a ticket cell's two buttons (play, video ticket) and
+    // the video button's advert look, its state, colour and advert switches with their states, its
+    // three texts and its reward list; a section header's title, countdown and countdown switch.
+    auto* ticket = dynamic_cast<plyfold::ScratchTicketCell*>(tablePanel->scratchTicketCellSource()->cellTemplates.front().get());
+    ASSERT_NE(ticket, nullptr);
+    ASSERT_EQ(ticket->buttons.size(), 2u);
+    ASSERT_NE(ticket->adButtonControl(), nullptr);
+    EXPECT_EQ(ticket->adButtonControl()->gameObject(), ticket->GetButton(plyfold::ScratchTicketCell::kVideoButton)->gameObject());
+    ASSERT_EQ(ticket->graphicSwitchs.size(), 3u);
+    EXPECT_EQ(ticket->GetSwitch(plyfold::ScratchTicketCell::kPatternSwitch)->NumOfOptions(), 5);
+    EXPECT_GE(ticket->GetSwitch(plyfold::ScratchTicketCell::kColorSwitch)->NumOfOptions(), 2);
+    EXPECT_GE(ticket->GetSwitch(plyfold::ScratchTicketCell::kAdButtonSwitch)->NumOfOptions(), 2);
+    for (int slot : {plyfold::ScratchTicketCell::kDescText, plyfold::ScratchTicketCell::kIndexText,
+                     plyfold::ScratchTicketCell::kAdCouponText})
+        EXPECT_NE(ticket->GetText(slot), nullptr) << slot;
+    EXPECT_NE(dynamic_cast<plyfold::LocalizeText*>(ticket->GetText(plyfold::ScratchTicketCell::kDescText)), nullptr)
+        << "the description is a key";
+    ASSERT_NE(ticket->itemContainer.get(), nullptr);
+    EXPECT_NE(ticket->itemContainer->cellTemplate.get(), nullptr);
+    auto* header = dynamic_cast<UIElementCell*>(tablePanel->scratchTicketCellSource()->cellGroupContainer->cellTemplate.get());
+    ASSERT_NE(header, nullptr);
+    EXPECT_NE(header->gameObject()->GetComponent<plyfold::ScratchTicketGroupCell>(), nullptr);
+    EXPECT_NE(header->GetText(ScratchTicketCellSource::kGroupNameText), nullptr);
+    EXPECT_NE(header->GetText(ScratchTicketCellSource::kCountdownText), nullptr);
+    ASSERT_EQ(header->graphicSwitchs.size(), 1u);
+    EXPECT_EQ(header->GetSwitch(ScratchTicketCellSource::kCountdownSwitch)->NumOfOptions(), 2);
 }
 
 }  // namespace

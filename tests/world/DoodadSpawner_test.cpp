@@ -6,6 +6,8 @@
 #include "camera/SelectionControl.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "modes/DecorationController.h"
+#include "painting/FadeMaterial.h"
+#include "world/DoodadFadeOut.h"
 #include "world/DoodadReward.h"
 #include "world/DoodadSpawner.h"
 #include "world/IDoodadOnTapEffect.h"
@@ -158,6 +160,37 @@ TEST_F(DoodadTest, ASpawnReactsToOneTapAndIgnoresTapsDuringDecoration) {
     tap->Setup();  // spawned again
     plyfold::SelectionControl::SelectSceneObject(object);
     EXPECT_EQ(first->taps, 2);
+}
+
+TEST_F(DoodadTest, AFadeOutHoldsTheNextEffectBackUntilTheDoodadIsGone) {
+    Ready(true, true);
+    const std::string json = R"({"objects":[{"name":"doodad_fish","components":[
+        {"type":"plyfold.OnDoodadTap"},{"type":"plyfold.FadeMaterial","fields":{"duration":0.5}},
+        {"type":"plyfold.DoodadFadeOut"}]}]})";
+    auto fish = engine::ObjectTemplate::Parse(
+        "doodad_fish", std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(json.data()), json.size()));
+    ASSERT_TRUE(fish);
+    // One slot, so the spawner's own ticks stay out of the way while this doodad lives.
+    DoodadSpawner* spawner = MakeSpawner(1);
+    spawner->templates = {{"doodad_fish", fish}};
+    plyfold::SelectionControl::Instance();
+    engine::GameObject* object = spawner->Spawn();
+    ASSERT_TRUE(object);
+    auto* after = object->AddComponent<CountingEffect>();
+    Frame();
+    auto* fadeOut = object->GetComponent<plyfold::DoodadFadeOut>();
+    ASSERT_TRUE(fadeOut && fadeOut->fadeMaterial) << "the fade is found on the same object";
+
+    plyfold::SelectionControl::SelectSceneObject(object);
+    Frames(15);
+    EXPECT_TRUE(fadeOut->fadeMaterial->fadingStarted);
+    EXPECT_TRUE(object->activeSelf()) << "half way through the fade the doodad is still there";
+    EXPECT_EQ(after->taps, 0) << "the next effect waits for the fade";
+    EXPECT_EQ(Live(*spawner), 1u);
+    Frames(30);
+    EXPECT_FALSE(object->activeSelf()) << "the fade hides the doodad at its end";
+    EXPECT_EQ(Live(*spawner), 0u) << "which frees its slot";
+    EXPECT_EQ(after->taps, 1) << "and lets the next effect run";
 }
 
 TEST(DoodadRewardTest, TheAnalyticsIdIsTheTemplateName) {
