@@ -32,8 +32,11 @@ public:
     static engine::Task<void> Run(ViewController& view, PlyfoldAnimalEntity* animal, Pages pages,
                                   std::function<float()> progress);
 
-private:
+    // The reward of a finished cleaning: its popup and icon flight, or the presentation closed
+    // with a sync when it pays nothing. The world markers' own cleaning ends the same way.
     static void RewardStep(float progress);
+
+private:
     static void Restore(ViewController& view, const Pages& pages);
 };
 

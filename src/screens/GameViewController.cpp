@@ -15,7 +15,12 @@
 #include "engine/core/EnumInfo.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Image.h"
+#include "modes/CleanBeforePaintingFlow.h"
+#include "modes/DecorationView.h"
+#include "modes/DecorationViewController.h"
+#include "modes/PlyfoldCleaningMode.h"
 #include "screens/CoinGeneratorCellContainer.h"
 #include "screens/HabitatUnlockPanel.h"
 #include "screens/HeartGeneratorCellContainer.h"
@@ -105,19 +110,13 @@ void GameViewController::SubscribePanels(engine::rx::CompositeDisposable& dispos
     HabitatCoinGeneratorPanel* coins = view->GetHabitatCoinGeneratorPanel();
     InGameItemCollectPanel* items = view->GetInGameItemCollectPanel();
 
+    // The world's lists are followed from the first frame of the showing that finds their
+    // controllers: the markers are first shown during the world's own start, before those exist.
+    panelDisposables_ = &disposables;
+    heartsBound_ = false;
+    powerupsBound_ = false;
+    BindWorldLists();
     if (items) {
-        if (auto* hearts = items->heartCollectorList.get(); hearts && PlyfoldAnimalController::Exists()) {
-            auto& source = PlyfoldAnimalController::Instance()->heartCollectVisualDatas;
-            hearts->UpdateList(std::vector<std::shared_ptr<HeartCollectVisualData>>(source.begin(), source.end()));
-            disposables.Add(source.ObserveAdd().Subscribe([this](const auto& e) { AddHeartCollect(e); }));
-            disposables.Add(source.ObserveRemove().Subscribe([this](const auto& e) { RemoveHeartCollect(e); }));
-        }
-        if (auto* powerups = items->powerupCollectorList.get(); powerups && PlyfoldPowerupRewardVisualController::Exists()) {
-            auto& source = PlyfoldPowerupRewardVisualController::Instance()->InGameItemVisualDatas;
-            powerups->UpdateList(std::vector<std::shared_ptr<PowerupRewardVisualData>>(source.begin(), source.end()));
-            disposables.Add(source.ObserveAdd().Subscribe([this](const auto& e) { AddPowerupReward(e); }));
-            disposables.Add(source.ObserveRemove().Subscribe([this](const auto& e) { RemovePowerupReward(e); }));
-        }
         disposables.Add(items->onClickCollectHeart.Subscribe([this](const auto& click) { OnClickCollectHeart(click); }));
         disposables.Add(items->onClickCollectPowerup.Subscribe([this](const auto& click) { OnClickCollectPowerup(click); }));
     }
@@ -130,6 +129,28 @@ void GameViewController::SubscribePanels(engine::rx::CompositeDisposable& dispos
     disposables.Add(engine::rx::Disposable([placing] {
         if (auto p = placing.lock()) *p = false;
     }));
+}
+
+void GameViewController::BindWorldLists() {
+    GameView* view = GetView();
+    InGameItemCollectPanel* items = view ? view->GetInGameItemCollectPanel() : nullptr;
+    if (!items || !panelDisposables_) return;
+    engine::rx::CompositeDisposable& disposables = *panelDisposables_;
+    if (auto* hearts = items->heartCollectorList.get(); hearts && !heartsBound_ && PlyfoldAnimalController::Exists()) {
+        heartsBound_ = true;
+        auto& source = PlyfoldAnimalController::Instance()->heartCollectVisualDatas;
+        hearts->UpdateList(std::vector<std::shared_ptr<HeartCollectVisualData>>(source.begin(), source.end()));
+        disposables.Add(source.ObserveAdd().Subscribe([this](const auto& e) { AddHeartCollect(e); }));
+        disposables.Add(source.ObserveRemove().Subscribe([this](const auto& e) { RemoveHeartCollect(e); }));
+    }
+    if (auto* powerups = items->powerupCollectorList.get();
+        powerups && !powerupsBound_ && PlyfoldPowerupRewardVisualController::Exists()) {
+        powerupsBound_ = true;
+        auto& source = PlyfoldPowerupRewardVisualController::Instance()->InGameItemVisualDatas;
+        powerups->UpdateList(std::vector<std::shared_ptr<PowerupRewardVisualData>>(source.begin(), source.end()));
+        disposables.Add(source.ObserveAdd().Subscribe([this](const auto& e) { AddPowerupReward(e); }));
+        disposables.Add(source.ObserveRemove().Subscribe([this](const auto& e) { RemovePowerupReward(e); }));
+    }
 }
 
 void GameViewController::SubscribeUnlockMarker(HabitatUnlockPanel& unlock, engine::rx::CompositeDisposable& disposables) {
@@ -168,7 +189,9 @@ void GameViewController::OpenHabitatDetail(const HabitatConfig& config) {
 }
 
 void GameViewController::LateUpdate() {
-    if (placing_ && *placing_ && IsShowing()) UpdatePositions();
+    if (!placing_ || !*placing_ || !IsShowing()) return;
+    if (!heartsBound_ || !powerupsBound_) BindWorldLists();
+    UpdatePositions();
 }
 
 void GameViewController::UpdatePositions() {
@@ -270,12 +293,7 @@ void GameViewController::OnClickCollectPowerup(const InGameItemCollectPanel::Col
             if (popups) popups->ShowAdRewardPopup(pickups, *record, [collect] { collect(false); }, plan.placement);
             break;
         case PowerupTap::Free: CollectFreePowerup(record, click.second).Forget(); break;
-        case PowerupTap::Cleaning:
-            // No dirt pickup is placed in the world yet (the pickup controller cannot hang one on
-            // an animal), so there is no cleaning to start; the tap is only reported.
-            engine::Log::Info("[GameViewController] Cleaning power-up " + config->id + " tapped at " +
-                              std::to_string(it - source.begin()));
-            break;
+        case PowerupTap::Cleaning: CleanPowerup(record).Forget(); break;
         case PowerupTap::Ignore: break;
     }
 }
@@ -306,6 +324,40 @@ engine::Task<void> GameViewController::CollectFreePowerup(std::shared_ptr<Poweru
             flights->PlayAddCurrencyAnimation(start, currency, 10);
     };
     co_await pickups->CollectPowerupEntity(std::move(record), fly, false);
+}
+
+engine::Task<void> GameViewController::CleanPowerup(std::shared_ptr<PowerupRewardVisualData> record) {
+    ViewManager* views = ViewManager::Exists() ? ViewManager::Instance() : nullptr;
+    if (!views || !PlyfoldPowerupRewardVisualController::Exists()) co_return;
+    if (VisualEffectViewController* effects = VisualEffectViewController::Instance()) effects->PreAddCurrencyAnimation();
+    // Made before the capture, so that the restore hides the layer again.
+    DecorationViewController* deco = views->GetViewController<DecorationView, DecorationViewController>();
+    engine::Ref<DecorationViewController> decoRef(deco);
+    views->CaptureViewsState();
+    if (deco) deco->CapturePanelsState();
+    views->HideMainUI(false);
+    if (deco) {
+        deco->Show(true, false);
+        deco->ShowPanel(DecorationView::CLEANING, true);
+    }
+    auto restore = [decoRef] {
+        if (ViewManager::Exists()) ViewManager::Instance()->RestoreViewsState(true);
+        if (decoRef) decoRef->RestoreViewPanelsState();
+    };
+    auto rewarded = std::make_shared<bool>(false);
+    std::function<void()> onCollect = [restore, rewarded] {
+        *rewarded = true;
+        restore();
+        const float progress = PlyfoldCleaningMode::Exists() ? PlyfoldCleaningMode::Instance()->progress.Value() : 0.0f;
+        CleanBeforePaintingFlow::RewardStep(std::max(0.0f, progress));
+    };
+    const engine::Task<bool> collecting =
+        PlyfoldPowerupRewardVisualController::Instance()->CollectPowerupEntity(std::move(record), std::move(onCollect), false);
+    co_await collecting;
+    if (*rewarded) co_return;
+    // The pickup went before it paid (its animal left the world): the screens and balances come back.
+    if (VisualEffectViewController* effects = VisualEffectViewController::Instance()) effects->CleanupAddCurrencyAnimation(true);
+    restore();
 }
 
 void GameViewController::Teardown() {

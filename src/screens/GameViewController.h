@@ -71,10 +71,19 @@ private:
     void OnClickCollectPowerup(const InGameItemCollectPanel::CollectClick& click);
     // A free pickup pays its currency and flies 10 icons from the tapped marker to the HUD.
     static engine::Task<void> CollectFreePowerup(std::shared_ptr<PowerupRewardVisualData> record, engine::GameObject* icon);
+    // The dirty animal's close-up cleaning in the decoration layer, then the reward by progress.
+    static engine::Task<void> CleanPowerup(std::shared_ptr<PowerupRewardVisualData> record);
+
+    // Follows the world's heart and pickup lists in this showing once their controllers exist.
+    void BindWorldLists();
 
     engine::rx::CompositeDisposable lifetime_;
     // Set for the length of one showing.
     std::shared_ptr<bool> placing_;
+    // The showing's subscriptions (the base's, cleared when it hides) and what they follow yet.
+    engine::rx::CompositeDisposable* panelDisposables_ = nullptr;
+    bool heartsBound_ = false;
+    bool powerupsBound_ = false;
 };
 
 }  // namespace plyfold

@@ -1,5 +1,6 @@
 #include "ui/EnhancedUIElementCellContainer.h"
 
+#include "ui/CellSprites.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/scene/World.h"
 #include "engine/ui/RectTransform.h"
@@ -63,7 +64,9 @@ engine::GameObject* EnhancedUIElementCellContainer::GetNewCellObject(int cellInd
     engine::Transform* parent = source->GetCellContainer(cellIndex);
     if (!reused) {
         UICell* templ = source->GetCellTemplate(cellIndex);
-        return templ ? engine::Instantiate(templ->gameObject(), parent) : nullptr;
+        engine::GameObject* made = templ ? engine::Instantiate(templ->gameObject(), parent) : nullptr;
+        if (made) CellSprites::CarryOver(*templ->gameObject(), *made);
+        return made;
     }
     reused->transform().SetParent(parent, true);
     reused->transform().set_localScale(glm::vec3(1.0f));

@@ -1,5 +1,6 @@
 #include "ui/UICellContainer.h"
 
+#include "ui/CellSprites.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
@@ -103,6 +104,7 @@ void UICellContainer::SetupCells() {
                 return;
             }
             engine::GameObject* go = engine::Instantiate(cellTemplate->gameObject(), CellParent());
+            if (go) CellSprites::CarryOver(*cellTemplate->gameObject(), *go);
             cells.emplace_back(go);
         }
         for (int i = static_cast<int>(cells.size()) - 1; i >= std::max(n, 0); --i) {

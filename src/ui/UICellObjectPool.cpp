@@ -1,5 +1,6 @@
 #include "ui/UICellObjectPool.h"
 
+#include "ui/CellSprites.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/scene/GameObject.h"
 
@@ -8,6 +9,7 @@ namespace plyfold {
 engine::Ref<UICell> UICellObjectPool::CreateInstance() {
     if (!template_) return nullptr;
     engine::GameObject* go = engine::Instantiate(template_->gameObject(), nullptr);
+    if (go) CellSprites::CarryOver(*template_->gameObject(), *go);
     return go ? go->GetComponent<UICell>() : nullptr;
 }
 

@@ -37,6 +37,10 @@ void PlyfoldBox::BuildFromModel() {
     engine::GameObject* copy = asset->Instantiate(&transform());
     if (!copy) return;
     engine::Transform& root = copy->transform();
+    // The model's root says where the area lies; the box carries it, as a template would, so that
+    // the area's position is the box's own.
+    transform().set_localPosition(transform().localPosition() + root.localPosition());
+    root.set_localPosition(glm::vec3(0.0f));
     if (!boxAnim) boxAnim = FindNode(root, "box_anim");
     if (!boxBoundary) boxBoundary = FindNode(root, "boundary");
     if (!sea) sea = FindNode(root, "sea");

@@ -11,8 +11,11 @@
 #include "engine/model/Model.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
+#include "screens/GameView.h"
 #include "screens/GameViewController.h"
+#include "screens/HabitatCoinGeneratorPanel.h"
 #include "screens/HabitatUnlockPanel.h"
+#include "screens/PopupViewController.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ViewManager.h"
 #include "world/CreatePropsEventData.h"
@@ -146,8 +149,18 @@ void PlyfoldHabitatController::SetupUnlockedHabitats() {
         habitatLastLevelDict[id] = {record->incomeLevel.Value(), record->incomeMultiplierLevel.Value()};
         SubscribeLevels(record);
     }
-    if (hooks.updateCoinBubbles && SimulationController::Exists())
-        hooks.updateCoinBubbles(SimulationController::Instance()->GetSimulationEntites<HabitatCurrencyGenerator>());
+    if (!SimulationController::Exists()) return;
+    const auto generators = SimulationController::Instance()->GetSimulationEntites<HabitatCurrencyGenerator>();
+    if (hooks.updateCoinBubbles) {
+        hooks.updateCoinBubbles(generators);
+        return;
+    }
+    // Without the coin page, payouts before a habitat's first evolution wait for a tap on a
+    // marker that is never there, and a restored game earns nothing.
+    if (!ViewManager::Exists()) return;
+    GameViewController* game = ViewManager::Instance()->GetGameViewController();
+    GameView* view = game ? game->GetView() : nullptr;
+    if (HabitatCoinGeneratorPanel* coins = view ? view->GetHabitatCoinGeneratorPanel() : nullptr) coins->UpdateHabitats(generators);
 }
 
 void PlyfoldHabitatController::SubscribeLevels(const std::shared_ptr<HabitatCurrencyGeneratorData>& record) {
@@ -158,6 +171,16 @@ void PlyfoldHabitatController::SubscribeLevels(const std::shared_ptr<HabitatCurr
     disposable_.Add(record->incomeMultiplierLevel.Subscribe([this, weak](int32_t) {
         if (auto r = weak.lock()) OnEvolveHabitat(r);
     }));
+}
+
+void PlyfoldHabitatController::ShowHabitatDetailPopup(const HabitatConfig& config, int popupType) {
+    if (hooks.showHabitatDetailPopup) {
+        hooks.showHabitatDetailPopup(config, popupType);
+        return;
+    }
+    if (!ViewManager::Exists()) return;
+    if (PopupViewController* popups = ViewManager::Instance()->GetPopupViewController())
+        popups->ShowHabitatDetailPopup(config, static_cast<HabitatDetailPopupPanel::PopupType>(popupType));
 }
 
 void PlyfoldHabitatController::PreloadIslands() {
@@ -416,7 +439,7 @@ engine::Task<void> PlyfoldHabitatController::OnAddHabitat(std::string habitatId,
     sequence.OnComplete([this, id, habitat] {
         UpdateUnlockUI(LastHabitatIndex + 1);
         WorldCameraMoves::SetControlEnabled(true);
-        if (hooks.showHabitatDetailPopup) hooks.showHabitatDetailPopup(*habitat, PopupUnlockComplete);
+        ShowHabitatDetailPopup(*habitat, PopupUnlockComplete);
         onAddHabitat.OnNext(id);
     });
 }

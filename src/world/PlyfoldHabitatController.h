@@ -33,8 +33,9 @@ struct IslandConfig;
 // change it plays the scene sequences of unlock, income upgrade and evolution.
 class PlyfoldHabitatController : public Singleton<PlyfoldHabitatController> {
 public:
-    // What the controller asks of the screens and of decoration mode; each left empty does
-    // nothing (the decoration placement then places none).
+    // What the controller asks of the screens and of decoration mode. The two screen hooks left
+    // empty go to the game's own pages; the decoration hooks left empty do nothing (the
+    // decoration placement then places none).
     struct Hooks {
         std::function<void(const HabitatConfig&, int popupType)> showHabitatDetailPopup;
         std::function<void(const std::vector<std::shared_ptr<HabitatCurrencyGenerator>>&)> updateCoinBubbles;
@@ -71,6 +72,8 @@ public:
     void UpdateUnlockUI(int32_t nextIndex);
     // Refreshes the unlock marker for the next habitat (once initialised).
     void UpdateUnlockUI();
+    // The habitat detail popup in one of the layouts below.
+    void ShowHabitatDetailPopup(const HabitatConfig& config, int popupType);
     std::string GetDecoMarkerGuid(const engine::GameObject& marker) const;
     // Gives a decoration prop made at the marker its render id.
     void AssignDecoRenderId(engine::GameObject& prop, const engine::GameObject& marker);

@@ -106,8 +106,16 @@ void PlyfoldIsland::InstantiateModel() {
     if (!made) return;
     model = made;
 
+    // A landscape inside the props model hangs from the landmark's props point with the
+    // island's markers, no longer under the island: its colliders are looked for there too.
+    auto meshColliders = [this, made] {
+        auto found = gameObject()->GetComponentsInChildren<engine::MeshCollider>(true);
+        if (!made->transform().IsChildOf(&transform()))
+            for (auto* collider : made->GetComponentsInChildren<engine::MeshCollider>(true)) found.push_back(collider);
+        return found;
+    };
     // Landscapes come as meshes: the ground collider goes on the top part (or the only mesh).
-    auto colliders = gameObject()->GetComponentsInChildren<engine::MeshCollider>(true);
+    auto colliders = meshColliders();
     if (colliders.empty()) {
         auto filters = made->GetComponentsInChildren<engine::MeshFilter>(true);
         for (auto* filter : filters) {
@@ -117,7 +125,7 @@ void PlyfoldIsland::InstantiateModel() {
             auto* collider = filter->gameObject()->AddComponent<engine::MeshCollider>();
             collider->set_sharedMesh(filter->sharedMesh());
         }
-        colliders = gameObject()->GetComponentsInChildren<engine::MeshCollider>(true);
+        colliders = meshColliders();
     }
     islandCollider = nullptr;
     if (colliders.size() == 1) {

@@ -4,6 +4,7 @@
 #include "economy/PowerupRewardManager.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "modes/PlyfoldCleaningMode.h"
 #include "world/PlyfoldVFXManager.h"
 
 namespace plyfold {
@@ -23,7 +24,26 @@ void PlyfoldPowerupRewardEntity::Teardown() {
     PlyfoldEntity::Teardown();
 }
 
-engine::Task<bool> PlyfoldPowerupRewardEntity::PreCollect() { co_return true; }
+engine::Task<bool> PlyfoldPowerupRewardEntity::PreCollect() {
+    engine::GameObject* dirty = parent.get();
+    if (config.powerupType != PowerupType::PhotoMission || !dirty || !PlyfoldCleaningMode::Exists()) co_return true;
+    // The dirt pays once the player has finished cleaning its animal, however far they got.
+    PlyfoldCleaningMode* cleaning = PlyfoldCleaningMode::Instance();
+    engine::TaskCompletionSource<bool> finished;
+    auto once = std::make_shared<engine::rx::Disposable>();
+    *once = cleaning->OnCleanFinished.Subscribe([finished, once](const CleaningResult&) mutable {
+        finished.TrySetResult(true);
+        once->Dispose();
+    });
+    // A pickup that goes meanwhile (its animal left the world) ends the wait unpaid.
+    lifeDisposables.Add(engine::rx::Disposable([finished, once]() mutable {
+        once->Dispose();
+        finished.TrySetResult(false);
+    }));
+    cleaning->StartCleaning(dirty);
+    const engine::Task<bool> done = finished.GetTask();
+    co_return co_await done;
+}
 
 bool PlyfoldPowerupRewardEntity::Collect(bool adBoosted, float progress) {
     std::vector<Currency> paid = PowerupRewardManager::Instance()->CollectPowerupReward(config.id, adBoosted, progress);

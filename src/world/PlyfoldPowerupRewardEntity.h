@@ -36,7 +36,8 @@ public:
     // What was made for the current pickup and ends with it (the watch on its animal).
     engine::rx::CompositeDisposable lifeDisposables;
 
-    // The step before the reward: done at once; a dirt pickup would run the cleaning mode here.
+    // The step before the reward: done at once, but a dirt pickup runs the cleaning of its animal
+    // and answers once the cleaning has finished (false when the pickup went meanwhile).
     engine::Task<bool> PreCollect();
     // Collects the reward; true when something was granted.
     bool Collect(bool adBoosted, float progress);

@@ -1,5 +1,9 @@
 #include "world/PlyfoldPowerupRewardVisualController.h"
 
+#include "animals/PlyfoldAnimalController.h"
+#include "animals/PlyfoldAnimalData.h"
+#include "animals/PlyfoldAnimalEntity.h"
+#include "animals/PlyfoldModelBoneCache.h"
 #include "app/ObjectPoolManager.h"
 #include "data/GameSaveManager.h"
 #include "data/config/GameConfigManager.h"
@@ -9,12 +13,15 @@
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentObservables.h"
 #include "foundation/ActionExtensions.h"
+#include "foundation/RandomUtil.h"
 #include "foundation/ReactiveHelpers.h"
+#include "modes/PlyfoldCleaningMode.h"
 #include "world/PlyfoldBox.h"
 #include "world/PlyfoldBoxManager.h"
 #include "world/PlyfoldLandmark.h"
 #include "world/WorldContent.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "foundation/MeshUtil.h"
 
 #include <algorithm>
@@ -136,11 +143,30 @@ PlyfoldPowerupRewardEntity* PlyfoldPowerupRewardVisualController::CreateDefaultP
     return entity;
 }
 
-PlyfoldPowerupRewardEntity* PlyfoldPowerupRewardVisualController::CreateDirtCleaningPowerup(const PowerupRewardConfig&) {
-    // The paper animals' world entities and the cleaning mode are not in the game yet, so no
-    // animal can carry dirt.
-    engine::Log::Error("CreateDirtCleaningPowerup parent == null");
-    return nullptr;
+PlyfoldPowerupRewardEntity* PlyfoldPowerupRewardVisualController::CreateDirtCleaningPowerup(const PowerupRewardConfig& config) {
+    std::vector<PlyfoldAnimalEntity*> animals;
+    if (PlyfoldAnimalController::Exists())
+        for (const auto& [kind, entities] : PlyfoldAnimalController::Instance()->habitatAnimalEntities)
+            for (const auto& [renderId, animal] : entities) {
+                if (!animal) continue;
+                if (!debugCleaningTarget.empty() && (!animal->Data() || animal->Data()->configId != debugCleaningTarget)) continue;
+                animals.push_back(animal.get());
+            }
+    PlyfoldAnimalEntity* animal = RandomUtil::GetRandomElement(animals);
+    auto* skin = animal ? animal->gameObject()->GetComponentInChildren<engine::SkinnedMeshRenderer>(true) : nullptr;
+    if (!skin) {
+        engine::Log::Error("CreateDirtCleaningPowerup parent == null");
+        return nullptr;
+    }
+    // The dirt rides on the skeleton's root bone, so it moves with the animal's body.
+    engine::Transform* attachPoint = &animal->transform();
+    if (engine::Transform* holder = skin->transform().parent())
+        if (engine::Transform* bone = holder->Find(PlyfoldModelBoneCache::SkeletonRootName)) attachPoint = bone;
+    PlyfoldPowerupRewardEntity* entity = CreatePowerupEntity(config, attachPoint);
+    if (!entity) return nullptr;
+    AttachToTarget(entity, animal->gameObject());
+    if (PlyfoldCleaningMode::Exists()) PlyfoldCleaningMode::Instance()->ApplyDirt(animal->gameObject()).Forget();
+    return entity;
 }
 
 PlyfoldPowerupRewardEntity* PlyfoldPowerupRewardVisualController::CreatePowerupEntity(const PowerupRewardConfig& config,
@@ -210,8 +236,12 @@ engine::Task<bool> PlyfoldPowerupRewardVisualController::CollectPowerupEntity(st
     engine::Ref<PlyfoldPowerupRewardVisualController> self(this);
 
     const bool done = co_await entity->PreCollect();
-    if (!alive || !self || alive->spawnToken != token) co_return false;
-    const float progress = done ? 1.0f : 0.0f;
+    // Not done: the pickup went while its cleaning ran, and pays nothing.
+    if (!done || !alive || !self || alive->spawnToken != token) co_return false;
+    // A cleaned animal pays by how much of its dirt came off.
+    float progress = done ? 1.0f : 0.0f;
+    if (alive->config.powerupType == PowerupType::PhotoMission && PlyfoldCleaningMode::Exists())
+        progress = PlyfoldCleaningMode::Instance()->progress.Value();
     const bool result = alive->Collect(adBoosted, progress);
     ActionExtensions::SafeInvoke(onCollectAction);
 
@@ -243,7 +273,8 @@ void PlyfoldPowerupRewardVisualController::DestroyPowerupEntity(PlyfoldPowerupRe
     entity->lifeDisposables.Clear();
     entity->parent = engine::Ref<engine::GameObject>();
     entity->gameObject()->SetActive(false);
-    ObjectPoolManager::Instance()->ReleaseObject(entity->gameObject());
+    // A dirt pickup's animal may go while the scene closes, after the pool.
+    if (ObjectPoolManager* pools = ObjectPoolManager::Instance()) pools->ReleaseObject(entity->gameObject());
 }
 
 void PlyfoldPowerupRewardVisualController::RemoveRecordOf(PlyfoldPowerupRewardEntity* entity) {
@@ -264,8 +295,11 @@ void PlyfoldPowerupRewardVisualController::HandlePowerupRewardTargetDestroyed(Pl
         std::erase_if(list->second, [&](const engine::Ref<engine::GameObject>& object) {
             return !object || object.get() == entity->gameObject();
         });
+    engine::GameObject* carrier = entity->parent.get();
     DestroyPowerupEntity(entity, spawnToken);
     PowerupRewardManager::Instance()->RestartTimer(id);
+    if (carrier && PlyfoldCleaningMode::Exists())
+        PlyfoldCleaningMode::Instance()->RemoveDirt(carrier->GetComponent<PlyfoldAnimalEntity>());
 }
 
 void PlyfoldPowerupRewardVisualController::AttachToTarget(PlyfoldPowerupRewardEntity* entity, engine::GameObject* target) {

@@ -34,6 +34,8 @@ public:
     engine::rx::ReactiveCollection<std::shared_ptr<PowerupRewardVisualData>> InGameItemVisualDatas;
     // Reward id to its live pickup objects (only "offline" is consulted).
     std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> powerupObjectDict;
+    // When set, dirt lands only on animals of this kind (a scene made to try the cleaning).
+    std::string debugCleaningTarget;
 
     // A start-up step: subscribes the power-up timers, shows the pickups of slots that became
     // ready in an earlier run and follows the offline earnings.
@@ -62,6 +64,11 @@ public:
     void AttachToTarget(PlyfoldPowerupRewardEntity* entity, engine::GameObject* target);
 
     void OnTimerCompleted(const std::shared_ptr<Timer>& timer);
+
+    template <class V>
+    void Fields(V& v) {
+        v.Field("debugCleaningTarget", debugCleaningTarget);
+    }
 
 protected:
     void Teardown() override;

@@ -3,11 +3,14 @@
 // a second start.
 
 #include "app/GameTypeRegistry.h"
+#include "app/GlobalVar.h"
 #include "data/GameSaveManager.h"
 #include "data/config/GameConfigManager.h"
 #include "economy/CurrencyManager.h"
 #include "engine/assets/SceneReferences.h"
 #include "engine/core/BigInteger.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Platform.h"
 #include "engine/tween/Tweens.h"
 #include "screens/HabitatUnlockPanel.h"
@@ -22,6 +25,7 @@
 #include "world/PlyfoldHabitatPropsLoader.h"
 #include "world/PlyfoldIsland.h"
 #include "world/SimulationController.h"
+#include "world/config/HabitatConfig.h"
 #include "world/WorldCameraMoves.h"
 #include "world/WorldContent.h"
 
@@ -150,6 +154,45 @@ TEST_F(SampleWorldTest, UnlockEvolveAndRestartTheFirstHabitat) {
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(plyfold::WorldCameraMoves::controlEnabled());
     EXPECT_EQ(world().habitatLastLevelDict.at("habitat_meadow").second, 1);
+}
+
+// Every shipped island stands on its landscape's top as ground: a collider on the ground layer
+// that a ray from above finds, and a radius from its size over which random points spread.
+TEST_F(SampleWorldTest, EveryShippedIslandHasItsGroundColliderAndRadius) {
+    Give("COIN", 1000000000);
+    for (const plyfold::HabitatConfig& habitat : plyfold::GameConfigManager::Instance().habitatConfig) {
+        ASSERT_TRUE(plyfold::PlyfoldHabitatManager::Instance()->PurchaseNewHabitat(habitat.id)) << habitat.id;
+        Frames(240);
+    }
+    ASSERT_EQ(world().islandObjects.size(), plyfold::GameConfigManager::Instance().islandConfig.GetDict()->size());
+    for (int start = 0; start < 2; ++start) {
+        for (const auto& [id, island] : world().islandObjects) {
+            ASSERT_NE(island->islandCollider, nullptr) << id;
+            EXPECT_EQ(island->islandCollider->gameObject()->layer(), plyfold::GlobalVar::Layers::GroundLayer()) << id;
+            const glm::vec3 size = island->islandCollider->bounds().size();
+            EXPECT_FLOAT_EQ(island->radius, std::max(size.x, size.z) * 0.35f) << id;
+            EXPECT_GT(island->radius, 2.0f) << id;
+            const glm::vec3 centre = island->transform().position();
+            engine::RaycastHit hit;
+            ASSERT_TRUE(engine::PhysicsWorld::Current().Raycast(engine::Ray(centre + glm::vec3(0, 20, 0), glm::vec3(0, -1, 0)), hit, 100.0f,
+                                                                plyfold::GlobalVar::LayerMasks::GroundLayerMasks()))
+                << id;
+            EXPECT_EQ(hit.collider, static_cast<engine::Collider*>(island->islandCollider)) << id << " hit " << hit.collider->gameObject()->name() << " at " << hit.point.x << "," << hit.point.y << "," << hit.point.z << " centre " << centre.x << "," << centre.z;
+            // Random points cover the island, not one spot, and stay on it.
+            float farthest = 0;
+            for (int i = 0; i < 50; ++i) {
+                const glm::vec3 p = island->GetRandomizedPositionInIsland();
+                farthest = std::max(farthest, glm::length(glm::vec2(p.x - centre.x, p.z - centre.z)));
+                EXPECT_TRUE(engine::PhysicsWorld::Current().Raycast(engine::Ray(p + glm::vec3(0, 20, 0), glm::vec3(0, -1, 0)), hit,
+                                                                    100.0f, plyfold::GlobalVar::LayerMasks::GroundLayerMasks()))
+                    << id << " point off the island";
+            }
+            EXPECT_GT(farthest, island->radius * 0.5f) << id;
+        }
+        // The same after a second start, which restores the islands without their sequences.
+        Shutdown();
+        Boot();
+    }
 }
 
 }  // namespace

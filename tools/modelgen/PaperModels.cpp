@@ -110,7 +110,8 @@ const std::vector<PaperModels::Entry>& PaperModels::Catalogue() {
         for (const char* kind : {"tree", "rock", "flower", "flowerpot"})
             e.push_back({std::string("Bundles/props/") + kind + ".glb", [kind] { return WorldModels::PropModel(kind); }});
         e.push_back({"Bundles/box/box_meadowlands.glb", [] { return WorldModels::BoxModel("box_meadowlands", 1); }});
-        e.push_back({"Bundles/box/box_riverside.glb", [] { return WorldModels::BoxModel("box_riverside", 2); }});
+        // The second area lies beside the first, their seas (36 across from the middle) touching.
+        e.push_back({"Bundles/box/box_riverside.glb", [] { return WorldModels::BoxModel("box_riverside", 2, {72.0f, 0.0f, 0.0f}); }});
         // The power-up pickups by their reward's template path ("Powerup/woodenBox").
         e.push_back({"Bundles/powerup/woodenBox.glb", [] { return WorldModels::ChestPickup("woodenBox", {0.60f, 0.42f, 0.27f, 1}, {0.79f, 0.61f, 0.43f, 1}); }});
         e.push_back({"Bundles/powerup/giftBox.glb", [] { return WorldModels::ChestPickup("giftBox", {0.84f, 0.33f, 0.30f, 1}, {0.95f, 0.76f, 0.30f, 1}); }});

@@ -380,9 +380,9 @@ std::vector<uint8_t> WorldModels::PropModel(const std::string& kind) {
     return b.Glb();
 }
 
-std::vector<uint8_t> WorldModels::BoxModel(const std::string& id, int islandSlots) {
+std::vector<uint8_t> WorldModels::BoxModel(const std::string& id, int islandSlots, const glm::vec3& place) {
     B b;
-    const int root = b.AddNode(id);
+    const int root = b.AddNode(id, -1, place);
     // The sea: a wide faceted sheet just below the islands' rims, with a ring of foam.
     const int sea = b.AddNode("sea", root, {0, -0.15f, 0});
     PaperMesh water, foam;
@@ -524,10 +524,16 @@ std::vector<uint8_t> WorldModels::DirtPickup() {
     dirt.AddPyramid(Ring({0, 0, 0}, 0.18f, 6), {0, 0.16f, 0});
     dirt.AddPyramid(Ring({0.12f, 0, 0.05f}, 0.1f, 5), {0.12f, 0.1f, 0.05f});
     b.AttachMesh(clod, b.AddMesh("dirt", {dirt.ToPrimitive(b.AddMaterial("PaperDirt", kCliff * glm::vec4(0.8f, 0.8f, 0.8f, 1)), false)}));
+    // The clod lands on the animal, then wobbles until it is cleaned off; its marker offers the
+    // cleaning once the landing has played.
+    b.AddAnimation("appear", {Keys(bone, "scale", {{0.0f, P(0.01f, 0.01f, 0.01f)}, {0.3f, P(1.2f, 1.2f, 1.2f)}, {0.4f, P(1, 1, 1)}})},
+                   Clip(false, "appear", 0.4));
     b.AddAnimation("idle", {Keys(bone, "rotation", {{0.0f, Turn({0, 1, 0}, 0)}, {1.0f, Turn({0, 1, 0}, 10)}, {2.0f, Turn({0, 1, 0}, 0)}})}, Clip(true, "idle", 2.0));
     b.AddAnimation("complete", {Keys(bone, "scale", {{0.0f, P(1, 1, 1)}, {0.3f, P(1.3f, 1.3f, 1.3f)}, {0.5f, P(0.01f, 0.01f, 0.01f)}})},
                    Clip(false, "complete", 0.5));
-    Animator(b, "idle");
+    Animator(b, "start",
+             {B::Object({{"name", B::Text("start")}, {"clip", B::Text("appear")}, {"label", B::Text("start")},
+                         {"next", B::Text("idle")}, {"nextDuration", B::Number(0.1)}})});
     return b.Glb();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
 #include <cstdint>
@@ -37,7 +38,8 @@ public:
     static std::vector<uint8_t> HabitatModel(const std::string& kind, int stage);
     static std::vector<uint8_t> PropModel(const std::string& kind);
     // A map area: the sea, the landmark with its island slots, and the box that drops and unfolds.
-    static std::vector<uint8_t> BoxModel(const std::string& id, int islandSlots);
+    // The model's root stands where the area lies in the world, so that areas do not overlap.
+    static std::vector<uint8_t> BoxModel(const std::string& id, int islandSlots, const glm::vec3& at = glm::vec3(0.0f));
     // Power-up pickups whose first state is labelled "start" (playing "appear") and which end
     // with "complete": a chest of those colours, or the treasure ship sailing in and away.
     static std::vector<uint8_t> ChestPickup(const std::string& name, const glm::vec4& bodyColor, const glm::vec4& lidColor);

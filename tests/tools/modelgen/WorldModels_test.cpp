@@ -186,7 +186,8 @@ TEST(WorldModelsTest, MapAreasHaveTheirSlotsSeaCameraAndBoxClips) {
 }
 
 TEST(WorldModelsTest, PickupsHaveTheirStartStateCompleteClipAndDirtBone) {
-    for (const auto& bytes : {WorldModels::ChestPickup("woodenBox", glm::vec4(1), glm::vec4(1)), WorldModels::BoatPickup()}) {
+    for (const auto& bytes :
+         {WorldModels::ChestPickup("woodenBox", glm::vec4(1), glm::vec4(1)), WorldModels::BoatPickup(), WorldModels::DirtPickup()}) {
         auto pickup = Read("pickup", bytes);
         ASSERT_NE(pickup, nullptr);
         const auto& states = pickup->controller()->states();
