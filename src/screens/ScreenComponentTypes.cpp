@@ -61,6 +61,8 @@
 #include "modes/PhotographyView.h"
 #include "modes/SelectDecoPanel.h"
 #include "services/AdButtonControl.h"
+#include "modes/CleaningModeSFX.h"
+#include "modes/PlyfoldScratchTicketModeSFX.h"
 
 namespace plyfold {
 
@@ -120,6 +122,9 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<AdButtonControl>("plyfold.AdButtonControl");
     // The scratch-ticket play, with its painter and ticket model from the scene.
     engine::ComponentTypes::Register<PlyfoldScratchTicketMode>("plyfold.PlyfoldScratchTicketMode");
+    // The cleaning and scratch-ticket plays' sound players.
+    engine::ComponentTypes::Register<CleaningModeSFX>("plyfold.CleaningModeSFX");
+    engine::ComponentTypes::Register<PlyfoldScratchTicketModeSFX>("plyfold.PlyfoldScratchTicketModeSFX");
 }
 
 }  // namespace plyfold
