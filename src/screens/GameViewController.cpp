@@ -106,7 +106,11 @@ void GameViewController::SubscribePanels(engine::rx::CompositeDisposable& dispos
     InGameItemCollectPanel* items = view->GetInGameItemCollectPanel();
 
     if (items) {
-        if (auto* hearts = items->heartCollectorList.get(); hearts && PlyfoldAnimalController::Exists()) {
+        // The world's set-up shows this layer before the animals' step has made their controller;
+        // in the main scene's own world the bubbles' list is taken from it now, or none would
+        // ever show.
+        const bool animals = PlyfoldAnimalController::Exists() || PlyfoldHabitatController::Exists();
+        if (auto* hearts = items->heartCollectorList.get(); hearts && animals) {
             auto& source = PlyfoldAnimalController::Instance()->heartCollectVisualDatas;
             hearts->UpdateList(std::vector<std::shared_ptr<HeartCollectVisualData>>(source.begin(), source.end()));
             disposables.Add(source.ObserveAdd().Subscribe([this](const auto& e) { AddHeartCollect(e); }));

@@ -3,13 +3,32 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UICellObjectPool.h"
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace plyfold {
+namespace {
+
+// Sprites a page names by bundle path are found once, when the page is placed; a copy of a cell
+// keeps only their names (an image looks in the built-in content alone) and would draw white
+// rectangles, so it takes the found sprites from its template.
+void TakeFoundSprites(engine::GameObject& from, engine::GameObject& to) {
+    std::vector<engine::Image*> source, copy;
+    from.GetComponentsInChildren(source, true);
+    to.GetComponentsInChildren(copy, true);
+    if (source.size() != copy.size()) return;
+    for (size_t i = 0; i < source.size(); ++i) {
+        if (copy[i]->sprite() != source[i]->sprite() || copy[i]->spriteAsset()) continue;
+        if (const auto& found = source[i]->spriteAsset()) copy[i]->set_spriteAsset(found);
+    }
+}
+
+}  // namespace
 
 UICellContainer::UICellContainer() = default;
 UICellContainer::~UICellContainer() = default;
@@ -103,6 +122,7 @@ void UICellContainer::SetupCells() {
                 return;
             }
             engine::GameObject* go = engine::Instantiate(cellTemplate->gameObject(), CellParent());
+            if (go) TakeFoundSprites(*cellTemplate->gameObject(), *go);
             cells.emplace_back(go);
         }
         for (int i = static_cast<int>(cells.size()) - 1; i >= std::max(n, 0); --i) {
