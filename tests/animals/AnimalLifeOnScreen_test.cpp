@@ -36,7 +36,9 @@
 #include "screens/HeartGeneratorCellContainer.h"
 #include "screens/InGameItemCollectPanel.h"
 #include "screens/InGameItemCollectorCell.h"
+#include "screens/PopupView.h"
 #include "screens/PopupViewController.h"
+#include "screens/MainViewController.h"
 #include "ui/ViewManager.h"
 #include "support/PointerScript.h"
 #include "tutorial/TutorialCheckpoint.h"
@@ -132,6 +134,32 @@ protected:
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     }
 
+    // A tap at a point of the screen (pixels from the bottom left), as a finger makes it.
+    void Tap(glm::vec2 at) {
+        testing_support::PointerScript tap(engine(), 1.0 / 30);
+        tap.Press(0.0, 1, at).Release(0.1, 1, at);
+        tap.Run(3);
+    }
+    static std::optional<glm::vec2> CentreOf(engine::GameObject& object) {
+        auto* rect = object.GetComponent<engine::RectTransform>();
+        if (!rect) return std::nullopt;
+        std::array<glm::vec3, 4> corners{};
+        rect->GetWorldCorners(corners);
+        return (glm::vec2(corners[0]) + glm::vec2(corners[2])) * 0.5f;
+    }
+    // The new animal's page closed by a tap on its close button; the HUD comes back.
+    void CloseSpawnedPage() {
+        auto* popups = plyfold::ViewManager::Instance()->GetPopupViewController();
+        ASSERT_EQ(popups->CurrentPage(), plyfold::PopupView::ANIMAL_SPAWNED_PAGE) << "the new animal's page shows";
+        plyfold::ViewPanel* page = popups->GetView()->GetPanel(plyfold::PopupView::ANIMAL_SPAWNED_PAGE);
+        ASSERT_TRUE(page && page->closeButton);
+        std::optional<glm::vec2> at = CentreOf(*page->closeButton->gameObject());
+        ASSERT_TRUE(at);
+        Tap(*at);
+        RunFor(1.0);
+        EXPECT_NE(popups->CurrentPage(), plyfold::PopupView::ANIMAL_SPAWNED_PAGE);
+        EXPECT_TRUE(plyfold::ViewManager::Instance()->GetMainViewController()->IsShowing()) << "the HUD is back";
+    }
     static plyfold::PlyfoldAnimalController& Animals() { return *plyfold::PlyfoldAnimalController::Instance(); }
     static float Alpha(plyfold::PlyfoldAnimalEntity& animal) {
         for (engine::Renderer* r : animal.gameObject()->GetComponentsInChildren<engine::Renderer>(true))
@@ -197,6 +225,8 @@ TEST_F(AnimalLifeOnScreen, ANewGamesFirstPurchaseIsPresentedAndTheAnimalLivesAtI
     EXPECT_TRUE(first->gameObject()->activeInHierarchy());
     EXPECT_TRUE(OnItsIsland(*first));
     RunFor(1.0);
+    Shot("animals_first_spawned_page");
+    CloseSpawnedPage();
     Shot("animals_first_at_home");
 
     // A second animal of the island: the first fades out for its presentation and back in over 1.0 s.
@@ -213,6 +243,7 @@ TEST_F(AnimalLifeOnScreen, ANewGamesFirstPurchaseIsPresentedAndTheAnimalLivesAtI
     EXPECT_LT(halfway, 0.95f) << "not yet back: the fade takes a second";
     RunFor(0.7);
     EXPECT_GT(Alpha(*first), 0.99f);
+    CloseSpawnedPage();
     Shot("animals_second_at_home");
     EXPECT_EQ(animals.GetPlyfoldAnimalEntityList().size(), 2u);
     for (auto* animal : animals.GetPlyfoldAnimalEntityList()) EXPECT_TRUE(OnItsIsland(*animal)) << animal->name();
@@ -332,9 +363,7 @@ TEST_F(AnimalLifeOnScreen, HeartBubblesRideFreeAnimalsAndAreCollectedByATapAndBy
     ASSERT_TRUE(centre) << "no heart marker on screen";
     const engine::BigInteger before = hearts->Value();
     const size_t bubbles = animals.heartCollectVisualDatas.Count();
-    testing_support::PointerScript tap(engine(), 1.0 / 30);
-    tap.Press(0.0, 1, *centre).Release(0.1, 1, *centre);
-    tap.Run(3);
+    Tap(*centre);
     EXPECT_GT(hearts->Value(), before) << "tapped at " << centre->x << "," << centre->y;
     EXPECT_LT(animals.heartCollectVisualDatas.Count(), bubbles);
     RunFor(0.5);
