@@ -15,6 +15,7 @@
 #include "data/GameSave.h"
 #include "economy/CurrencyManager.h"
 #include "engine/anim/Animator.h"
+#include "foundation/RandomUtil.h"
 #include "engine/core/EnumInfo.h"
 #include "engine/core/Guid.h"
 #include "engine/platform/GraphicsBackend.h"
@@ -251,7 +252,9 @@ TEST_F(AnimalLifeOnScreen, ANewGamesFirstPurchaseIsPresentedAndTheAnimalLivesAtI
 }
 
 TEST_F(AnimalLifeOnScreen, TwoAnimalsShareTheDrinkingBowlInMatchedClips) {
-    WriteSave(true, 3);
+    // One island full of animals, and the same draws every run.
+    WriteSave(false, 6);
+    plyfold::RandomUtil::SetSeed(7);
     StartGame();
     ASSERT_TRUE(RunUntil(Playable));
     std::vector<plyfold::PlyfoldInteractableFacility*> bowls;
@@ -289,8 +292,8 @@ TEST_F(AnimalLifeOnScreen, TwoAnimalsShareTheDrinkingBowlInMatchedClips) {
             pair = pairAt();
             return !pair.first.empty();
         },
-        300, 1.0 / 10))
-        << "no two animals drank together in five minutes";
+        180, 1.0 / 10))
+        << "no two animals drank together in three minutes";
     // Matched: both play the bowl's clips of one action, each from a trigger point of the bowl
     // (which point each takes is the draw of its clip).
     for (const std::string& state : {pair.first, pair.second}) {
@@ -304,7 +307,7 @@ TEST_F(AnimalLifeOnScreen, TwoAnimalsShareTheDrinkingBowlInMatchedClips) {
             pair = pairAt();
             return !pair.first.empty() && pair.first.substr(0, 16) != pair.second.substr(0, 16);
         },
-        120, 1.0 / 10);
+        60, 1.0 / 10);
     auto* rig = plyfold::CameraControl::Instance();
     for (auto* bowl : bowls)
         if (bowl->users.size() == 2) {
