@@ -6,6 +6,7 @@
 #include "app/AutoLoadCurrencyIcon.h"
 #include "app/AutoLoadIcon.h"
 #include "app/GameAssetSet.h"
+#include "app/audio/AudioComponentTypes.h"
 #include "data/GameVersions.h"
 #include "data/localization/LocalizationTypes.h"
 #include "debug/DebugComponentTypes.h"
@@ -77,6 +78,8 @@ void GameTypeRegistry::RegisterAll() {
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnEventTriggered", &AnimationEventReceiver::OnEventTriggered);
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnAnimStarted", &AnimationEventReceiver::OnAnimStarted);
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnAnimFinished", &AnimationEventReceiver::OnAnimFinished);
+        // Sound players placed in content.
+        AudioComponentTypes::Register();
     });
 }
 

@@ -24,6 +24,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
+        PlaySFX::Fields(v);
         v.Field("cleaningMilestonesSfx", cleaningMilestonesSfx);
         v.Field("scrubSfx", scrubSfx);
         v.Field("scrubSfxInterval", scrubSfxInterval);

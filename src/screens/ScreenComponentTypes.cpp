@@ -64,6 +64,8 @@
 #include "modes/PhotographyView.h"
 #include "modes/SelectDecoPanel.h"
 #include "services/AdButtonControl.h"
+#include "modes/CleaningModeSFX.h"
+#include "modes/PlyfoldScratchTicketModeSFX.h"
 
 namespace plyfold {
 
@@ -127,6 +129,9 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<PlyfoldScratchTicketMode>("plyfold.PlyfoldScratchTicketMode");
     // Decoration mode, with the painter of its close-up view from the scene.
     engine::ComponentTypes::Register<DecorationController>("plyfold.DecorationController");
+    // The cleaning and scratch-ticket plays' sound players.
+    engine::ComponentTypes::Register<CleaningModeSFX>("plyfold.CleaningModeSFX");
+    engine::ComponentTypes::Register<PlyfoldScratchTicketModeSFX>("plyfold.PlyfoldScratchTicketModeSFX");
 }
 
 }  // namespace plyfold

@@ -232,6 +232,55 @@ std::vector<uint8_t> SoundSynth::CleanMilestone() {
     return Wav(s);
 }
 
+std::vector<uint8_t> SoundSynth::GachaDraw() {
+    const float length = 3.0f;
+    const int n = static_cast<int>(length * kRate);
+    std::vector<float> s(static_cast<size_t>(n), 0.0f);
+    Noise noise;
+    // The ratchet: each click a few milliseconds of bright noise; the clicks come fastest in the
+    // middle of the turn, like a crank pushed hard and let go.
+    BandPass click(4200.0f, 0.7f);
+    float t = 0.05f;
+    while (t < 2.55f) {
+        const int first = static_cast<int>(t * kRate);
+        for (int i = first; i < std::min(n, first + static_cast<int>(0.012f * kRate)); ++i) {
+            const float d = static_cast<float>(i - first) / kRate;
+            s[static_cast<size_t>(i)] += click.Step(noise.Next()) * 0.6f * std::exp(-d * 420.0f);
+        }
+        const float speed = std::sin(std::numbers::pi_v<float> * t / 2.6f);
+        t += 0.11f - 0.075f * speed;
+    }
+    // The drop: a low knock with a little rattle after it.
+    BandPass knock(180.0f, 0.5f);
+    const int drop = static_cast<int>(2.65f * kRate);
+    for (int i = drop; i < n; ++i) {
+        const float d = static_cast<float>(i - drop) / kRate;
+        s[static_cast<size_t>(i)] += knock.Step(noise.Next()) * 2.6f * std::exp(-d * 30.0f);
+        s[static_cast<size_t>(i)] += noise.Next() * 0.12f * std::exp(-d * 18.0f) * (0.5f + 0.5f * std::sin(d * 180.0f));
+    }
+    FadeTail(s);
+    return Wav(s);
+}
+
+std::vector<uint8_t> SoundSynth::GachaReveal() {
+    const int n = static_cast<int>(1.1 * kRate);
+    std::vector<float> s(static_cast<size_t>(n), 0.0f);
+    Noise noise;
+    // The capsule pops open: a short puff of noise.
+    BandPass puff(1800.0f, 1.0f);
+    for (int i = 0; i < static_cast<int>(0.08 * kRate); ++i) {
+        const float d = static_cast<float>(i) / kRate;
+        s[static_cast<size_t>(i)] += puff.Step(noise.Next()) * 1.2f * std::exp(-d * 60.0f);
+    }
+    // Then a rising run of bells and a held chord.
+    const float run[] = {783.99f, 987.77f, 1174.66f, 1567.98f};  // G B D G
+    for (int k = 0; k < 4; ++k) AddBell(s, 0.06f + 0.07f * static_cast<float>(k), run[k], 0.16f, 5.0f);
+    AddBell(s, 0.36f, 1046.5f, 0.12f, 3.5f);
+    AddBell(s, 0.36f, 1318.5f, 0.10f, 3.5f);
+    FadeTail(s);
+    return Wav(s);
+}
+
 const std::vector<SoundSynth::Entry>& SoundSynth::Catalogue() {
     static const std::vector<Entry> entries{{"Bundles/audio/sfx/fold.wav", &Fold},
                                             {"Bundles/audio/sfx/levelup.wav", &LevelUp},
@@ -241,7 +290,10 @@ const std::vector<SoundSynth::Entry>& SoundSynth::Catalogue() {
                                             {"Bundles/audio/sfx/draw.wav", &Draw},
                                             {"Bundles/audio/sfx/scrub.wav", &Scrub},
                                             {"Bundles/audio/sfx/wash_clean.wav", &WashClean},
-                                            {"Bundles/audio/sfx/clean_milestone.wav", &CleanMilestone}};
+                                            {"Bundles/audio/sfx/clean_milestone.wav", &CleanMilestone},
+                                            // The gacha stage.
+                                            {"Bundles/audio/sfx/gacha_draw.wav", &GachaDraw},
+                                            {"Bundles/audio/sfx/gacha_reveal.wav", &GachaReveal}};
     return entries;
 }
 

@@ -32,6 +32,11 @@ public:
     static std::vector<uint8_t> Scrub();
     static std::vector<uint8_t> WashClean();
     static std::vector<uint8_t> CleanMilestone();
+    // The gacha machine: its crank turned for the three seconds of the draw (paper ratchet clicks
+    // that speed up and slow down, then the capsule's drop), and the capsule opening with a
+    // rising sparkle.
+    static std::vector<uint8_t> GachaDraw();
+    static std::vector<uint8_t> GachaReveal();
 
     // Mono samples in [-1, 1] as a stereo 16-bit WAV (clipped, never wrapped).
     static std::vector<uint8_t> Wav(const std::vector<float>& samples);

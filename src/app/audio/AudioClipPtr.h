@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/audio/AudioClipJson.h"
 #include "engine/assets/AudioClip.h"
 
 #include <memory>

@@ -65,6 +65,15 @@ public:
     bool CheckCanPlay(int index) const;
     void TestPlay() { Play(testPlayIndex); }
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("sfxSetups", sfxSetups);
+        v.Field("playOnAwake", playOnAwake);
+        v.Field("playOnEnable", playOnEnable);
+        v.Field("stopOnDisable", stopOnDisable);
+        v.Field("testPlayIndex", testPlayIndex);
+    }
+
 protected:
     void OnCreated() override;
     void OnEnabled() override;

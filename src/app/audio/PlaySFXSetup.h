@@ -35,6 +35,21 @@ struct PlaySFXSetup {
     const std::string& ConstraintId() const { return constraintId.empty() ? name : constraintId; }
     // The only clip, a uniformly chosen one of several (the engine's random), none without clips.
     AudioClipPtr RandomClip() const;
+
+    // The output group is not stored: content sounds play through the manager's default group.
+    template <class V>
+    void Fields(V& v) {
+        v.Field("name", name);
+        v.Field("constraintId", constraintId);
+        v.Field("clips", clips);
+        v.Field("is3D", is3D);
+        v.Field("followObject", followObject);
+        v.Field("loop", loop);
+        v.Field("replaceLast", replaceLast);
+        v.Field("cooldown", cooldown);
+        v.Field("maxPlay", maxPlay);
+        v.Field("duration", duration);
+    }
 };
 
 }  // namespace plyfold

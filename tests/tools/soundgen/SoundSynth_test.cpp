@@ -23,7 +23,8 @@ struct Expected {
 
 TEST(SoundSynthTest, SoundsDecodeAtTheirLengthAndLevel) {
     const Expected expected[] = {{"fold", 0.42}, {"levelup", 0.82}, {"poke", 0.18}, {"munch", 0.5},
-                                {"draw", 0.24}, {"scrub", 0.2}, {"wash_clean", 0.8}, {"clean_milestone", 0.35}};
+                                {"draw", 0.24}, {"scrub", 0.2}, {"wash_clean", 0.8}, {"clean_milestone", 0.35},
+                                {"gacha_draw", 3.0}, {"gacha_reveal", 1.1}};
     const auto& catalogue = SoundSynth::Catalogue();
     ASSERT_EQ(catalogue.size(), std::size(expected));
     for (size_t i = 0; i < catalogue.size(); ++i) {
