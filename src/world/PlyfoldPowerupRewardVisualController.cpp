@@ -316,4 +316,21 @@ void PlyfoldPowerupRewardVisualController::AttachToTarget(PlyfoldPowerupRewardEn
     }));
 }
 
+void PlyfoldPowerupRewardVisualController::WoodenBox() { PowerupRewardManager::Instance()->DebugInstantCompleteTimer("woodenBox"); }
+void PlyfoldPowerupRewardVisualController::GiftBox() { PowerupRewardManager::Instance()->DebugInstantCompleteTimer("giftBox"); }
+void PlyfoldPowerupRewardVisualController::TreasureShip() { PowerupRewardManager::Instance()->DebugInstantCompleteTimer("treasureShip"); }
+void PlyfoldPowerupRewardVisualController::PhotoMission() { PowerupRewardManager::Instance()->DebugInstantCompleteTimer("photoMission"); }
+void PlyfoldPowerupRewardVisualController::CameraMission() { PowerupRewardManager::Instance()->DebugInstantCompleteTimer("cameraMission"); }
+
+void PlyfoldPowerupRewardVisualController::LuckyCat() {
+    const auto* dict = GameConfigManager::Instance().powerupRewardConfig.GetDict();
+    if (!dict) return;
+    for (const auto& [id, config] : *dict) {
+        if (config && config->powerupType == PowerupType::LuckyCat) {
+            PowerupRewardManager::Instance()->DebugInstantCompleteTimer(id);
+            return;
+        }
+    }
+}
+
 }  // namespace plyfold

@@ -65,6 +65,15 @@ public:
 
     void OnTimerCompleted(const std::shared_ptr<Timer>& timer);
 
+    // Developer menu "Powerup": each completes one power-up timer at once. The lucky cat's is the
+    // first record of its type in table order.
+    void WoodenBox();
+    void GiftBox();
+    void TreasureShip();
+    void PhotoMission();
+    void CameraMission();
+    void LuckyCat();
+
     template <class V>
     void Fields(V& v) {
         v.Field("debugCleaningTarget", debugCleaningTarget);

@@ -273,3 +273,17 @@ TEST_F(PickupTest, ALostAnimalTakesItsPickupWithoutPaymentAndRestartsTheSlot) {
 }
 
 }  // namespace
+
+TEST_F(PickupTest, TheDeveloperEntriesCompleteTheirSlotsAndTheFirstLuckyCatInTableOrder) {
+    Table("PowerupRewardConfig", std::string(kPowerups) + R"(,
+      {"name":"catB","id":"catB","interval":300,"currencyType":"COIN","multiplier":5,"powerupType":"LuckyCat","visual":false},
+      {"name":"catA","id":"catA","interval":300,"currencyType":"COIN","multiplier":5,"powerupType":"LuckyCat","visual":false})");
+    slots();
+    pickups().WoodenBox();
+    pickups().LuckyCat();
+    Frame();
+    EXPECT_TRUE(slots().IsPowerupRewardReady("woodenBox"));
+    EXPECT_TRUE(slots().IsPowerupRewardReady("catB")) << "the first lucky cat of the table";
+    EXPECT_FALSE(slots().IsPowerupRewardReady("catA"));
+    EXPECT_FALSE(slots().IsPowerupRewardReady("giftBox"));
+}
