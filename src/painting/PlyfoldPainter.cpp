@@ -31,6 +31,7 @@
 #include "painting/RenderingUtils.h"
 #include "painting/config/AnimalEquipmentConfig.h"
 #include "painting/daubwork/DaubModel.h"
+#include "painting/daubwork/DaubPaintableManager.h"
 #include "painting/daubwork/DaubPaintableTexture.h"
 #include "painting/daubwork/DaubStateManager.h"
 #include "services/SorrelUtils.h"
@@ -64,6 +65,10 @@ void PlyfoldPainter::set_CurrentPaintTool(PaintToolPtr tool) {
 }
 
 void PlyfoldPainter::OnCreated() {
+    // The paint layer draws what was queued in its manager's late update, which a component runs
+    // only from the frame after it was made. Made with the scene, it draws the first strokes of a
+    // mode in their own frame: dirt stamped on a copy that lives for one frame is not lost.
+    DaubPaintableManager::GetOrCreateInstance();
     if (iconCamera) {
         defaultRenderPipeline = engine::GraphicsSettings::currentRenderPipeline();
         SetupIconCameraRenderTexture();
