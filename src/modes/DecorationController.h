@@ -89,6 +89,12 @@ public:
     // The touch area strokes and turns start on (the customisation page's); set by the view.
     engine::Ref<engine::GameObject> paintTouchPad;
 
+    // The scene names the painter; everything else the mode builds at run time.
+    template <class V>
+    void Fields(V& v) {
+        v.Field("plyfoldPainter", plyfoldPainter);
+    }
+
     DecoState State() const { return stateProperty().Value(); }
     engine::rx::ReactiveProperty<DecoState>& StateProperty() { return stateProperty(); }
     // The current state at once, then every change.

@@ -10,6 +10,7 @@
 #include "engine/tasks/Task.h"
 #include "engine/ui/Color.h"
 #include "painting/PlyfoldPaintableSetupSettings.h"
+#include "painting/TextureAssetJson.h"
 
 #include <cstdint>
 #include <functional>
@@ -117,6 +118,7 @@ public:
     template <class V>
     void Fields(V& v) {
         v.Field("plyfoldPainter", plyfoldPainter);
+        v.Field("dirtTexList", dirtTexList);
         v.Field("filterTriangles", filterTriangles);
         v.Field("dirtCount", dirtCount);
         v.Field("completePercentage", completePercentage);

@@ -5,6 +5,7 @@
 #include "painting/BlitRenderFeature.h"
 #include "painting/ClearDepthRenderFeature.h"
 #include "painting/EnableRenderFeature.h"
+#include "painting/OutlineRenderFeature.h"
 #include "painting/PlyfoldHitScreen.h"
 #include "painting/PlyfoldHitScreenFillPoly.h"
 #include "painting/PlyfoldPaintDecal.h"
@@ -48,6 +49,7 @@ void PainterComponentTypes::Register() {
         engine::RendererFeatureTypes::Register<BlitRenderFeature>("plyfold.BlitRenderFeature");
         engine::RendererFeatureTypes::Register<ScreenSpaceSnow>("plyfold.ScreenSpaceSnow");
         engine::RendererFeatureTypes::Register<ClearDepthRenderFeature>("plyfold.ClearDepthRenderFeature");
+        engine::RendererFeatureTypes::Register<OutlineRenderFeature>("plyfold.OutlineRenderFeature");
         engine::ComponentTypes::Register<EnableRenderFeature>("plyfold.EnableRenderFeature");
         engine::ComponentTypes::Register<ToggleCameraPostProcess>("plyfold.ToggleCameraPostProcess");
         engine::ComponentTypes::Register<SceneRenderPipeline>("plyfold.SceneRenderPipeline");

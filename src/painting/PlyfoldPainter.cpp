@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/ScriptableRenderer.h"
 #include "engine/rx/FrameStreams.h"
 #include "engine/scene/Transform.h"
 #include "foundation/GameUtils.h"
@@ -26,7 +27,9 @@
 #include "painting/PlyfoldPaintableSetup.h"
 #include "painting/PlyfoldPaintableTextureCache.h"
 #include "painting/PlyfoldPaperSetup.h"
+#include "painting/OutlineRenderFeature.h"
 #include "painting/PlyfoldReadScreenPixel.h"
+#include "painting/PlyfoldRendererAsset.h"
 #include "painting/PlyfoldRenderManager.h"
 #include "painting/RenderingUtils.h"
 #include "painting/config/AnimalEquipmentConfig.h"
@@ -47,6 +50,8 @@ namespace {
 
 constexpr int kIconSize = 256;
 constexpr const char* kWindKeyword = "_WIND";
+// Materials drawn from this queue on are alpha-tested (cut-out paper).
+constexpr int kAlphaTestQueue = 2450;
 
 void SetActiveIfPresent(const engine::Ref<engine::GameObject>& object, bool active) {
     if (object) object->SetActive(active);
@@ -65,13 +70,16 @@ void PlyfoldPainter::set_CurrentPaintTool(PaintToolPtr tool) {
 }
 
 void PlyfoldPainter::OnCreated() {
-    // The paint layer draws what was queued in its manager's late update, which a component runs
-    // only from the frame after it was made. Made with the scene, it draws the first strokes of a
-    // mode in their own frame: dirt stamped on a copy that lives for one frame is not lost.
+    // The paint commands of a frame are drawn late in that frame by the layer's manager. Made here
+    // rather than by the first paintable, it already runs in the frame a mode first paints, so a
+    // picture read back in the next frame (the dirt of the cleaning mode) holds those strokes.
     DaubPaintableManager::GetOrCreateInstance();
     if (iconCamera) {
         defaultRenderPipeline = engine::GraphicsSettings::currentRenderPipeline();
         SetupIconCameraRenderTexture();
+        // Content that names no icon pipelines gets the game's outlined ones.
+        if (!plyfoldRenderIconPipeline) plyfoldRenderIconPipeline = PlyfoldRendererAsset::LoadIconPipeline(PlyfoldRendererAsset::kAnimalIconPath);
+        if (!decoRenderIconPipeline) decoRenderIconPipeline = PlyfoldRendererAsset::LoadIconPipeline(PlyfoldRendererAsset::kDecoIconPath);
     }
     if (PaintingCamera) {
         authoredView_.orthographic = PaintingCamera->orthographic();
@@ -634,9 +642,17 @@ std::shared_ptr<engine::Material> PlyfoldPainter::ModelMaterial() const {
 
 void PlyfoldPainter::SetupIconRendering() {
     if (targetIconRenderPipeline) engine::GraphicsSettings::SetCurrentRenderPipeline(targetIconRenderPipeline);
-    // TODO(lead): the outline render features of the icon pipeline ("_MainTex", alpha test at
-    // queue 2450 and above) once the render features are merged.
-    if (auto material = ModelMaterial()) {
+    const std::shared_ptr<engine::Material> model = ModelMaterial();
+    if (targetIconRenderPipeline && targetIconRenderPipeline->scriptableRenderer)
+        for (const auto& feature : targetIconRenderPipeline->scriptableRenderer->rendererFeatures()) {
+            auto* outline = dynamic_cast<OutlineRenderFeature*>(feature.get());
+            if (!outline) continue;
+            // The band follows the model's cut-outs only when the model itself is alpha-tested.
+            if (engine::Material* material = outline->outlineMaterial())
+                material->SetTexture("_MainTex", model ? model->mainTexture() : nullptr);
+            outline->SetRenderModeFlag(OutlineRenderFeature::AlphaTest, model && model->renderQueue() >= kAlphaTestQueue);
+        }
+    if (auto material = model) {
         wind = material->IsKeywordEnabled(kWindKeyword);
         if (wind) material->DisableKeyword(kWindKeyword);
     }

@@ -100,8 +100,9 @@ public:
     PlyfoldPainter();
     ~PlyfoldPainter() override;
 
-    // The rig a scene places: cameras, roots and the tools. Render pipelines and icon settings
-    // are assets the modes hand over in code.
+    // The rig a scene places: cameras, roots and the tools. Icon settings are assets the modes
+    // hand over in code; the icon pipelines are the game's outlined renderers unless code sets
+    // others before the painter starts.
     template <class V>
     void Fields(V& v) {
         v.Field("supportBackFace", supportBackFace);

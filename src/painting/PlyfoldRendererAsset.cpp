@@ -8,13 +8,26 @@
 
 namespace plyfold {
 
-std::shared_ptr<engine::ScriptableRenderer> PlyfoldRendererAsset::Load() {
-    auto text = engine::Resources::Load<engine::TextAsset>(kPath);
+namespace {
+std::shared_ptr<engine::ScriptableRenderer> LoadRenderer(const char* path) {
+    auto text = engine::Resources::Load<engine::TextAsset>(path);
     if (!text) {
-        engine::Log::Warning(std::string("[PlyfoldRendererAsset] No renderer at ") + kPath);
+        engine::Log::Warning(std::string("[PlyfoldRendererAsset] No renderer at ") + path);
         return nullptr;
     }
-    return engine::ScriptableRenderer::Load(text->text(), kPath);
+    return engine::ScriptableRenderer::Load(text->text(), path);
+}
+}  // namespace
+
+std::shared_ptr<engine::ScriptableRenderer> PlyfoldRendererAsset::Load() { return LoadRenderer(kPath); }
+
+std::shared_ptr<engine::RenderPipelineAsset> PlyfoldRendererAsset::LoadIconPipeline(const char* path) {
+    auto renderer = LoadRenderer(path);
+    if (!renderer) return nullptr;
+    auto pipeline = std::make_shared<engine::RenderPipelineAsset>();
+    if (auto current = engine::GraphicsSettings::currentRenderPipeline()) *pipeline = *current;
+    pipeline->scriptableRenderer = std::move(renderer);
+    return pipeline;
 }
 
 void PlyfoldRendererAsset::InstallIntoCurrentPipeline() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 namespace engine {
+class RenderPipelineAsset;
 class ScriptableRenderer;
 }  // namespace engine
 
@@ -19,6 +20,14 @@ public:
     // Gives the current pipeline asset the game's renderer unless it has one. Start-up calls it
     // before it records the default pipeline.
     static void InstallIntoCurrentPipeline();
+
+    // The renderers of the painter's icon pictures (an outline around the model), for paper
+    // animals and for decorations.
+    static constexpr const char* kAnimalIconPath = "RenderSettings/PlyfoldIconRenderer";
+    static constexpr const char* kDecoIconPath = "RenderSettings/DecoIconRenderer";
+    // A pipeline with the current one's settings and the renderer at `path`; nullptr (logged)
+    // when that renderer is missing or unreadable.
+    static std::shared_ptr<engine::RenderPipelineAsset> LoadIconPipeline(const char* path);
 };
 
 }  // namespace plyfold

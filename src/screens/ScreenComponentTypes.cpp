@@ -57,6 +57,7 @@
 #include "modes/DecoControlPanel.h"
 #include "modes/DecorationView.h"
 #include "modes/PhotoStudioManager.h"
+#include "modes/DecorationController.h"
 #include "modes/PhotographyMode.h"
 #include "modes/PhotographyView.h"
 #include "modes/SelectDecoPanel.h"
@@ -120,6 +121,8 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<AdButtonControl>("plyfold.AdButtonControl");
     // The scratch-ticket play, with its painter and ticket model from the scene.
     engine::ComponentTypes::Register<PlyfoldScratchTicketMode>("plyfold.PlyfoldScratchTicketMode");
+    // Decoration mode, with the painter of its close-up view from the scene.
+    engine::ComponentTypes::Register<DecorationController>("plyfold.DecorationController");
 }
 
 }  // namespace plyfold

@@ -29,6 +29,10 @@
 #include "painting/daubwork/DaubPaintableTexture.h"
 #include "screens/PopupViewController.h"
 #include "screens/ScratchTicketPages.h"
+#include "screens/ScratchTicketView.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Canvas.h"
 #include "ui/ViewManager.h"
 #include "support/PointerScript.h"
 
@@ -133,6 +137,28 @@ protected:
         return i < px.size() ? px[i] : -1;
     }
 
+    // One texel of a picture read back from the device, as 0..255 channels.
+    static glm::ivec4 TexelAt(engine::RenderTexture* rt, glm::vec2 uv) {
+        if (!rt) return glm::ivec4(-1);
+        engine::GraphicsDevice::Current().Finish();
+        const std::vector<uint8_t> px = engine::Graphics::ReadPixels(rt);
+        return PixelOf(px, rt->width(), rt->height(), uv * glm::vec2(rt->width(), rt->height()));
+    }
+    static glm::ivec4 ScreenAt(glm::vec2 screen) {
+        engine::GraphicsDevice::Current().Finish();
+        const std::vector<uint8_t> px = engine::Graphics::ReadPixels(nullptr);
+        return PixelOf(px, kWidth, kHeight, screen);
+    }
+    // Rows come back from the top; points count from the bottom left.
+    static glm::ivec4 PixelOf(const std::vector<uint8_t>& px, int w, int h, glm::vec2 at) {
+        const int x = std::clamp(static_cast<int>(at.x), 0, w - 1);
+        const int y = std::clamp(static_cast<int>(at.y), 0, h - 1);
+        const size_t i = (static_cast<size_t>(h - 1 - y) * static_cast<size_t>(w) + static_cast<size_t>(x)) * 4;
+        if (i + 3 >= px.size()) return glm::ivec4(-1);
+        return {px[i], px[i + 1], px[i + 2], px[i + 3]};
+    }
+    static bool IsWhite(glm::ivec4 c) { return c.x > 235 && c.y > 235 && c.z > 235; }
+
     // The screen as the player sees it, into PLYFOLD_SHOT_DIR when it is set.
     void Shot(const std::string& name) {
         const char* dir = std::getenv("PLYFOLD_SHOT_DIR");
@@ -232,6 +258,28 @@ TEST_F(MainSceneScratchTicket, ADailyTicketIsScratchedThroughTheSceneRigAndPaysI
         << "the frame next to the window stays covered";
     Frames(5);
     Shot("scratched");
+
+    // Under the cover lies the printed face: the scene's face view draws it with its own camera
+    // into the picture the copy shows, so the rubbed window is the face, not white paper.
+    auto* face = ViewManager::Instance()->GetView<ScratchTicketView>();
+    ASSERT_NE(face, nullptr) << "the scene places the ticket's face";
+    ASSERT_NE(face->Canvas(), nullptr);
+    engine::Camera* faceCamera = face->Canvas()->worldCamera();
+    ASSERT_NE(faceCamera, nullptr) << "the face canvas names its camera";
+    const std::shared_ptr<engine::RenderTexture> printed = faceCamera->targetTexture();
+    ASSERT_NE(printed, nullptr) << "the face camera draws into a picture made from its fields";
+    EXPECT_TRUE(faceCamera->gameObject()->activeInHierarchy()) << "the face is drawn while the play runs";
+    auto* copyRenderer = mode->paintingTarget()->GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(copyRenderer, nullptr);
+    EXPECT_EQ(copyRenderer->material()->mainTexture(), printed);
+    const glm::ivec4 facePixel = TexelAt(printed.get(), Uv(c.x, c.y));
+    const glm::ivec4 framePixel = TexelAt(printed.get(), Uv(static_cast<float>(first.x0 - 2), static_cast<float>(first.y0 + 2)));
+    EXPECT_FALSE(IsWhite(facePixel) && IsWhite(framePixel)) << "the face shows the ticket's picture: "
+                                                            << facePixel.x << "," << facePixel.y << "," << facePixel.z;
+    const glm::ivec4 onScreen = ScreenAt(ScreenAtUv(Uv(c.x, c.y)));
+    EXPECT_FALSE(IsWhite(onScreen)) << "the window shows the face: " << onScreen.x << "," << onScreen.y << "," << onScreen.z;
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(onScreen[k], facePixel[k], 48) << "channel " << k << " of the window against the face";
 
     mode->EndScratchTicket();
     Frames(3);

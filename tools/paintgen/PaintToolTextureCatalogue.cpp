@@ -91,7 +91,36 @@ float FlowerDistance(float x, float y) {
     return std::hypot(x, y) - (0.55f + 0.25f * std::cos(angle * 6));
 }
 
+// A splat of mud: a lumpy blot with a few drops around it, its edge fading so that stamps
+// overlap into one smear rather than a pile of discs.
+Shade Splat(int lobes, float phase, Rgba mud) {
+    return [lobes, phase, mud](float u, float v) {
+        const float x = u * 2 - 1, y = 1 - v * 2;
+        const float angle = std::atan2(y, x);
+        const float edge = 0.5f + 0.12f * std::cos(angle * static_cast<float>(lobes) + phase) +
+                           0.06f * std::sin(angle * static_cast<float>(lobes * 2 + 1) - phase);
+        float d = std::hypot(x, y) - edge;
+        for (int i = 0; i < 3; ++i) {
+            const float a = phase + static_cast<float>(i) * 2.1f;
+            const float drop = std::hypot(x - 0.72f * std::cos(a), y - 0.72f * std::sin(a)) - 0.09f;
+            d = std::min(d, drop);
+        }
+        if (d > 0.06f) return kClear;
+        const float alpha = d < 0 ? 1.0f : 1.0f - d / 0.06f;
+        return Rgba{mud.r, mud.g, mud.b, static_cast<uint8_t>(std::lround(alpha * mud.a))};
+    };
+}
+
 }  // namespace
+
+const std::vector<PaintToolTextureCatalogue::Picture>& PaintToolTextureCatalogue::DirtPictures() {
+    static const std::vector<Picture> pictures = {
+        {"dirt_splat_0", "Dirt", 64, false, 0, [](int s) { return Render(s, Splat(5, 0.3f, {112, 84, 52, 235})); }},
+        {"dirt_splat_1", "Dirt", 64, false, 1, [](int s) { return Render(s, Splat(7, 1.4f, {96, 74, 48, 225})); }},
+        {"dirt_splat_2", "Dirt", 64, false, 2, [](int s) { return Render(s, Splat(4, 2.6f, {128, 98, 60, 240})); }},
+    };
+    return pictures;
+}
 
 const std::vector<PaintToolTextureCatalogue::Picture>& PaintToolTextureCatalogue::Pictures() {
     static const std::vector<Picture> pictures = {

@@ -25,6 +25,9 @@ public:
     };
 
     static const std::vector<Picture>& Pictures();
+    // The dirt splats the cleaning mode stamps on animals ("Textures/Dirt/<id>"); they are no
+    // collectable tool, so the table leaves them out.
+    static const std::vector<Picture>& DirtPictures();
     // The equipment that is collected like the pictures: ids of the "AnimalEquipmentConfig" table
     // (made by the model generator), with whether each is free and its display order.
     struct Equipment {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv) {
     std::filesystem::path content;
@@ -21,7 +22,9 @@ int main(int argc, char** argv) {
     }
     try {
         using plyfold::paintgen::PaintToolTextureCatalogue;
-        for (const auto& picture : PaintToolTextureCatalogue::Pictures()) {
+        std::vector<PaintToolTextureCatalogue::Picture> pictures = PaintToolTextureCatalogue::Pictures();
+        for (const auto& dirt : PaintToolTextureCatalogue::DirtPictures()) pictures.push_back(dirt);
+        for (const auto& picture : pictures) {
             const auto file = content / (picture.resourcePath() + ".png");
             std::filesystem::create_directories(file.parent_path());
             if (!plyfold::paintgen::PngFile::Write(file, picture.size, picture.size, picture.draw(picture.size))) {
@@ -37,7 +40,7 @@ int main(int argc, char** argv) {
             std::filesystem::create_directories(file.parent_path());
             std::ofstream(file, std::ios::binary) << PaintToolTextureCatalogue::IconRenderSettingsJson(id);
         }
-        std::cout << "plyfold_paintgen: " << PaintToolTextureCatalogue::Pictures().size() << " pictures under "
+        std::cout << "plyfold_paintgen: " << pictures.size() << " pictures under "
                   << content.string() << "\n";
     } catch (const std::exception& e) {
         std::cerr << "plyfold_paintgen: " << e.what() << "\n";

@@ -3,6 +3,7 @@
 #include "engine/core/EnumInfo.h"
 #include "engine/core/Ray.h"
 #include "engine/core/Rect.h"
+#include "engine/render/RenderTextureJson.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Color.h"
@@ -123,6 +124,7 @@ public:
         v.Field("renderType", renderType_);
         v.Field("renderShadows", renderShadows_);
         v.Field("renderPostProcessing", renderPostProcessing_);
+        v.Field("targetTexture", target_);
     }
 
 protected:

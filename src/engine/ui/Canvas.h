@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/assets/SceneReferences.h"  // the worldCamera field
 #include "engine/core/EnumInfo.h"
+#include "engine/render/Camera.h"
 #include "engine/render/DrawCommand.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -106,6 +108,7 @@ public:
     template <class V>
     void Fields(V& v) {
         v.Field("renderMode", renderMode_);
+        v.Field("worldCamera", camera_);
         v.Field("planeDistance", planeDistance_);
         v.Field("sortingOrder", sortingOrder_);
         v.Field("overrideSorting", overrideSorting_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/json/VectorJsonTraits.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Color.h"
 #include "painting/daubwork/DaubBlendMode.h"
@@ -8,6 +9,7 @@
 #include "painting/daubwork/DaubTypes.h"
 #include "painting/daubwork/IDaubHitLine.h"
 #include "painting/daubwork/IDaubHitPoint.h"
+#include "painting/TextureAssetJson.h"
 
 #include <glm/glm.hpp>
 
@@ -49,6 +51,31 @@ public:
     float tileOpacity = 1.0f;
     float tileTransition = 4.0f;
     DaubModifierList modifiers;
+
+    // Pictures are content paths; targets, tile transforms and modifiers are set by the modes in
+    // code.
+    template <class V>
+    void Fields(V& v) {
+        v.Field("layers", layers);
+        v.Field("group", group.index);
+        v.Field("blendMode", blendMode);
+        v.Field("texture", texture);
+        v.Field("shape", shape);
+        v.Field("shapeChannel", shapeChannel);
+        v.Field("color", color);
+        v.Field("opacity", opacity);
+        v.Field("angle", angle);
+        v.Field("scale", scale);
+        v.Field("radius", radius);
+        v.Field("hardness", hardness);
+        v.Field("wrapping", wrapping);
+        v.Field("normalFront", normalFront);
+        v.Field("normalBack", normalBack);
+        v.Field("normalFade", normalFade);
+        v.Field("tileTexture", tileTexture);
+        v.Field("tileOpacity", tileOpacity);
+        v.Field("tileTransition", tileTransition);
+    }
 
     void HandleHitPoint(bool preview, int priority, float pressure, int seed, const glm::vec3& position,
                         const glm::quat& rotation, const DaubHit& hit) override;

@@ -6,7 +6,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/MaterialFile.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiTypes.h"
 
 namespace {
 
@@ -113,4 +116,78 @@ TEST_F(SceneComponentsTest, MaterialFilesSetValuesAndBadOnesDrawWithTheErrorShad
         EXPECT_TRUE(log.Contains("[Material] Bad cannot be read", engine::LogLevel::Error));
     }
     EXPECT_EQ(engine::Resources::Load<engine::Material>("Materials/Fade")->shader()->name(), "Engine/Fade");
+}
+
+namespace {
+
+// A camera drawing into a picture made from its fields, and a canvas drawn in that camera's pass.
+constexpr const char* kPictureScene = R"({"objects": [
+  {"name": "Face", "components": [
+    {"type": "engine.RectTransform", "fields": {}},
+    {"type": "engine.Canvas", "fields": {"renderMode": 1, "worldCamera": {"object": 1, "component": 0}, "planeDistance": 10}}]},
+  {"name": "FaceCamera", "parent": 0, "active": false, "components": [
+    {"type": "engine.Camera", "fields": {"targetTexture": {"name": "Face", "width": 256, "height": 128, "depth": 0}}}]}
+]})";
+
+std::shared_ptr<engine::ObjectTemplate> Parse(const std::string& text) {
+    return engine::ObjectTemplate::Parse("scene", std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+}
+
+}  // namespace
+
+TEST_F(SceneComponentsTest, ASceneFileMakesACamerasPictureAndACanvasInThatCamerasSpace) {
+    engine::UiTypes::Register();
+    auto tmpl = Parse(kPictureScene);
+    ASSERT_NE(tmpl, nullptr);
+    engine::GameObject* face = engine::Instantiate(*tmpl);
+    ASSERT_NE(face, nullptr);
+    auto* canvas = face->GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    engine::Camera* camera = canvas->worldCamera();
+    ASSERT_NE(camera, nullptr) << "the canvas names the file's camera";
+    EXPECT_EQ(camera->gameObject()->name(), "FaceCamera");
+    EXPECT_EQ(canvas->renderMode(), engine::Canvas::RenderMode::ScreenSpaceCamera);
+    EXPECT_TRUE(canvas->drawsInCamera());
+    const std::shared_ptr<engine::RenderTexture>& picture = camera->targetTexture();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->width(), 256);
+    EXPECT_EQ(picture->height(), 128);
+    EXPECT_EQ(picture->depth(), 0);
+    EXPECT_EQ(picture->name(), "Face");
+    EXPECT_EQ(camera->pixelWidth(), 256) << "the camera draws into its picture, not the screen";
+
+    // A second copy of the file has a picture of its own; a live copy of the camera draws into
+    // the same picture as the camera it copies.
+    engine::GameObject* again = engine::Instantiate(*tmpl);
+    engine::Camera* otherCamera = again->GetComponent<engine::Canvas>()->worldCamera();
+    ASSERT_NE(otherCamera, nullptr);
+    EXPECT_NE(otherCamera, camera);
+    EXPECT_NE(otherCamera->targetTexture(), picture);
+    engine::GameObject* liveCopy = engine::Instantiate(camera->gameObject());
+    EXPECT_EQ(liveCopy->GetComponent<engine::Camera>()->targetTexture(), picture);
+}
+
+TEST_F(SceneComponentsTest, APictureOfAnImpossibleSizeIsLoggedAndTheCameraDrawsToTheScreen) {
+    const char* bad[] = {
+        R"({"width": 0, "height": 128})",
+        R"({"width": 256, "height": -4})",
+        R"({"width": 100000, "height": 16})",
+        R"({"width": 64, "height": 64, "depth": 7})",
+        R"("NoSuchPicture")",
+        R"(12)",
+    };
+    for (const char* value : bad) {
+        log.Clear();
+        const std::string text = std::string(R"({"objects": [{"name": "Cam", "components": [{"type": "engine.Camera", "fields": {"targetTexture": )") +
+                                 value + R"(, "depth": 2}}]}]})";
+        auto tmpl = Parse(text);
+        ASSERT_NE(tmpl, nullptr) << value;
+        engine::GameObject* cam = engine::Instantiate(*tmpl);
+        ASSERT_NE(cam, nullptr) << value;
+        auto* camera = cam->GetComponent<engine::Camera>();
+        EXPECT_EQ(camera->targetTexture(), nullptr) << value;
+        EXPECT_FLOAT_EQ(camera->depth(), 2.0f) << value << ": the other fields are read";
+        EXPECT_TRUE(log.Contains("targetTexture", engine::LogLevel::Warning)) << value;
+        engine::Destroy(cam);
+    }
 }
