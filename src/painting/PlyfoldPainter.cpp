@@ -612,6 +612,8 @@ void PlyfoldPainter::SaveIcon() {
     if (!iconCamera) return;
     if (!iconCamera->targetTexture()) SetupIconCameraRenderTexture();
     engine::GameObject* target = paintable.get();
+    // The close-up hangs the model by its middle; the icon's placement counts from its origin.
+    const glm::vec3 closeUpOffset = target ? target->transform().localPosition() : glm::vec3(0.0f);
     if (target && iconCaptureTargetParent) {
         if (iconRenderSettings_) {
             engine::Transform& parent = iconCaptureTargetParent->transform();
@@ -620,6 +622,7 @@ void PlyfoldPainter::SaveIcon() {
             parent.set_localScale(iconRenderSettings_->paintableScale);
         }
         target->transform().SetParent(&iconCaptureTargetParent->transform(), false);
+        target->transform().set_localPosition(glm::vec3(0.0f));
         target->transform().set_localScale(glm::vec3(1.0f));
     }
     SetupIconRendering();
@@ -629,6 +632,7 @@ void PlyfoldPainter::SaveIcon() {
     if (testIcon) return;
     if (target) {
         if (PaintTargetRoot) target->transform().SetParent(&PaintTargetRoot->transform(), false);
+        target->transform().set_localPosition(closeUpOffset);
         target->transform().set_localScale(CustomizationScale());
     }
     ResetIconRendering();

@@ -13,11 +13,11 @@
 #include "data/GameSave.h"
 #include "economy/PowerupRewardManager.h"
 #include "engine/core/EnumInfo.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/Guid.h"
 #include "engine/platform/GraphicsBackend.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/rx/FrameStreams.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsDevice.h"
@@ -34,11 +34,6 @@
 #include "modes/DecorationView.h"
 #include "modes/DecorationViewController.h"
 #include "modes/PlyfoldCleaningMode.h"
-#include "painting/PlyfoldHitScreen.h"
-#include "painting/PlyfoldPaintDecal.h"
-#include "painting/PlyfoldPaintSphere.h"
-#include "engine/assets/Resources.h"
-#include "engine/assets/Texture2D.h"
 #include "painting/PlyfoldPainter.h"
 #include "painting/PlyfoldRenderManager.h"
 #include "support/PointerScript.h"
@@ -48,12 +43,7 @@
 #include "world/config/HabitatConfig.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include "painting/daubwork/DaubChangeCounter.h"
-#include "painting/daubwork/DaubModel.h"
-#include "painting/daubwork/DaubInputManager.h"
-#include "painting/daubwork/DaubPaintableTexture.h"
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -105,26 +95,6 @@ protected:
             }
             for (const auto& name : engine::Enum::Names<TutorialCheckpoint>()) save.tutorialData.finished.Add(std::string(name));
         });
-    }
-
-    // The scene's dirt tool; until the rig has one, a brown picture brush under the rig stands in.
-    void EnsureDirtTool() {
-        if (painter->GetPaintTool(cleaning->dirtToolId)) return;
-        auto tool = std::make_shared<PaintToolData>();
-        tool->name = cleaning->dirtToolId;
-        tool->page = PaintToolData::ToolTab::tab_draw;
-        tool->toolObject = engine::GameObject::Create("dirt stand-in");
-        tool->toolObject->SetActive(false);
-        tool->toolObject->transform().SetParent(&painter->transform(), false);
-        auto* hits = tool->toolObject->AddComponent<PlyfoldHitScreen>();
-        hits->camera = painter->PaintingCamera;
-        hits->layers = 1 << 13;
-        hits->touchMode = PlyfoldHitScreen::TouchMode::Default;
-        auto* splat = tool->toolObject->AddComponent<PlyfoldPaintDecal>();
-        splat->texture = engine::Resources::Load<engine::Texture2D>("Textures/Sticker/sticker_star");
-        splat->color = {0.4f, 0.28f, 0.14f, 1};
-        splat->radius = 0.15f;
-        painter->paintToolData.push_back(tool);
     }
 
     void Frames(int n) {
@@ -184,7 +154,7 @@ TEST_F(MainSceneCleaning, TheDirtOfAnAnimalIsScrubbedOffUnderThePaintingCameraAn
     ASSERT_NE(painter, nullptr);
     camera = painter->PaintingCamera.get();
     ASSERT_NE(camera, nullptr);
-    EnsureDirtTool();
+    ASSERT_TRUE(painter->GetPaintTool(cleaning->dirtToolId)) << "the rig has the dirt tool";
     std::vector<PlyfoldAnimalEntity*> animals = PlyfoldAnimalController::Instance()->GetPlyfoldAnimalEntityList();
     ASSERT_FALSE(animals.empty());
     PlyfoldAnimalEntity* animal = animals.front();

@@ -35,6 +35,10 @@
 #include "modes/DecorationController.h"
 #include "modes/DecorationView.h"
 #include "modes/DecorationViewController.h"
+#include "modes/PlyfoldScratchTicketMode.h"
+#include "modes/config/ScratchTicketConfig.h"
+#include "screens/PopupViewController.h"
+#include "screens/ScratchTicketPages.h"
 #include "painting/PlyfoldHitScreen.h"
 #include "painting/PlyfoldPaintDecal.h"
 #include "painting/PlyfoldPaintSphere.h"
@@ -330,6 +334,37 @@ TEST_F(MainSceneCustomization, AStrokeAndAStickerAreSavedAndTheAnimalInTheWorldW
         eye.LookAt(seen.center);
         Shot("8_world");
     }
+}
+
+// The camera and the root are shared with the scratch tickets, which look flat at a ticket the
+// page fits: after a close-up, a ticket sees them as the scene placed them.
+TEST_F(MainSceneCustomization, AfterAClose_UpAScratchTicketSeesTheFlatViewAsPlaced) {
+    StartPlayedGame();
+    if (HasFatalFailure()) return;
+    const glm::vec3 placedAt = camera->transform().localPosition();
+    ASSERT_TRUE(camera->orthographic());
+    OpenCustomisation();
+    if (HasFatalFailure()) return;
+    ASSERT_FALSE(camera->orthographic());
+    panel->onClickButton.Raise(static_cast<int>(Button::Cancel));
+    Frames(10);
+    deco->EndDecoration();
+    Frames(10);
+
+    ASSERT_TRUE(PlyfoldScratchTicketMode::Exists());
+    PlyfoldScratchTicketMode* tickets = PlyfoldScratchTicketMode::Instance();
+    const ScratchTicketConfig* kind = GameConfigManager::Instance().scratchTicketConfig["scratch_daily"];
+    ASSERT_NE(kind, nullptr);
+    ScratchTicketPages::ShowScratchTicketPanel(*kind, ViewManager::Instance()->GetPopupViewController());
+    ASSERT_TRUE(tickets->playing());
+    Frames(10);
+    EXPECT_TRUE(camera->orthographic());
+    EXPECT_FALSE(orbit->enabled()) << "nothing turns the ticket";
+    EXPECT_LT(glm::distance(camera->transform().localPosition(), placedAt), 1e-4f);
+    const glm::quat turned = painter->PaintTargetRoot->transform().localRotation();
+    EXPECT_GT(std::abs(glm::dot(turned, glm::quat(1, 0, 0, 0))), 0.9999f) << "the root faces the camera again";
+    tickets->EndScratchTicket();
+    Frames(3);
 }
 
 }  // namespace
