@@ -119,6 +119,8 @@ void DecorationController::Initialiaze() {
     if (!tamporaryDecoController) tamporaryDecoController = engine::World::Current().FindObjectOfType<TamporaryDecoController>();
     if (!tamporaryDecoController)
         tamporaryDecoController = engine::GameObject::Create("TamporaryDecoController")->AddComponent<TamporaryDecoController>();
+    // The painter of the scene's painting rig, unless one was handed over.
+    if (!plyfoldPainter) plyfoldPainter = engine::World::Current().FindObjectOfType<PlyfoldPainter>();
     SetState(DecoState::None);
     LoadActiveDeco(DecoManager::decoData().plyfoldDecos);
     engine::Ref<DecorationController> self(this);

@@ -29,6 +29,8 @@
 #include "ui/ViewManager.h"
 
 #include <glm/geometric.hpp>
+
+#include <utility>
 #include "painting/PlyfoldPaintableTextureCache.h"
 #include "painting/RenderIdPolicy.h"
 #include "services/SorrelUtils.h"
@@ -232,6 +234,10 @@ void PlyfoldCleaningMode::StartCleaning(engine::GameObject* target) {
     if (auto eraser = painter->GetPaintTool(cleanToolId)) {
         painter->SetToolEnable(eraser, true);
         painter->set_CurrentPaintTool(eraser);
+        if (auto* hitScreen = eraser->toolObject ? eraser->toolObject->GetComponent<PlyfoldHitScreen>() : nullptr) {
+            eraserHitScreen_ = hitScreen;
+            eraserVeto_ = std::exchange(hitScreen->ValidateRaycastHitFunc, nullptr);
+        }
     }
     painter->SetPaintToolSize(rubberSize);
     if (front) SetChangeCounter(front);
@@ -303,6 +309,9 @@ void PlyfoldCleaningMode::EndCleaning() {
     paintingTarget_ = nullptr;
     changeCounters.clear();
     countersRead_.clear();
+    if (PlyfoldHitScreen* hitScreen = eraserHitScreen_.get()) hitScreen->ValidateRaycastHitFunc = std::move(eraserVeto_);
+    eraserHitScreen_ = nullptr;
+    eraserVeto_ = nullptr;
     if (PlyfoldPainter* painter = plyfoldPainter.get()) {
         if (const auto& tool = painter->CurrentPaintTool())
             if (tool->toolObject) tool->toolObject->SetActive(false);

@@ -13,6 +13,7 @@
 #include "painting/TextureAssetJson.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -24,6 +25,7 @@ class GameObject;
 class Mesh;
 class Texture;
 class Transform;
+struct RaycastHit;
 }  // namespace engine
 
 namespace plyfold {
@@ -33,6 +35,7 @@ class DaubPaintableTexture;
 class PlyfoldAnimalEntity;
 class PlyfoldPaintableSetup;
 class PlyfoldPainter;
+class PlyfoldHitScreen;
 
 // Dirt on one paper animal and the close-up run in which the player wipes it off. The dirt lives
 // in two textures of the animal (front and back faces), counted by one pixel counter each; the
@@ -142,6 +145,10 @@ private:
     static std::string DirtCacheKey(const std::string& renderId, bool front);
 
     engine::Ref<engine::GameObject> paintingTarget_;
+    // The eraser is shared with the scratch tickets, whose hit veto refuses every stroke while no
+    // ticket is played: it is set aside for a cleaning run and put back after it.
+    engine::Ref<PlyfoldHitScreen> eraserHitScreen_;
+    std::function<bool(const engine::RaycastHit&)> eraserVeto_;
     size_t counterCount_ = 0;
     std::vector<bool> countersRead_;
     std::unique_ptr<engine::rx::CompositeDisposable> disposables_ = std::make_unique<engine::rx::CompositeDisposable>();

@@ -81,7 +81,23 @@ void PlyfoldPainter::OnCreated() {
         if (!plyfoldRenderIconPipeline) plyfoldRenderIconPipeline = PlyfoldRendererAsset::LoadIconPipeline(PlyfoldRendererAsset::kAnimalIconPath);
         if (!decoRenderIconPipeline) decoRenderIconPipeline = PlyfoldRendererAsset::LoadIconPipeline(PlyfoldRendererAsset::kDecoIconPath);
     }
-    if (dragPitchYaw) dragPitchYaw->DisableControl();
+    if (PaintingCamera) {
+        authoredView_.orthographic = PaintingCamera->orthographic();
+        authoredView_.cameraPosition = PaintingCamera->transform().localPosition();
+        authoredView_.cameraRotation = PaintingCamera->transform().localRotation();
+    }
+    if (PaintTargetRoot) {
+        authoredView_.rootPosition = PaintTargetRoot->transform().localPosition();
+        authoredView_.rootRotation = PaintTargetRoot->transform().localRotation();
+        authoredView_.rootScale = PaintTargetRoot->transform().localScale();
+    }
+    if (dragPitchYaw) {
+        dragPitchYaw->DisableControl();
+        // The drag turns the model in front of the camera: the root the copies hang under.
+        if (PaintTargetRoot) dragPitchYaw->set_Target(PaintTargetRoot.get());
+        // It drives the view only while a model is painted.
+        dragPitchYaw->set_enabled(false);
+    }
     if (readScreenPixel) {
         colorReadSubscription_ =
             readScreenPixel->onColorRead.AsObservable().Subscribe([this](const engine::Color& c) { OnColorRead(c); });
@@ -162,10 +178,7 @@ void PlyfoldPainter::SetRenderTargetCustom(engine::GameObject* target, const std
     ApplyAppearance(true, true, showEquipment);
     SetPaintable(target);
 
-    if (dragPitchYaw && renderer) {
-        const engine::Bounds bounds = renderer->bounds();
-        dragPitchYaw->UpdateControlSettings(bounds.size(), false, true);
-    }
+    if (renderer) UseOrbitView(*target, *renderer);
     if (auto material = ModelMaterial()) {
         wind = material->IsKeywordEnabled(kWindKeyword);
         if (wind) material->DisableKeyword(kWindKeyword);
@@ -178,6 +191,7 @@ void PlyfoldPainter::SetRenderTargetCustom(engine::GameObject* target, const std
 void PlyfoldPainter::SetRenderTargetSimple(engine::GameObject* target, const SetupAction& action) {
     model = target;
     if (!target) return;
+    UseAuthoredView();
     PlaceUnderRoot(*target);
     target->transform().set_localScale(glm::vec3(1.0f));
     engine::Renderer* renderer = GameUtils::GetModelRenderer(target);
@@ -226,6 +240,10 @@ void PlyfoldPainter::StartPaint(engine::GameObject* touchPad) {
         dragPitchYaw->pressGesture = touchPad->GetComponent<engine::PressGesture>();
         dragPitchYaw->releaseGesture = touchPad->GetComponent<engine::ReleaseGesture>();
         dragPitchYaw->transformGesture = touchPad->GetComponent<engine::TransformGesture>();
+        // The orbit listens to the gestures it holds when it is enabled: enabled again, it
+        // hears the pad's.
+        if (dragPitchYaw->enabled()) dragPitchYaw->set_enabled(false);
+        dragPitchYaw->set_enabled(true);
         dragPitchYaw->EnableControl();
     }
     if (PaintingCamera) PaintingCamera->gameObject()->SetActive(true);
@@ -241,6 +259,34 @@ void PlyfoldPainter::EndPaint() {
     if (dragPitchYaw) dragPitchYaw->DisableControl();
     if (wind)
         if (auto material = ModelMaterial()) material->EnableKeyword(kWindKeyword);
+}
+
+void PlyfoldPainter::UseOrbitView(engine::GameObject& target, const engine::Renderer& renderer) {
+    if (!dragPitchYaw) return;
+    if (engine::GameObject* root = PaintTargetRoot.get()) {
+        // A scratch ticket fitted the root to its page; a model hangs at the root as placed.
+        root->transform().set_localPosition(authoredView_.rootPosition);
+        root->transform().set_localScale(authoredView_.rootScale);
+        // The model turns about its middle, which the camera's control point is taken from.
+        const glm::vec3 middle = root->transform().InverseTransformPoint(renderer.bounds().center);
+        target.transform().set_localPosition(target.transform().localPosition() - middle);
+    }
+    if (PaintingCamera) PaintingCamera->set_orthographic(false);
+    if (dragPitchYaw->enabled()) dragPitchYaw->set_enabled(false);
+    dragPitchYaw->UpdateControlSettings(renderer.bounds().size(), false, true);
+    // Enabled after the fit, the orbit starts at the fitted pose instead of gliding to it.
+    dragPitchYaw->set_enabled(true);
+}
+
+void PlyfoldPainter::UseAuthoredView() {
+    if (!dragPitchYaw) return;
+    dragPitchYaw->set_enabled(false);
+    if (engine::GameObject* root = PaintTargetRoot.get()) root->transform().set_localRotation(authoredView_.rootRotation);
+    if (engine::Camera* camera = PaintingCamera.get()) {
+        camera->set_orthographic(authoredView_.orthographic);
+        camera->transform().set_localPosition(authoredView_.cameraPosition);
+        camera->transform().set_localRotation(authoredView_.cameraRotation);
+    }
 }
 
 void PlyfoldPainter::SetPaintingMode() { ChangeControlPoint(false, false); }
@@ -566,6 +612,8 @@ void PlyfoldPainter::SaveIcon() {
     if (!iconCamera) return;
     if (!iconCamera->targetTexture()) SetupIconCameraRenderTexture();
     engine::GameObject* target = paintable.get();
+    // The close-up hangs the model by its middle; the icon's placement counts from its origin.
+    const glm::vec3 closeUpOffset = target ? target->transform().localPosition() : glm::vec3(0.0f);
     if (target && iconCaptureTargetParent) {
         if (iconRenderSettings_) {
             engine::Transform& parent = iconCaptureTargetParent->transform();
@@ -574,6 +622,7 @@ void PlyfoldPainter::SaveIcon() {
             parent.set_localScale(iconRenderSettings_->paintableScale);
         }
         target->transform().SetParent(&iconCaptureTargetParent->transform(), false);
+        target->transform().set_localPosition(glm::vec3(0.0f));
         target->transform().set_localScale(glm::vec3(1.0f));
     }
     SetupIconRendering();
@@ -583,6 +632,7 @@ void PlyfoldPainter::SaveIcon() {
     if (testIcon) return;
     if (target) {
         if (PaintTargetRoot) target->transform().SetParent(&PaintTargetRoot->transform(), false);
+        target->transform().set_localPosition(closeUpOffset);
         target->transform().set_localScale(CustomizationScale());
     }
     ResetIconRendering();

@@ -15,6 +15,7 @@
 #include "painting/PlyfoldReadScreenPixel.h"
 #include "painting/PlyfoldRenderData.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include <functional>
@@ -25,6 +26,7 @@
 
 namespace engine {
 class Material;
+class Renderer;
 }
 
 namespace plyfold {
@@ -203,6 +205,10 @@ private:
     void OnTextureModified(bool preview);
     void ClearTextureSubscriptions();
     void ApplyAppearance(bool paper, bool occlusion, bool equipment);
+    // The model views look through the orbit, in perspective, fitted to the model; the flat view
+    // of a scratch ticket looks through the camera as the scene placed it.
+    void UseOrbitView(engine::GameObject& target, const engine::Renderer& renderer);
+    void UseAuthoredView();
     void PlaceUnderRoot(engine::GameObject& target) const;
     glm::vec3 CustomizationScale() const;
     PlyfoldEquipmentSetup* TargetEquipment() const;
@@ -210,6 +216,15 @@ private:
     template <class I, class V>
     void PushToTool(void (I::*setter)(V), V value);
 
+    // The painting camera and the target root as the scene placed them.
+    struct AuthoredView {
+        bool orthographic = false;
+        glm::vec3 cameraPosition{0.0f};
+        glm::quat cameraRotation{1, 0, 0, 0};
+        glm::vec3 rootPosition{0.0f};
+        glm::quat rootRotation{1, 0, 0, 0};
+        glm::vec3 rootScale{1.0f};
+    } authoredView_;
     PaintToolPtr currentPaintTool_;
     std::shared_ptr<PlyfoldCustomizationIconRenderSettings> iconRenderSettings_;
     engine::rx::Subject<PaintToolPtr> onUpdatePaintTool_;

@@ -90,7 +90,11 @@ bool UiEventSystem::IsPointerOverUi(int pointerId) const {
 
 InputLayer::Hit UiEventSystem::HitTest(const Pointer& pointer) {
     Hit hit;
-    hit.claimed = RaycastTop(pointer.position) != nullptr;
+    GameObject* top = RaycastTop(pointer.position);
+    hit.claimed = top != nullptr;
+    // Recognisers on the element (or its parents) hear the pointer as well as the UI's handlers:
+    // a touch area of a page drives a close-up camera through its own gestures.
+    hit.target = top;
     return hit;
 }
 

@@ -18,7 +18,8 @@ class Graphic;
 // raycaster is the UI's (the world below never sees it), and the UI's handlers hear it: enter,
 // exit, down, up, click, begin drag, drag, end drag, and scroll from the mouse wheel. A press
 // that turns into a drag of another object (a button inside a scroll view) is no longer a click.
-// The mouse's hover (enter and exit without a press) follows the cursor each frame.
+// The mouse's hover (enter and exit without a press) follows the cursor each frame. Gesture
+// recognisers on the element under the pointer and its parents get the pointer too.
 class UiEventSystem : public InputLayer {
 public:
     UiEventSystem();
