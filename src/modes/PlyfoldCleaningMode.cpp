@@ -23,8 +23,10 @@
 #include "painting/PlyfoldPaintDecal.h"
 #include "painting/PlyfoldPaintHelper.h"
 #include "painting/PlyfoldPaintableSetup.h"
+#include "painting/PlyfoldShaderKeyword.h"
 #include "painting/PlyfoldPainter.h"
 #include "painting/daubwork/DaubChangeCounter.h"
+#include "painting/daubwork/DaubCommandDecal.h"
 #include "painting/daubwork/DaubPaintableTexture.h"
 #include "ui/ViewManager.h"
 
@@ -113,11 +115,22 @@ engine::Task<void> PlyfoldCleaningMode::ApplyDirt(engine::GameObject* target) {
         painter->set_CurrentPaintTool(dirtTool);
         painter->SetToolEnable(dirtTool, true);
     }
+    // Dirt lands wherever a splat falls, so the decal command's paint validation is off while it
+    // stamps. The command's material exists once a decal brush has set it up.
+    engine::Material* decalMaterial = DaubCommandDecal::Instance().Material;
+    if (!decalMaterial && dirtTool && dirtTool->toolObject) {
+        if (auto* decal = dirtTool->toolObject->GetComponentInChildren<PlyfoldPaintDecal>(true)) {
+            decal->SetupCommandMaterial();
+            decalMaterial = DaubCommandDecal::Instance().Material;
+        }
+    }
+    if (decalMaterial) decalMaterial->EnableKeyword(PlyfoldShaderKeyword::Decal::DisablePaintValidation);
     painter->DisableOtherPaintable();
     RandomDirt(dirtTool ? dirtTool->toolObject.get() : nullptr);
     painter->RestoreOtherPaintable();
 
     co_await engine::NextFrame();
+    if (decalMaterial) decalMaterial->DisableKeyword(PlyfoldShaderKeyword::Decal::DisablePaintValidation);
 
     engine::GameObject* copy = paintingTarget_.get();
     const auto [front, back] = PlyfoldPaintHelper::GetPaintableTextures(copy);

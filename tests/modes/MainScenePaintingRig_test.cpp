@@ -34,6 +34,7 @@
 #include "painting/OutlineRenderFeature.h"
 #include "painting/PlyfoldHitScreen.h"
 #include "painting/PlyfoldPaintDecal.h"
+#include "painting/daubwork/DaubCommandDecal.h"
 #include "painting/PlyfoldPaintableTextureCache.h"
 #include "painting/PlyfoldPainter.h"
 #include "painting/PlyfoldRenderManager.h"
@@ -154,7 +155,11 @@ TEST_F(MainScenePaintingRig, TheScenesDirtToolStampsSplatsOnAnAnimalThatItsWorld
     PlyfoldAnimalEntity* animal = animals.front();
     bool done = false;
     ApplyDirtThenMark(mode, animal->gameObject(), &done).Forget();
+    engine::Material* decalCommand = DaubCommandDecal::Instance().Material;
+    ASSERT_NE(decalCommand, nullptr);
+    EXPECT_TRUE(decalCommand->IsKeywordEnabled("_DISABLE_PAINT_VALIDATION")) << "while the splats are drawn";
     ASSERT_TRUE(RunUntil([&] { return done; }, 5));
+    EXPECT_FALSE(decalCommand->IsKeywordEnabled("_DISABLE_PAINT_VALIDATION")) << "a sticker afterwards is validated again";
     EXPECT_TRUE(animal->dirt.Value());
     EXPECT_EQ(mode->paintingTarget(), nullptr) << "the copy lives for about a frame";
     EXPECT_FALSE(dirtTool->toolObject->activeSelf());
