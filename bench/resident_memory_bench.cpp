@@ -41,6 +41,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -130,7 +131,9 @@ public:
     bool ready() const { return !root_.empty(); }
 
     // Loads InitScene with the loading screen's fades off and runs frames until the main scene
-    // is playable (or the frame budget runs out).
+    // is playable (or the budget runs out). The budget is real time as well as frames: the
+    // content is read on worker threads, and on a busy machine a minute of quick frames can be
+    // over before they are done; the short sleep keeps the game's clock from racing ahead.
     static bool Start(const std::function<void()>& frame) {
         int noFades = engine::SceneManager::AddSceneLoadedListener([](engine::Scene* scene, engine::LoadSceneMode) {
             if (scene->name() != plyfold::SceneLoadingManager::LoadingScenePath) return;
@@ -138,7 +141,11 @@ public:
                 loading->fadeInDuration = loading->fadeOutDuration = 0;
         });
         engine::SceneManager::LoadScene("InitScene");
-        for (int i = 0; i < 60 * 60 && !Playable(); ++i) frame();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (int i = 0; !Playable() && (i < 60 * 60 || std::chrono::steady_clock::now() < deadline); ++i) {
+            frame();
+            if (i >= 60 * 60) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         engine::SceneManager::RemoveListener(noFades);
         return Playable();
     }

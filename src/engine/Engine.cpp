@@ -106,6 +106,24 @@ void Engine::ForEachEnabledComponent(Fn&& fn) {
     }
 }
 
+template <class Fn>
+void Engine::ForEachInHook(FrameHook hook, Fn&& fn) {
+    world_->MergePending();
+    auto& list = world_->hookList(hook);
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (!c) continue;
+        if (c->HookEmpty(hook)) {
+            world_->DropFromHook(hook, i);
+            continue;
+        }
+        if (!c->enabledState_ || c->IsDestroyed()) continue;
+        fn(c);
+        // Still listed, so still alive (a destroyed component's entries are cleared at once).
+        if (list[i] == c && c->HookEmpty(hook)) world_->DropFromHook(hook, i);
+    }
+}
+
 void Engine::FixedSteps() {
     fixedAccumulator_ += time_.deltaTime;
     int guard = 0;
@@ -114,7 +132,7 @@ void Engine::FixedSteps() {
         fixedAccumulator_ -= time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
-        ForEachEnabledComponent([](Component* c) { World::Guard("FixedUpdate", c, [c] { c->FixedUpdate(); }); });
+        ForEachInHook(FrameHook::FixedUpdate, [](Component* c) { World::Guard("FixedUpdate", c, [c] { c->FixedUpdate(); }); });
         time_.inFixedStep = false;
     }
     if (guard >= maxSteps) fixedAccumulator_ = 0;  // drop what a long frame could not catch up
@@ -147,13 +165,14 @@ void Engine::RunFrame() {
     input_->Update(time_.realtimeSinceStartup);
 
     // Start runs before a component's first Update.
-    ForEachEnabledComponent([](Component* c) {
+    ForEachInHook(FrameHook::Start, [](Component* c) {
         if (!c->started_) {
             c->started_ = true;
             World::Guard("Start", c, [c] { c->Start(); });
         }
+        c->MarkHookEmpty(FrameHook::Start);  // once only
     });
-    ForEachEnabledComponent([](Component* c) {
+    ForEachInHook(FrameHook::Update, [](Component* c) {
         if (c->started_) World::Guard("Update", c, [c] { c->Update(); });
     });
     // After Update, so that destinations and requests made there are served in the same frame.
@@ -175,7 +194,7 @@ void Engine::RunFrame() {
     scheduler_->RunPass(TaskScheduler::Timing::Update);
     routines_->RunUpdatePass();
 
-    ForEachEnabledComponent([](Component* c) {
+    ForEachInHook(FrameHook::LateUpdate, [](Component* c) {
         if (c->started_) World::Guard("LateUpdate", c, [c] { c->LateUpdate(); });
     });
 
@@ -183,7 +202,7 @@ void Engine::RunFrame() {
     // but counts the same).
     RenderPipeline::Instance().RenderFrame();
 
-    ForEachEnabledComponent([](Component* c) {
+    ForEachInHook(FrameHook::EndOfFrame, [](Component* c) {
         if (c->started_) World::Guard("OnEndOfFrame", c, [c] { c->OnEndOfFrame(); });
     });
     routines_->RunEndOfFramePass();

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/rx/FrameSource.h"
+#include "engine/scene/FrameHook.h"
 
 #include <functional>
 #include <memory>
@@ -90,6 +91,10 @@ private:
     void FixedSteps();
     template <class Fn>
     void ForEachEnabledComponent(Fn&& fn);
+    // Calls `fn` on every enabled component of the hook's list (World::hookList) and drops from
+    // the list those that turned out to leave the hook empty.
+    template <class Fn>
+    void ForEachInHook(FrameHook hook, Fn&& fn);
 
     EngineOptions options_;
     std::unique_ptr<Clock> clock_;

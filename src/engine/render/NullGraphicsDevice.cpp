@@ -40,9 +40,25 @@ bool NullGraphicsDevice::DoDraw(const DrawCommand& command) {
     }
     Touch(material.gpu(), Kind::Material);
     Touch(shader->gpu(), Kind::Shader);
-    pool_.Get(shader->gpu())->variants.insert(ShaderVariantKey::Of(*shader, material, command));
-    for (const auto& p : shader->properties())
-        if (p.type == ShaderPropertyType::Texture) TouchTexture(material.GetTexture(p.name).get());
+    Payload& bound = *pool_.Get(material.gpu());
+    if (bound.boundVersion != material.version() || bound.boundShader != shader ||
+        bound.boundShaderVersion != shader->version() || bound.boundShaderKeywords != shader->keywords().size()) {
+        bound.boundVersion = material.version();
+        bound.boundShader = shader;
+        bound.boundShaderVersion = shader->version();
+        bound.boundShaderKeywords = shader->keywords().size();
+        bound.keywordMask = shader->KeywordMask(material);
+        bound.textures.clear();
+        for (const auto& p : shader->properties()) {
+            if (p.type != ShaderPropertyType::Texture) continue;
+            if (const auto texture = material.GetTexture(p.name))
+                bound.textures.push_back(
+                    {texture.get(), dynamic_cast<const RenderTexture*>(texture.get()) ? Kind::RenderTarget : Kind::Texture});
+        }
+    }
+    pool_.Get(shader->gpu())->variants.insert(ShaderVariantKey::Of(bound.keywordMask, command));
+    // A texture that handed its copy back since is made again, as on first use.
+    for (const BoundTexture& t : bound.textures) Touch(t.texture->gpu(), t.kind);
     if (recorder_) recorder_(command, target_);
     return true;
 }

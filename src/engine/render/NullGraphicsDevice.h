@@ -7,9 +7,11 @@
 #include <deque>
 #include <functional>
 #include <set>
+#include <vector>
 
 namespace engine {
 
+class Shader;
 class Texture;
 
 // The device of logic tests and of headless runs without GL: no pixels, but the same draw
@@ -49,9 +51,21 @@ protected:
 
 private:
     enum class Kind { Mesh, Texture, RenderTarget, Material, Shader };
+    struct BoundTexture {
+        const Texture* texture;
+        Kind kind;
+    };
     struct Payload {
         Kind kind = Kind::Mesh;
         std::set<ShaderVariantKey> variants;  // shaders: the variants "compiled"
+        // Materials: what their shader reads of them, looked up once per version of the material
+        // rather than by property name on every draw (the material keeps the textures alive).
+        uint64_t boundVersion = 0;
+        const Shader* boundShader = nullptr;
+        uint64_t boundShaderVersion = 0;
+        size_t boundShaderKeywords = 0;
+        uint64_t keywordMask = 0;
+        std::vector<BoundTexture> textures;
     };
     void Touch(GpuResource& slot, Kind kind);
     void TouchTexture(const Texture* texture);

@@ -6,8 +6,12 @@
 namespace engine {
 
 ShaderVariantKey ShaderVariantKey::Of(const Shader& shader, const Material& material, const DrawCommand& command) {
+    return Of(shader.KeywordMask(material), command);
+}
+
+ShaderVariantKey ShaderVariantKey::Of(uint64_t keywordMask, const DrawCommand& command) {
     ShaderVariantKey key;
-    key.keywords = shader.KeywordMask(material);
+    key.keywords = keywordMask;
     key.pass = static_cast<uint16_t>(command.pass);
     if (command.skinRow >= 0) key.flags |= Skinning;
     if (command.instanceCount > 0) key.flags |= Instancing;

@@ -20,6 +20,8 @@ struct ShaderVariantKey {
     uint8_t uvChannel = 0;
 
     static ShaderVariantKey Of(const Shader& shader, const Material& material, const DrawCommand& command);
+    // The same from the material's keyword mask over the shader (Shader::KeywordMask).
+    static ShaderVariantKey Of(uint64_t keywordMask, const DrawCommand& command);
     friend auto operator<=>(const ShaderVariantKey&, const ShaderVariantKey&) = default;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/FrameHook.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
@@ -38,6 +39,7 @@ public:
     bool isActiveAndEnabled() const;
 
     // Lower runs earlier within each hook; components of equal order run in creation order.
+    // Read once, when the component joins the frame loop (at the first pass after it was added).
     virtual int ExecutionOrder() const { return 0; }
 
     template <class T>
@@ -63,11 +65,13 @@ protected:
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnDisabled() {}
+    // The per-frame hooks left empty say so at their first call, and the frame loop stops
+    // calling them: most components of a scene have no Update at all.
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
-    virtual void OnEndOfFrame() {}
+    virtual void Update() { MarkHookEmpty(FrameHook::Update); }
+    virtual void FixedUpdate() { MarkHookEmpty(FrameHook::FixedUpdate); }
+    virtual void LateUpdate() { MarkHookEmpty(FrameHook::LateUpdate); }
+    virtual void OnEndOfFrame() { MarkHookEmpty(FrameHook::EndOfFrame); }
     virtual void OnApplicationPause(bool paused) { (void)paused; }
     virtual void OnApplicationQuit() {}
     virtual void Teardown() {}
@@ -83,6 +87,8 @@ private:
         std::function<void()> fn;
     };
     void NotifyListeners(bool destroyed);
+    void MarkHookEmpty(FrameHook hook) { emptyHooks_ |= static_cast<uint8_t>(1u << static_cast<unsigned>(hook)); }
+    bool HookEmpty(FrameHook hook) const { return (emptyHooks_ >> static_cast<unsigned>(hook)) & 1u; }
 
     GameObject* gameObject_ = nullptr;
     bool enabled_ = true;
@@ -91,6 +97,8 @@ private:
     bool enabledState_ = false;  // OnEnabled ran and OnDisabled has not since
     bool torn_ = false;        // Teardown ran
     long long sequence_ = 0;   // creation order, ties the execution order
+    int executionOrder_ = 0;   // ExecutionOrder() as read when the component joined the frame loop
+    uint8_t emptyHooks_ = 0;   // FrameHook bits of hooks the class leaves empty
     std::vector<Listener> listeners_;
 };
 

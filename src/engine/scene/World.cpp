@@ -11,10 +11,6 @@ namespace engine {
 namespace {
 World* g_current = nullptr;
 
-bool RunsBefore(const Component* a, const Component* b) {
-    int oa = a->ExecutionOrder(), ob = b->ExecutionOrder();
-    return oa != ob ? oa < ob : false;
-}
 }  // namespace
 
 World::World() {
@@ -216,6 +212,13 @@ void World::UnregisterComponent(Component* component) {
             needsCompaction_ = true;
             return;
         }
+    for (auto& list : hooks_)
+        for (auto& c : list)
+            if (c == component) {
+                c = nullptr;
+                needsCompaction_ = true;
+                break;
+            }
     for (auto& c : components_)
         if (c == component) {
             c = nullptr;
@@ -228,15 +231,19 @@ void World::MergePending() {
     if (needsCompaction_) {
         std::erase(components_, nullptr);
         std::erase(pending_, nullptr);
+        for (auto& list : hooks_) std::erase(list, nullptr);
         needsCompaction_ = false;
     }
     if (pending_.empty()) return;
     std::vector<Component*> incoming;
     incoming.swap(pending_);
     for (Component* c : incoming) {
-        auto pos = std::upper_bound(components_.begin(), components_.end(), c,
-                                    [](const Component* a, const Component* b) { return RunsBefore(a, b); });
-        components_.insert(pos, c);
+        // The order is read once, here, as the lists are kept sorted by it.
+        c->executionOrder_ = c->ExecutionOrder();
+        auto before = [](const Component* a, const Component* b) { return a->executionOrder_ < b->executionOrder_; };
+        components_.insert(std::upper_bound(components_.begin(), components_.end(), c, before), c);
+        // Every hook at first: which ones the class leaves empty shows at their first call.
+        for (auto& list : hooks_) list.insert(std::upper_bound(list.begin(), list.end(), c, before), c);
     }
 }
 
@@ -255,9 +262,13 @@ void World::Guard(const char* hook, const Component* component, const std::funct
     try {
         fn();
     } catch (...) {
-        std::string where = component ? component->TypeName() + "." + hook : std::string(hook);
-        LogCaughtException(std::current_exception(), where);
+        ReportCaught(hook, component);
     }
+}
+
+void World::ReportCaught(const char* hook, const Component* component) {
+    std::string where = component ? component->TypeName() + "." + hook : std::string(hook);
+    LogCaughtException(std::current_exception(), where);
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/scene/FrameHook.h"
+
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,6 +12,7 @@ namespace engine {
 
 class Component;
 class GameObject;
+
 class Object;
 class Scene;
 
@@ -50,6 +54,15 @@ public:
     void MergePending();
     const std::vector<Component*>& components() const { return components_; }
     const std::vector<Component*>& pendingComponents() const { return pending_; }
+    // The components that may need `hook`, in the same order as components(): a subsequence of
+    // it without those whose class leaves the hook empty (found at their first call) and, for
+    // Start, without those that started. Entries may be nullptr until the next compaction.
+    std::vector<Component*>& hookList(FrameHook hook) { return hooks_[static_cast<size_t>(hook)]; }
+    // Drops entry `index` of a hook list (during its pass; compacted at the next MergePending).
+    void DropFromHook(FrameHook hook, size_t index) {
+        hooks_[static_cast<size_t>(hook)][index] = nullptr;
+        needsCompaction_ = true;
+    }
     // Every registered component in a loaded scene whose object is active by its own flags and
     // its parents', including those not yet told OnCreated (as the engine's find query does).
     template <class T>
@@ -59,10 +72,22 @@ public:
 
     // Runs `fn` and logs an exception escaping it with its stack text instead of propagating.
     static void Guard(const char* hook, const Component* component, const std::function<void()>& fn);
+    // The same without wrapping `fn` in a std::function: the frame loop calls this for every
+    // component and hook each frame.
+    template <class Fn>
+    static void Guard(const char* hook, const Component* component, Fn&& fn) {
+        try {
+            fn();
+        } catch (...) {
+            ReportCaught(hook, component);
+        }
+    }
 
     bool tearingDown() const { return tearingDown_; }
 
 private:
+    // Logs the exception being handled as escaping `hook` of `component`.
+    static void ReportCaught(const char* hook, const Component* component);
     bool IsFindable(const Component* c, bool includeInactive) const;
     void DestroyGameObjectNow(GameObject* go);
     void DestroyComponentNow(Component* c);
@@ -73,6 +98,7 @@ private:
     int nextSceneHandle_ = 1;
     std::vector<Component*> components_;
     std::vector<Component*> pending_;
+    std::array<std::vector<Component*>, kFrameHookCount> hooks_;
     bool needsCompaction_ = false;
     std::vector<Object*> deferred_;
     bool tearingDown_ = false;

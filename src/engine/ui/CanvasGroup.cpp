@@ -5,14 +5,46 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 namespace engine {
 namespace {
 
+// Every live group, and which objects carry one. Selectables ask for their groups every frame
+// and UI hierarchies are deep: a look-up per parent beats a type test per component per parent.
+struct Groups {
+    std::vector<CanvasGroup*> live;
+    std::unordered_map<const GameObject*, int> carriers;  // object -> number of groups on it
+    bool stale = true;
+};
+
+Groups& AllGroups() {
+    static Groups* groups = new Groups();  // outlives the groups of static scenes
+    return *groups;
+}
+
+const std::unordered_map<const GameObject*, int>& Carriers() {
+    Groups& g = AllGroups();
+    if (g.stale) {
+        g.carriers.clear();
+        g.stale = false;
+        for (CanvasGroup* group : g.live) {
+            // Not attached yet: look again next time.
+            if (!group->gameObject()) g.stale = true;
+            ++g.carriers[group->gameObject()];
+        }
+    }
+    return g.carriers;
+}
+
 template <class F>
 void ForEachGroup(const GameObject* object, F&& visit) {
+    const auto& carriers = Carriers();
+    if (carriers.empty()) return;
     for (const GameObject* go = object; go;
          go = go->transform().parent() ? go->transform().parent()->gameObject() : nullptr) {
+        if (!carriers.contains(go)) continue;
         bool stop = false;
         for (auto& c : go->components()) {
             auto* g = dynamic_cast<CanvasGroup*>(c.get());
@@ -25,6 +57,16 @@ void ForEachGroup(const GameObject* object, F&& visit) {
 }
 
 }  // namespace
+
+CanvasGroup::CanvasGroup() {
+    AllGroups().live.push_back(this);
+    AllGroups().stale = true;
+}
+
+CanvasGroup::~CanvasGroup() {
+    std::erase(AllGroups().live, this);
+    AllGroups().stale = true;
+}
 
 void CanvasGroup::set_alpha(float value) {
     if (!std::isfinite(value)) value = 0.0f;

@@ -11,6 +11,9 @@ class GameObject;
 // behind (blocksRaycasts). Groups multiply with the groups above them unless ignoreParentGroups.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup();
+    ~CanvasGroup() override;
+
     float alpha() const { return alpha_; }
     void set_alpha(float value);
     bool interactable() const { return interactable_; }

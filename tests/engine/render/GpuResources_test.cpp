@@ -1,5 +1,6 @@
 #include "RenderTestScene.h"
 
+#include "engine/assets/Texture2D.h"
 #include "engine/render/AsyncReadbackRequest.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderPipelineAsset.h"
@@ -99,4 +100,41 @@ TEST_F(GpuResourcesTest, DrawingIntoTexturesOutsideTheCamerasIsCountedAndReadsGi
     EXPECT_TRUE(called);
     EXPECT_TRUE(request->done());
     RenderTexture::ReleaseTemporary(target);
+}
+
+TEST_F(GpuResourcesTest, TheTexturesAndVariantOfAMaterialFollowItsChangesBetweenDraws) {
+    MakeCamera();
+    auto material = MakeMaterial("Engine/Unlit");
+    MakeCube({0, 0, 5}, material);
+    auto pixels = [] { return std::vector<uint8_t>(4 * 4 * 4, 255); };
+    auto first = std::make_shared<engine::Texture2D>("first", 4, 4, pixels());
+    material->SetTexture("_MainTex", first);
+    Render();
+    EXPECT_TRUE(first->gpu().isSet());
+    EXPECT_EQ(device().liveObjects().textures, 1);
+    EXPECT_EQ(device().liveObjects().programs, 1);
+
+    // Another texture on the second slot, then a render target in place of the first.
+    auto second = std::make_shared<engine::Texture2D>("second", 4, 4, pixels());
+    material->SetTexture("_BaseMap", second);
+    Render();
+    EXPECT_TRUE(second->gpu().isSet());
+    EXPECT_EQ(device().liveObjects().textures, 2);
+    auto target = std::make_shared<RenderTexture>(8, 8, 0);
+    material->SetTexture("_MainTex", target);
+    first.reset();
+    Render();
+    EXPECT_EQ(device().liveObjects().textures, 1);
+    EXPECT_EQ(device().liveObjects().renderTargets, 1);
+
+    // A target that handed its copy back gets a new one at the next draw of the unchanged material.
+    target->Release();
+    EXPECT_EQ(device().liveObjects().renderTargets, 0);
+    Render();
+    EXPECT_EQ(device().liveObjects().renderTargets, 1);
+
+    // A keyword switched on after the first draws needs its own program.
+    material->EnableKeyword("_ALPHATEST_ON");
+    Render();
+    EXPECT_EQ(device().liveObjects().programs, 2);
 }

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,33 @@ class Thrower : public Component {
 protected:
     void Update() override { throw InvalidOperationException("boom in update"); }
 };
+
+// Only a LateUpdate of its own.
+class LateOnly : public Component {
+public:
+    std::string tag = "l";
+
+protected:
+    void LateUpdate() override { g_calls.push_back(tag + ".late"); }
+};
+
+// Destroys another component, now, from its Update.
+class Destroyer : public Component {
+public:
+    Component* victim = nullptr;
+
+protected:
+    void Update() override {
+        g_calls.push_back("destroyer.update");
+        if (victim) DestroyImmediate(victim);
+        victim = nullptr;
+    }
+};
+
+bool Lists(engine::World& world, FrameHook hook, const Component* c) {
+    const auto& list = world.hookList(hook);
+    return std::find(list.begin(), list.end(), c) != list.end();
+}
 
 class HooksTest : public testing_support::EngineTest {
 protected:
@@ -147,4 +175,60 @@ TEST_F(HooksTest, WorldPositionStaysWhenReparenting) {
     EXPECT_NEAR(e.y, 90.0f, 1e-3);
     // +z forward turned 90 degrees about y points along +x.
     EXPECT_NEAR(parent->transform().forward().x, 1.0f, 1e-5);
+}
+
+TEST_F(HooksTest, AComponentLeavesTheListsOfTheHooksItsClassLeavesEmptyAndKeepsItsOrderInTheOthers) {
+    auto* go = GameObject::Create("a");
+    auto* late = go->AddComponent<Recorder>();
+    late->tag = "late";
+    late->order = 100;
+    auto* lateOnly = go->AddComponent<LateOnly>();
+    auto* early = go->AddComponent<Recorder>();
+    early->tag = "early";
+    early->order = -100;
+    Frame();
+    g_calls.clear();
+    Frame();
+    Frame();
+    // The LateUpdate-only component keeps its place between the recorders, frame after frame.
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"early.update", "late.update", "early.late", "l.late", "late.late",
+                                                 "early.update", "late.update", "early.late", "l.late", "late.late"}));
+    World& world = World::Current();
+    EXPECT_FALSE(Lists(world, FrameHook::Update, lateOnly));
+    EXPECT_TRUE(Lists(world, FrameHook::LateUpdate, lateOnly));
+    EXPECT_FALSE(Lists(world, FrameHook::EndOfFrame, lateOnly));
+    EXPECT_FALSE(Lists(world, FrameHook::Start, early));
+    EXPECT_TRUE(Lists(world, FrameHook::Update, early));
+
+    // A component disabled before its first frame is started when it is enabled.
+    auto* waiting = go->AddComponent<Recorder>();
+    waiting->tag = "waiting";
+    waiting->set_enabled(false);
+    Frame();
+    g_calls.clear();
+    waiting->set_enabled(true);
+    Frame();
+    EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "waiting.start"), g_calls.end());
+    EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "waiting.update"), g_calls.end());
+}
+
+TEST_F(HooksTest, AComponentDestroyedByAnEarlierOneInTheSamePassIsNotCalled) {
+    auto* go = GameObject::Create("a");
+    auto* destroyer = go->AddComponent<Destroyer>();
+    auto* victim = go->AddComponent<Recorder>();
+    victim->tag = "victim";
+    auto* survivor = go->AddComponent<Recorder>();
+    survivor->tag = "survivor";
+    Frame();  // both start; the destroyer has no victim yet
+    destroyer->victim = victim;
+    const Component* gone = victim;
+    g_calls.clear();
+    Frame();
+    EXPECT_EQ(std::find(g_calls.begin(), g_calls.end(), "victim.update"), g_calls.end());
+    EXPECT_EQ(std::find(g_calls.begin(), g_calls.end(), "victim.late"), g_calls.end());
+    EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "survivor.update"), g_calls.end());
+    EXPECT_NE(std::find(g_calls.begin(), g_calls.end(), "survivor.late"), g_calls.end());
+    for (FrameHook hook : {FrameHook::Start, FrameHook::Update, FrameHook::LateUpdate, FrameHook::EndOfFrame})
+        for (Component* c : World::Current().hookList(hook)) EXPECT_NE(c, gone);
+    Frame();
 }

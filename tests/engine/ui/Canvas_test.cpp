@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/World.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -151,6 +152,34 @@ TEST_F(CanvasTest, CanvasGroupsFadeTheirSubtreeAndMultiplyUnlessTheyIgnoreTheirP
     EXPECT_TRUE(canvas->batches().empty());
     g2->set_alpha(std::nanf(""));  // a broken tween value hides instead of poisoning the colours
     EXPECT_EQ(g2->alpha(), 0.0f);
+}
+
+TEST_F(CanvasTest, AGroupSwitchesInteractionForItsSubtreeFromWhenItComesUntilItGoes) {
+    auto* outer = MakeRect("outer", {500, 500}, {400, 400});
+    auto* inner = MakeRect("inner", {200, 200}, {200, 200}, outer->gameObject());
+    auto* leaf = MakeRect("leaf", {100, 100}, {50, 50}, inner->gameObject());
+    GameObject* target = leaf->gameObject();
+    EXPECT_TRUE(CanvasGroup::IsInteractable(target));
+
+    auto* off = outer->gameObject()->AddComponent<CanvasGroup>();
+    off->set_interactable(false);
+    EXPECT_FALSE(CanvasGroup::IsInteractable(target));
+    // A group nearer the leaf that ignores its parents decides alone.
+    auto* own = inner->gameObject()->AddComponent<CanvasGroup>();
+    own->set_ignoreParentGroups(true);
+    EXPECT_TRUE(CanvasGroup::IsInteractable(target));
+    own->set_enabled(false);
+    EXPECT_FALSE(CanvasGroup::IsInteractable(target));
+    engine::DestroyImmediate(own);
+    EXPECT_FALSE(CanvasGroup::IsInteractable(target));
+
+    // Moved out from under the group, then the group gone.
+    target->transform().SetParent(&canvasObject->transform());
+    EXPECT_TRUE(CanvasGroup::IsInteractable(target));
+    target->transform().SetParent(&inner->transform());
+    EXPECT_FALSE(CanvasGroup::IsInteractable(target));
+    engine::DestroyImmediate(off);
+    EXPECT_TRUE(CanvasGroup::IsInteractable(target));
 }
 
 TEST_F(CanvasTest, RectMasksClipAndCullWithCullStateEvents) {
