@@ -155,6 +155,9 @@ TEST_F(MainScenePaintingRig, TheScenesDirtToolStampsSplatsOnAnAnimalThatItsWorld
     PlyfoldAnimalEntity* animal = animals.front();
     bool done = false;
     ApplyDirtThenMark(mode, animal->gameObject(), &done).Forget();
+    // The copy stands while the splats are drawn.
+    ASSERT_TRUE(RunUntil([&] { return mode->paintingTarget() != nullptr || done; }, 5));
+    ASSERT_FALSE(done);
     engine::Material* decalCommand = DaubCommandDecal::Instance().Material;
     ASSERT_NE(decalCommand, nullptr);
     EXPECT_TRUE(decalCommand->IsKeywordEnabled("_DISABLE_PAINT_VALIDATION")) << "while the splats are drawn";
