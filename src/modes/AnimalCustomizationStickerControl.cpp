@@ -81,7 +81,7 @@ void AnimalCustomizationStickerControl::Mirror() {
 bool AnimalCustomizationStickerControl::StickerPoint(glm::vec2& point) const {
     DragUIControl* drag = dragUIControl.get();
     if (!drag || !drag->targetTransform || std::isinf(drag->lastMousePosition().x)) return false;
-    const glm::vec3 p = drag->targetTransform->position();
+    const glm::vec3 p = drag->targetTransform->transform().position();
     point = {p.x, p.y};
     return true;
 }

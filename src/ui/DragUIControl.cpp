@@ -43,8 +43,8 @@ void DragUIControl::OnBeginDrag(engine::PointerEventData& e) {
 void DragUIControl::OnDrag(engine::PointerEventData& e) {
     if (!dragging) return;
     glm::vec2 delta = e.position - lastMousePosition_;
-    if (uiControlTransform) {
-        glm::vec3 p = uiControlTransform->position();
+    if (engine::RectTransform* control = uiControlTransform.get()) {
+        glm::vec3 p = control->transform().position();
         onDrag.OnNext(glm::vec2(p.x, p.y) + delta);
     }
     if (updateSelfPosition) transform().Translate({delta.x, delta.y, 0}, true);

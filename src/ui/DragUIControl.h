@@ -19,10 +19,10 @@ namespace plyfold {
 // 300 units beyond its anchors, so a fast finger does not slip off it.
 class DragUIControl : public engine::Component {
 public:
-    engine::Transform* uiControlTransform = nullptr;
+    engine::Ref<engine::RectTransform> uiControlTransform;
     engine::Ref<engine::Image> dragAreaImage;
     // Read by the control's users (the sticker control paints at its position).
-    engine::Transform* targetTransform = nullptr;
+    engine::Ref<engine::RectTransform> targetTransform;
     bool updateSelfPosition = false;
     engine::Ref<engine::RectTransform> dragAreaTransform;
     bool dragging = false;
@@ -34,6 +34,14 @@ public:
     void OnPointerUp(engine::PointerEventData& e);
     void OnBeginDrag(engine::PointerEventData& e);
     void OnDrag(engine::PointerEventData& e);
+
+    template <class V>
+    void Fields(V& v) {
+        v.Field("uiControlTransform", uiControlTransform);
+        v.Field("dragAreaImage", dragAreaImage);
+        v.Field("targetTransform", targetTransform);
+        v.Field("updateSelfPosition", updateSelfPosition);
+    }
 
 protected:
     void Teardown() override;

@@ -1,11 +1,16 @@
 // The placement control's slider: its texts and values in each mode, the heading it opens at,
 // and the memory of each mode's position.
 #include "ModesFixture.h"
+#include "support/EngineFixture.h"
 
+#include "app/GameTypeRegistry.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "modes/DecoControlPanel.h"
+#include "ui/DragUIControl.h"
 
 #include <cmath>
 
@@ -113,6 +118,35 @@ TEST_F(DecoControlPanelTest, TogglingKeepsEachModesPositionAndReappliesIt) {
     panel->OnPanelButtonClick(static_cast<int>(DecoControlPanel::ButtonIndex::Confirm));
     EXPECT_EQ(ButtonEvents("decocontrolpanel"),
               (std::vector<std::string>{"rotatescale", "rotatescale", "rotatescale", "confirm"}));
+}
+
+// The game's own page: its drag handle reports where the decoration goes while it is dragged.
+class DecoControlTemplateTest : public testing_support::EngineTest {};
+
+TEST_F(DecoControlTemplateTest, TheShippedHandleReportsItsDrags) {
+    GameTypeRegistry::RegisterAll();
+    auto page = engine::Resources::Load<engine::ObjectTemplate>("UI/Decoration/DecoControlPanel");
+    ASSERT_NE(page, nullptr);
+    engine::GameObject* copy = engine::Instantiate(*page, nullptr);
+    ASSERT_NE(copy, nullptr);
+    auto* shipped = copy->GetComponent<DecoControlPanel>();
+    ASSERT_NE(shipped, nullptr);
+    DragUIControl* drag = shipped->dragUIControl.get();
+    ASSERT_NE(drag, nullptr);
+    ASSERT_NE(drag->uiControlTransform.get(), nullptr);
+    ASSERT_NE(drag->dragAreaImage.get(), nullptr);
+    drag->Initialize();
+    std::vector<glm::vec2> seen;
+    auto sub = drag->onDrag.Subscribe([&](glm::vec2 p) { seen.push_back(p); });
+    engine::PointerEventData e;
+    e.position = {10, 10};
+    drag->OnBeginDrag(e);
+    e.position = {40, 30};
+    drag->OnDrag(e);
+    ASSERT_EQ(seen.size(), 1u);
+    const glm::vec3 handle = drag->transform().position();
+    EXPECT_EQ(seen[0], glm::vec2(handle.x + 30, handle.y + 20));
+    sub.Dispose();
 }
 
 }  // namespace

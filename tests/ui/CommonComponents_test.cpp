@@ -141,7 +141,7 @@ TEST_F(CommonComponentsTest, DragReportsTheControlPlusThePointerMovement) {
     auto* control = MakeRect("control", {100, 100}, {20, 20});
     auto* drag = area->gameObject()->AddComponent<DragUIControl>();
     drag->dragAreaImage = areaImage;
-    drag->uiControlTransform = &control->transform();
+    drag->uiControlTransform = control;
     drag->Initialize();
     std::vector<glm::vec2> seen;
     auto sub = drag->onDrag.Subscribe([&](glm::vec2 p) { seen.push_back(p); });
