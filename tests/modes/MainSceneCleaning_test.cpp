@@ -3,7 +3,7 @@
 // page, strokes of the scene's eraser wipe the dirt off while the progress rises past the target,
 // and the ended run leaves the animal clean and its progress scales a photo-mission reward. With
 // PLYFOLD_SHOT_DIR set, every step is written there as a PNG.
-#include "app/startup/StartupTestSupport.h"
+#include "app/startup/OnScreenStartupTest.h"
 
 #include "animals/PlyfoldAnimalController.h"
 #include "animals/PlyfoldAnimalData.h"
@@ -53,63 +53,19 @@ using namespace plyfold;
 
 namespace {
 
-constexpr int kWidth = 270;
-constexpr int kHeight = 480;
-
-class MainSceneCleaning : public startup_tests::StartupTest {
+class MainSceneCleaning : public startup_tests::OnScreenStartupTest {
 protected:
-    void SetUp() override {
-        StartupTest::SetUp();
-        engine::Screen::SetSize(kWidth, kHeight);
-        std::string error;
-        if (!engine::GraphicsBackend::InstallOffscreen({kWidth, kHeight}, error)) GTEST_SKIP() << "No EGL: " << error;
-        gl_ = true;
-    }
-    void TearDown() override {
-        StartupTest::TearDown();
-        if (gl_) {
-            engine::RenderTexturePool::Instance().Clear();
-            engine::GraphicsDevice::Install(nullptr);
-            engine::RenderSettings::Reset();
-        }
-        engine::Screen::Reset();
-    }
 
     // Every habitat owned and one animal of every kind that has a home, the tutorial done.
-    void WritePlayedSave() {
-        WriteSave([](GameSave& save) {
-            auto& config = GameConfigManager::Instance();
-            for (const auto& [id, habitat] : *config.habitatConfig.GetDict()) {
-                auto record = std::make_shared<HabitatCurrencyGeneratorData>();
-                record->configId = id;
-                record->incomeLevel.SetValue(5);
-                save.habitatData.habitats.Set(id, record);
-            }
-            for (const auto& [id, animal] : *config.plyfoldAnimalConfig.GetDict()) {
-                if (!animal || animal->habitatId.empty()) continue;
-                auto data = std::make_shared<PlyfoldAnimalData>(id);
-                data->count.SetValue(1);
-                data->renderIds.push_back(engine::NewGuidText());
-                PlyfoldRenderManager::Instance()->AddNewRenderData(data->renderIds.back());
-                save.plyfoldAnimalData.plyfoldAnimals.Set(id, data);
-            }
-            for (const auto& name : engine::Enum::Names<TutorialCheckpoint>()) save.tutorialData.finished.Add(std::string(name));
-        });
-    }
+    static void WritePlayedSave() { StartupTest::WritePlayedSave(1); }
 
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame(1.0 / 30);
     }
     std::vector<uint8_t> Shot(const std::string& name) {
         Frames(2);
-        engine::GraphicsDevice::Current().Finish();
-        std::vector<uint8_t> rgba = engine::Graphics::ReadPixels(nullptr);
-        if (const char* dir = std::getenv("PLYFOLD_SHOT_DIR"); dir && *dir) {
-            const std::vector<uint8_t> png = engine::ImageEncoding::EncodeToPNG(kWidth, kHeight, rgba);
-            std::filesystem::create_directories(dir);
-            std::ofstream(std::filesystem::path(dir) / ("clean_" + name + ".png"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
+        std::vector<uint8_t> rgba = ReadScreen();
+        WriteShot("clean_" + name, kWidth, kHeight, rgba);
         return rgba;
     }
 
@@ -139,9 +95,6 @@ protected:
     PlyfoldCleaningMode* cleaning = nullptr;
     PlyfoldPainter* painter = nullptr;
     engine::Camera* camera = nullptr;
-
-private:
-    bool gl_ = false;
 };
 
 TEST_F(MainSceneCleaning, TheDirtOfAnAnimalIsScrubbedOffUnderThePaintingCameraAndTheRunPaysByItsProgress) {

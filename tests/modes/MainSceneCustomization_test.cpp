@@ -3,7 +3,7 @@
 // page's touch area turns it in front of the camera, a stroke and a sticker go on it through the scene's tools, undo
 // and redo take them off and back, the save writes the paint, and once the page is closed the
 // animal in the world wears it. With PLYFOLD_SHOT_DIR set, every step is written there as a PNG.
-#include "app/startup/StartupTestSupport.h"
+#include "app/startup/OnScreenStartupTest.h"
 
 #include "animals/PlyfoldAnimalController.h"
 #include "animals/PlyfoldAnimalData.h"
@@ -65,51 +65,13 @@ using namespace plyfold;
 
 namespace {
 
-constexpr int kWidth = 270;
-constexpr int kHeight = 480;
-
-class MainSceneCustomization : public startup_tests::StartupTest {
+class MainSceneCustomization : public startup_tests::OnScreenStartupTest {
 protected:
     using Button = AnimalCustomizationPanel::ButtonIndex;
 
-    void SetUp() override {
-        StartupTest::SetUp();
-        engine::Screen::SetSize(kWidth, kHeight);
-        std::string error;
-        if (!engine::GraphicsBackend::InstallOffscreen({kWidth, kHeight}, error)) GTEST_SKIP() << "No EGL: " << error;
-        gl_ = true;
-    }
-    void TearDown() override {
-        StartupTest::TearDown();
-        if (gl_) {
-            engine::RenderTexturePool::Instance().Clear();
-            engine::GraphicsDevice::Install(nullptr);
-            engine::RenderSettings::Reset();
-        }
-        engine::Screen::Reset();
-    }
 
     // Every habitat owned and one animal of every kind that has a home, the tutorial done.
-    void WritePlayedSave() {
-        WriteSave([](GameSave& save) {
-            auto& config = GameConfigManager::Instance();
-            for (const auto& [id, habitat] : *config.habitatConfig.GetDict()) {
-                auto record = std::make_shared<HabitatCurrencyGeneratorData>();
-                record->configId = id;
-                record->incomeLevel.SetValue(5);
-                save.habitatData.habitats.Set(id, record);
-            }
-            for (const auto& [id, animal] : *config.plyfoldAnimalConfig.GetDict()) {
-                if (!animal || animal->habitatId.empty()) continue;
-                auto data = std::make_shared<PlyfoldAnimalData>(id);
-                data->count.SetValue(1);
-                data->renderIds.push_back(engine::NewGuidText());
-                PlyfoldRenderManager::Instance()->AddNewRenderData(data->renderIds.back());
-                save.plyfoldAnimalData.plyfoldAnimals.Set(id, data);
-            }
-            for (const auto& name : engine::Enum::Names<TutorialCheckpoint>()) save.tutorialData.finished.Add(std::string(name));
-        });
-    }
+    static void WritePlayedSave() { StartupTest::WritePlayedSave(1); }
 
     void StartPlayedGame() {
         WritePlayedSave();
@@ -158,14 +120,8 @@ protected:
     // The screen, into PLYFOLD_SHOT_DIR when it is set.
     std::vector<uint8_t> Shot(const std::string& name) {
         Frames(2);
-        engine::GraphicsDevice::Current().Finish();
-        std::vector<uint8_t> rgba = engine::Graphics::ReadPixels(nullptr);
-        if (const char* dir = std::getenv("PLYFOLD_SHOT_DIR"); dir && *dir) {
-            const std::vector<uint8_t> png = engine::ImageEncoding::EncodeToPNG(kWidth, kHeight, rgba);
-            std::filesystem::create_directories(dir);
-            std::ofstream(std::filesystem::path(dir) / ("customise_" + name + ".png"), std::ios::binary)
-                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-        }
+        std::vector<uint8_t> rgba = ReadScreen();
+        WriteShot("customise_" + name, kWidth, kHeight, rgba);
         return rgba;
     }
     static int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
@@ -203,9 +159,6 @@ protected:
     PlyfoldAnimalEntity* animal = nullptr;
     engine::GameObject* copy = nullptr;
     std::string renderId;
-
-private:
-    bool gl_ = false;
 };
 
 TEST_F(MainSceneCustomization, TheEditButtonPutsTheAnimalUnderThePaintingCameraAndADragOrbitsIt) {

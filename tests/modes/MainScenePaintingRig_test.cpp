@@ -3,7 +3,7 @@
 // which its world material then shows; and decoration mode's painter draws the animal's icon with
 // an outline through the icon pipeline. With PLYFOLD_SHOT_DIR set, the front dirt picture and the
 // icons are written there as PNGs.
-#include "app/startup/StartupTestSupport.h"
+#include "app/startup/OnScreenStartupTest.h"
 
 #include "animals/PlyfoldAnimalController.h"
 #include "animals/PlyfoldAnimalData.h"
@@ -61,15 +61,6 @@ engine::Task<void> ApplyDirtThenMark(PlyfoldCleaningMode* mode, engine::GameObje
     *done = true;
 }
 
-void WritePng(const std::string& name, int width, int height, const std::vector<uint8_t>& rgba) {
-    const char* dir = std::getenv("PLYFOLD_SHOT_DIR");
-    if (!dir || !*dir) return;
-    std::filesystem::create_directories(dir);
-    const std::vector<uint8_t> png = engine::ImageEncoding::EncodeToPNG(width, height, rgba);
-    std::ofstream(std::filesystem::path(dir) / (name + ".png"), std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-}
-
 int64_t DirtyTexels(const std::shared_ptr<engine::Texture2D>& texture) {
     if (!texture) return -1;
     int64_t n = 0;
@@ -78,27 +69,8 @@ int64_t DirtyTexels(const std::shared_ptr<engine::Texture2D>& texture) {
     return n;
 }
 
-class MainScenePaintingRig : public startup_tests::StartupTest {
+class MainScenePaintingRig : public startup_tests::OnScreenStartupTest {
 protected:
-    static constexpr int kWidth = 270;
-    static constexpr int kHeight = 480;
-
-    void SetUp() override {
-        StartupTest::SetUp();
-        engine::Screen::SetSize(kWidth, kHeight);
-        std::string error;
-        if (!engine::GraphicsBackend::InstallOffscreen({kWidth, kHeight}, error)) GTEST_SKIP() << "No EGL: " << error;
-        gl_ = true;
-    }
-    void TearDown() override {
-        StartupTest::TearDown();
-        if (gl_) {
-            engine::RenderTexturePool::Instance().Clear();
-            engine::GraphicsDevice::Install(nullptr);
-            engine::RenderSettings::Reset();
-        }
-        engine::Screen::Reset();
-    }
 
     // One owned habitat with one animal of a kind that lives there, the tutorial done.
     void WriteSaveWithOneAnimal() {
@@ -120,9 +92,6 @@ protected:
             for (const auto& name : engine::Enum::Names<TutorialCheckpoint>()) save.tutorialData.finished.Add(std::string(name));
         });
     }
-
-private:
-    bool gl_ = false;
 };
 
 TEST_F(MainScenePaintingRig, TheScenesDirtToolStampsSplatsOnAnAnimalThatItsWorldModelShows) {
@@ -174,7 +143,7 @@ TEST_F(MainScenePaintingRig, TheScenesDirtToolStampsSplatsOnAnAnimalThatItsWorld
     ASSERT_TRUE(back && *back);
     const int64_t dirty = DirtyTexels(*front) + DirtyTexels(*back);
     EXPECT_GT(dirty, 0) << "the splats landed on the animal";
-    WritePng("main_scene_dirt_front", (*front)->width(), (*front)->height(), (*front)->pixels());
+    WriteShot("main_scene_dirt_front", (*front)->width(), (*front)->height(), (*front)->pixels());
     EXPECT_LT(DirtyTexels(*front), static_cast<int64_t>((*front)->width()) * (*front)->height()) << "dirt, not a coat of paint";
 
     engine::Renderer* world = GameUtils::GetModelRenderer(animal->rendererGO());
@@ -229,8 +198,8 @@ TEST_F(MainScenePaintingRig, DecorationModesPainterDrawsTheAnimalsIconWithAnOutl
     EXPECT_EQ(outline->outlineMaterial()->mainTexture(), model->mainTexture()) << "the outline reads the model's picture";
     EXPECT_EQ(outline->HasRenderModeFlag(OutlineRenderFeature::AlphaTest), model->renderQueue() >= 2450);
     EXPECT_EQ(painter->paintable->transform().parent(), &painter->PaintTargetRoot->transform()) << "the copy is back in the close-up";
-    WritePng("main_scene_icon_plain", 256, 256, plain);
-    WritePng("main_scene_icon_outlined", 256, 256, outlined);
+    WriteShot("main_scene_icon_plain", 256, 256, plain);
+    WriteShot("main_scene_icon_outlined", 256, 256, outlined);
 
     int64_t modelPixels = 0, band = 0;
     for (size_t i = 0; i + 3 < plain.size(); i += 4) {

@@ -4,7 +4,7 @@
 // window picks it and pays its reward. With PLYFOLD_SHOT_DIR set, the screen is written there as
 // PNGs before and during the play.
 #include "ScratchTicketRegions.h"
-#include "app/startup/StartupTestSupport.h"
+#include "app/startup/OnScreenStartupTest.h"
 
 #include "app/GlobalVar.h"
 
@@ -53,28 +53,8 @@ using namespace plyfold;
 
 namespace {
 
-class MainSceneScratchTicket : public startup_tests::StartupTest {
+class MainSceneScratchTicket : public startup_tests::OnScreenStartupTest {
 protected:
-    // A small portrait phone screen.
-    static constexpr int kWidth = 270;
-    static constexpr int kHeight = 480;
-
-    void SetUp() override {
-        StartupTest::SetUp();
-        engine::Screen::SetSize(kWidth, kHeight);
-        std::string error;
-        if (!engine::GraphicsBackend::InstallOffscreen({kWidth, kHeight}, error)) GTEST_SKIP() << "No EGL: " << error;
-        gl_ = true;
-    }
-    void TearDown() override {
-        StartupTest::TearDown();
-        if (gl_) {
-            engine::RenderTexturePool::Instance().Clear();
-            engine::GraphicsDevice::Install(nullptr);
-            engine::RenderSettings::Reset();
-        }
-        engine::Screen::Reset();
-    }
 
     // The main scene, playable, with its rig.
     void StartMainScene() {
@@ -166,14 +146,8 @@ protected:
 
     // The screen as the player sees it, into PLYFOLD_SHOT_DIR when it is set.
     void Shot(const std::string& name) {
-        const char* dir = std::getenv("PLYFOLD_SHOT_DIR");
-        if (!dir || !*dir) return;
-        engine::GraphicsDevice::Current().Finish();
-        const std::vector<uint8_t> rgba = engine::Graphics::ReadPixels(nullptr);
-        const std::vector<uint8_t> png = engine::ImageEncoding::EncodeToPNG(kWidth, kHeight, rgba);
-        std::filesystem::create_directories(dir);
-        std::ofstream(std::filesystem::path(dir) / ("main_scene_scratch_" + name + ".png"), std::ios::binary)
-            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        if (const char* dir = std::getenv("PLYFOLD_SHOT_DIR"); dir && *dir)
+            WriteShot("main_scene_scratch_" + name, kWidth, kHeight, ReadScreen());
     }
 
     static engine::BigInteger Wallet() {
@@ -190,9 +164,6 @@ protected:
     std::shared_ptr<PaintToolData> eraser;
     PlyfoldHitScreen* hitScreen = nullptr;
     PlyfoldPaintSphere* sphere = nullptr;
-
-private:
-    bool gl_ = false;
 };
 
 TEST_F(MainSceneScratchTicket, TheSceneRigIsWiredAndIdleUntilAPlay) {

@@ -1,7 +1,7 @@
 // The gacha stage of the shipped main scene drawn through GL ES on EGL's surfaceless platform:
 // the machine model is built when the stage first shows, the stage camera sits on the machine's
 // camera marker, the machine fills the middle of the screen, and the draw ends with its event.
-#include "app/startup/StartupTestSupport.h"
+#include "app/startup/OnScreenStartupTest.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/platform/GraphicsBackend.h"
@@ -22,29 +22,10 @@
 
 namespace {
 
-constexpr int kWidth = 270;
-constexpr int kHeight = 480;
-
-class GachaStageOnScreen : public startup_tests::StartupTest {
+class GachaStageOnScreen : public startup_tests::OnScreenStartupTest {
 protected:
-    void SetUp() override {
-        StartupTest::SetUp();
-        engine::Screen::SetSize(kWidth, kHeight);
-        std::string error;
-        if (!engine::GraphicsBackend::InstallOffscreen({kWidth, kHeight}, error)) GTEST_SKIP() << "No EGL: " << error;
-        installed_ = true;
-    }
-    void TearDown() override {
-        StartupTest::TearDown();
-        if (installed_) {
-            engine::RenderTexturePool::Instance().Clear();
-            engine::GraphicsDevice::Install(nullptr);
-        }
-        engine::Screen::Reset();
-    }
     std::vector<uint8_t> Pixels() {
-        engine::GraphicsDevice::Current().Finish();
-        std::vector<uint8_t> pixels = engine::Graphics::ReadPixels(nullptr);
+        std::vector<uint8_t> pixels = ReadScreen();
         // GACHA_TEST_DUMP=<prefix> keeps every read as a PNG, to see what the test saw.
         if (const char* dump = std::getenv("GACHA_TEST_DUMP")) {
             auto png = engine::ImageEncoding::EncodeToPNG(kWidth, kHeight, pixels);
@@ -57,7 +38,6 @@ protected:
         size_t i = (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 4;
         return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
     }
-    bool installed_ = false;
     int dumps_ = 0;
 };
 

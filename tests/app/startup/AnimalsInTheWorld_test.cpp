@@ -46,29 +46,8 @@ protected:
     // Every habitat owned at income level 5, kPerKind animals of every kind that has a home, and
     // the tutorial done, as a long-played save looks.
     void WritePlayedSave() {
-        WriteSave([this](plyfold::GameSave& save) {
-            auto& config = plyfold::GameConfigManager::Instance();
-            for (const auto& [id, habitat] : *config.habitatConfig.GetDict()) {
-                auto record = std::make_shared<plyfold::HabitatCurrencyGeneratorData>();
-                record->configId = id;
-                record->incomeLevel.SetValue(5);
-                save.habitatData.habitats.Set(id, record);
-            }
-            for (const auto& [id, animal] : *config.plyfoldAnimalConfig.GetDict()) {
-                if (!animal || animal->habitatId.empty()) continue;
-                auto data = std::make_shared<plyfold::PlyfoldAnimalData>(id);
-                data->count.SetValue(kPerKind);
-                for (int i = 0; i < kPerKind; ++i) {
-                    data->renderIds.push_back(engine::NewGuidText());
-                    plyfold::PlyfoldRenderManager::Instance()->AddNewRenderData(data->renderIds.back());
-                }
-                save.plyfoldAnimalData.plyfoldAnimals.Set(id, data);
-                owned += kPerKind;
-                ++homedKinds;
-            }
-            for (const auto& name : engine::Enum::Names<plyfold::TutorialCheckpoint>())
-                save.tutorialData.finished.Add(std::string(name));
-        });
+        owned = StartupTest::WritePlayedSave(kPerKind);
+        homedKinds = static_cast<size_t>(owned / kPerKind);
     }
 
     int owned = 0;

@@ -64,10 +64,6 @@ protected:
             FinishTutorials(save);
         });
     }
-    static void FinishTutorials(plyfold::GameSave& save) {
-        for (const auto& name : engine::Enum::Names<plyfold::TutorialCheckpoint>())
-            save.tutorialData.finished.Add(std::string(name));
-    }
 
     static plyfold::CoinGeneratorCellContainer* Markers() {
         auto* view = engine::FindObjectOfType<plyfold::GameView>();

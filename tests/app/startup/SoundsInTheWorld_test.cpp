@@ -44,29 +44,7 @@ protected:
     }
 
     // Every habitat owned and two animals of every kind with a home, the tutorial done.
-    static void WritePlayedSave() {
-        WriteSave([](plyfold::GameSave& save) {
-            auto& config = plyfold::GameConfigManager::Instance();
-            for (const auto& [id, habitat] : *config.habitatConfig.GetDict()) {
-                auto record = std::make_shared<plyfold::HabitatCurrencyGeneratorData>();
-                record->configId = id;
-                record->incomeLevel.SetValue(5);
-                save.habitatData.habitats.Set(id, record);
-            }
-            for (const auto& [id, animal] : *config.plyfoldAnimalConfig.GetDict()) {
-                if (!animal || animal->habitatId.empty()) continue;
-                auto data = std::make_shared<plyfold::PlyfoldAnimalData>(id);
-                data->count.SetValue(2);
-                for (int i = 0; i < 2; ++i) {
-                    data->renderIds.push_back(engine::NewGuidText());
-                    plyfold::PlyfoldRenderManager::Instance()->AddNewRenderData(data->renderIds.back());
-                }
-                save.plyfoldAnimalData.plyfoldAnimals.Set(id, data);
-            }
-            for (const auto& name : engine::Enum::Names<plyfold::TutorialCheckpoint>())
-                save.tutorialData.finished.Add(std::string(name));
-        });
-    }
+    static void WritePlayedSave() { StartupTest::WritePlayedSave(2); }
 
     bool PlayedSince(size_t from, const std::string& sound) const {
         const auto& history = device->history();

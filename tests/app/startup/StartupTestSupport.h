@@ -8,10 +8,15 @@
 #include "app/SceneLoadingManager.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "app/bundles/DesktopAssetPackDelivery.h"
+#include "animals/PlyfoldAnimalData.h"
+#include "animals/config/PlyfoldAnimalConfig.h"
+#include "data/GameSave.h"
 #include "data/GameSaveManager.h"
 #include "data/GameVersions.h"
 #include "data/config/GameConfigManager.h"
 #include "data/localization/LocalizationManager.h"
+#include "engine/core/EnumInfo.h"
+#include "engine/core/Guid.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
@@ -19,10 +24,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "painting/PlyfoldRenderManager.h"
 #include "screens/PopupViewController.h"
 #include "services/AppAnalyticsIntegration.h"
 #include "services/RemoteConfigService.h"
 #include "services/SorrelUtils.h"
+#include "tutorial/TutorialCheckpoint.h"
+#include "world/HabitatCurrencyGeneratorData.h"
+#include "world/config/HabitatConfig.h"
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
@@ -187,6 +196,37 @@ protected:
         edit(*saves.gameSave);
         saves.Save();
         plyfold::GameSaveManager::ResetInstanceForTests();
+    }
+    // A long-played save: every habitat owned at income level 5, `perKind` animals of every kind
+    // that has a home, each with its look, and the tutorial done. Returns how many animals it holds.
+    static int WritePlayedSave(int perKind) {
+        int owned = 0;
+        WriteSave([&](plyfold::GameSave& save) {
+            auto& config = plyfold::GameConfigManager::Instance();
+            for (const auto& [id, habitat] : *config.habitatConfig.GetDict()) {
+                auto record = std::make_shared<plyfold::HabitatCurrencyGeneratorData>();
+                record->configId = id;
+                record->incomeLevel.SetValue(5);
+                save.habitatData.habitats.Set(id, record);
+            }
+            for (const auto& [id, animal] : *config.plyfoldAnimalConfig.GetDict()) {
+                if (!animal || animal->habitatId.empty()) continue;
+                auto data = std::make_shared<plyfold::PlyfoldAnimalData>(id);
+                data->count.SetValue(perKind);
+                for (int i = 0; i < perKind; ++i) {
+                    data->renderIds.push_back(engine::NewGuidText());
+                    plyfold::PlyfoldRenderManager::Instance()->AddNewRenderData(data->renderIds.back());
+                }
+                save.plyfoldAnimalData.plyfoldAnimals.Set(id, data);
+                owned += perKind;
+            }
+            FinishTutorials(save);
+        });
+        return owned;
+    }
+    static void FinishTutorials(plyfold::GameSave& save) {
+        for (const auto& name : engine::Enum::Names<plyfold::TutorialCheckpoint>())
+            save.tutorialData.finished.Add(std::string(name));
     }
     void WriteRemoteConfig(const std::string& json) const {
         std::ofstream(data_.path() / plyfold::RemoteConfigService::DesktopConfigFileName) << json;

@@ -1,0 +1,65 @@
+#pragma once
+
+// The real start-up drawn on GL (EGL on Mesa) at a small portrait phone size; skipped where EGL
+// is missing. Pictures read back can be kept as PNGs under $PLYFOLD_SHOT_DIR to look at.
+#include "StartupTestSupport.h"
+
+#include "engine/platform/GraphicsBackend.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/GraphicsDevice.h"
+#include "engine/render/ImageEncoding.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexturePool.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace startup_tests {
+
+class OnScreenStartupTest : public StartupTest {
+protected:
+    static constexpr int kWidth = 270;
+    static constexpr int kHeight = 480;
+
+    void SetUp() override {
+        StartupTest::SetUp();
+        engine::Screen::SetSize(kWidth, kHeight);
+        std::string error;
+        if (!engine::GraphicsBackend::InstallOffscreen({kWidth, kHeight}, error)) GTEST_SKIP() << "No EGL: " << error;
+        gl_ = true;
+    }
+    void TearDown() override {
+        StartupTest::TearDown();
+        if (gl_) {
+            engine::RenderTexturePool::Instance().Clear();
+            engine::GraphicsDevice::Install(nullptr);
+            engine::RenderSettings::Reset();
+        }
+        engine::Screen::Reset();
+    }
+
+    // The screen once everything queued is drawn.
+    static std::vector<uint8_t> ReadScreen() {
+        engine::GraphicsDevice::Current().Finish();
+        return engine::Graphics::ReadPixels(nullptr);
+    }
+    // Keeps a picture as <name>.png under $PLYFOLD_SHOT_DIR, when that is set.
+    static void WriteShot(const std::string& name, int width, int height, const std::vector<uint8_t>& rgba) {
+        const char* dir = std::getenv("PLYFOLD_SHOT_DIR");
+        if (!dir || !*dir) return;
+        std::filesystem::create_directories(dir);
+        const std::vector<uint8_t> png = engine::ImageEncoding::EncodeToPNG(width, height, rgba);
+        std::ofstream(std::filesystem::path(dir) / (name + ".png"), std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    }
+
+private:
+    bool gl_ = false;
+};
+
+}  // namespace startup_tests
