@@ -2,6 +2,8 @@
 // and batching the HUD after its coin counter's text changed: target at most 100 µs. One whole
 // frame of the main scene's UI while the wallet changes (counters, badges, buff countdowns,
 // canvases rebuilt and batched): target at most 1 ms.
+#include "BenchGameProcess.h"
+
 #include "app/AppInitialization.h"
 #include "app/GameInitialization.h"
 #include "app/GameTypeRegistry.h"
@@ -35,22 +37,11 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
 // The game started to its playable main scene in a data folder of its own, for one benchmark.
 class PlayableGame {
 public:
-    PlayableGame() {
-        std::string pattern = (fs::temp_directory_path() / "plyfold-hud-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) root_ = pattern;
-        previousData_ = engine::Platform::PersistentDataPath();
-        console_ = engine::Log::ConsoleEnabled();
-        engine::Log::SetConsoleEnabled(false);
-        plyfold::SorrelUtils::SetLogServiceEnabled(false);
-        plyfold::GameTypeRegistry::RegisterAll();
-        plyfold::SceneLoadingManager::RegisterScenes();
-        engine::Platform::SetPersistentDataPath(root_);
-        plyfold::AppInitialization::ResetProcessStateForTests();
+    PlayableGame() : process_("plyfold-hud-bench") {
         engine::Screen::SetSize(1080, 1920);
         engine::EngineOptions options;
         options.manualClock = true;
@@ -68,14 +59,7 @@ public:
     }
     ~PlayableGame() {
         engine_.reset();
-        plyfold::AppInitialization::ResetProcessStateForTests();
-        engine::Platform::SetPersistentDataPath(previousData_);
-        engine::PlayerPrefs::Reload();
-        plyfold::SorrelUtils::SetLogServiceEnabled(true);
-        engine::Log::SetConsoleEnabled(console_);
         engine::Screen::Reset();
-        std::error_code ec;
-        if (!root_.empty()) fs::remove_all(root_, ec);
     }
     static bool Playable() {
         if (!plyfold::GameInitialization::Exists()) return false;
@@ -90,9 +74,7 @@ public:
     engine::Engine& engine() { return *engine_; }
 
 private:
-    fs::path root_;
-    fs::path previousData_;
-    bool console_ = true;
+    BenchGameProcess process_;
     std::unique_ptr<engine::Engine> engine_;
 };
 

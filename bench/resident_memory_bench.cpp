@@ -3,6 +3,8 @@
 // up to the playable main scene, and then played for 10 s so that every animal is spawned, walks
 // and animates. The counters give the process's resident set at the end and its peak.
 // Target: under 200 MB.
+#include "BenchGameProcess.h"
+
 #include "animals/PlyfoldAnimalController.h"
 #include "animals/PlyfoldAnimalData.h"
 #include "app/AppInitialization.h"
@@ -45,7 +47,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr int kAnimals = 200;
 
@@ -103,32 +104,12 @@ void WriteSave() {
 // its undoing: both benchmarks start the real game from InitScene.
 class PlayedProcess {
 public:
-    PlayedProcess() {
-        std::string pattern = (fs::temp_directory_path() / "plyfold-played-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        root_ = pattern;
-        previousData_ = engine::Platform::PersistentDataPath();
-        console_ = engine::Log::ConsoleEnabled();
-        engine::Log::SetConsoleEnabled(false);
-        plyfold::SorrelUtils::SetLogServiceEnabled(false);
-        plyfold::GameTypeRegistry::RegisterAll();
-        plyfold::SceneLoadingManager::RegisterScenes();
-        engine::Platform::SetPersistentDataPath(root_);
-        plyfold::AppInitialization::ResetProcessStateForTests();
+    PlayedProcess() : process_("plyfold-played") {
+        if (!process_.ready()) return;
         engine::Engine engine;
         WriteSave();
     }
-    ~PlayedProcess() {
-        if (root_.empty()) return;
-        plyfold::AppInitialization::ResetProcessStateForTests();
-        engine::Platform::SetPersistentDataPath(previousData_);
-        engine::PlayerPrefs::Reload();
-        plyfold::SorrelUtils::SetLogServiceEnabled(true);
-        engine::Log::SetConsoleEnabled(console_);
-        std::error_code ec;
-        fs::remove_all(root_, ec);
-    }
-    bool ready() const { return !root_.empty(); }
+    bool ready() const { return process_.ready(); }
 
     // Loads InitScene with the loading screen's fades off and runs frames until the main scene
     // is playable (or the budget runs out). The budget is real time as well as frames: the
@@ -151,9 +132,7 @@ public:
     }
 
 private:
-    fs::path root_;
-    fs::path previousData_;
-    bool console_ = false;
+    BenchGameProcess process_;
 };
 
 size_t AnimalsInTheWorld() {
