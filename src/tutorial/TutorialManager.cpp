@@ -2,6 +2,7 @@
 
 #include "data/GameSaveManager.h"
 #include "engine/core/EnumInfo.h"
+#include "engine/core/Log.h"
 #include "tutorial/TutorialCheckpoint.h"
 #include "world/HeartCurrencyGenerator.h"
 #include "world/SimulationController.h"
@@ -11,6 +12,13 @@ namespace plyfold {
 TutorialDataCollection& TutorialManager::tutorialData() { return GameSaveManager::Instance().gameSave->tutorialData; }
 
 bool TutorialManager::IsTutorialCompletedOrPassed(const std::string& checkpointName) const {
+    const std::optional<TutorialCheckpoint> checkpoint = engine::Enum::TryParse<TutorialCheckpoint>(checkpointName);
+    if (!checkpoint) {
+        engine::Log::Error("IsTutorialCompletedOrPassed: no tutorial checkpoint named " + checkpointName);
+        return false;
+    }
+    // A build without a given tutorial unlocks everything that tutorial gates.
+    if (!tutorialLookup.contains(*checkpoint)) return true;
     return tutorialData().finished.Contains(checkpointName);
 }
 

@@ -24,14 +24,16 @@ public:
     // The save section, read through the save manager at every access.
     static TutorialDataCollection& tutorialData();
 
-    // Whether the checkpoint of that name is in the saved list of finished tutorials.
+    // Whether the checkpoint of that name is in the saved list of finished tutorials; a checkpoint
+    // with no registered tutorial counts as finished, and a name that is no checkpoint as not.
     bool IsTutorialCompletedOrPassed(const std::string& checkpointName) const;
     // The checkpoint names as they are appended to the saved list of finished tutorials.
     engine::rx::Observable<std::string> OnAddTutorialFinishedDataAsObservable() const;
     // Whether a tutorial is being played; none is until the tutorials themselves exist.
     bool IsRunning() const { return false; }
 
-    // The checkpoints that have a tutorial; the tutorials themselves come with the runner.
+    // The checkpoints that have a tutorial; the tutorials themselves come with the runner, so
+    // until then only tests register checkpoints here.
     std::set<TutorialCheckpoint> tutorialLookup;
     bool IsTutorialExist(TutorialCheckpoint key) const { return tutorialLookup.contains(key); }
 

@@ -47,6 +47,7 @@ void PlyfoldBox::BuildFromModel() {
     if (engine::GameObject* marks = FindNode(root, "landmark")) {
         if (!marks->GetComponent<ModelMarkerDataHolder>()) marks->AddComponent<ModelMarkerDataHolder>();
         if (!marks->GetComponent<PlyfoldLandmark>()) marks->AddComponent<PlyfoldLandmark>();
+        if (!animalCreatePoint) animalCreatePoint = FindNode(marks->transform(), "animal_create_point");
         if (!animalCreatePoint) animalCreatePoint = marks;
     }
     FoldClips::Initialize(*copy);

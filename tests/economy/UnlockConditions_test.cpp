@@ -9,6 +9,7 @@
 #include "modes/DecoManager.h"
 #include "painting/PlyfoldPaintToolDataManager.h"
 #include "tutorial/TutorialManager.h"
+#include "support/TutorialsRegistered.h"
 #include "ui/ViewManager.h"
 #include "ui/ViewPanel.h"
 #include "world/PlyfoldExplorationManager.h"
@@ -30,6 +31,11 @@ namespace {
 
 class UnlockConditionTest : public economy_testing::ConditionsTest {
 protected:
+    // The tutorial conditions here measure the saved list, as in a build with every tutorial.
+    void SetUp() override {
+        ConditionsTest::SetUp();
+        testing_support::RegisterEveryTutorial();
+    }
     static UnlockConditionQuery Query(Type type, std::string targetId = {}, long target = 0, long subTarget = 0) {
         UnlockConditionQuery query;
         query.system = "Default";

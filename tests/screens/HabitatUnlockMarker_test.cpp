@@ -7,6 +7,7 @@
 #include "screens/HabitatUnlockPanel.h"
 #include "tutorial/TutorialManager.h"
 #include "world/config/HabitatConfig.h"
+#include "support/TutorialsRegistered.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,7 @@ TEST_F(UnlockMarker, PublishesUnlockAndAnimalClicksOnceThroughTheDebounce) {
 }
 
 TEST_F(UnlockMarker, TheAddAnimalPulseWaitsForTheFirstAnimalsTutorial) {
+    testing_support::RegisterEveryTutorial();
     unlock->PlayAnimalButtonTween();
     EXPECT_FALSE(unlock->animalButtonPulsing()) << "before SpawnAnimal01 the button stands still";
     save().tutorialData.finished.Add("SpawnAnimal01");

@@ -2,6 +2,7 @@
 
 #include "economy/EconomyTestSupport.h"
 #include "support/BuildPaths.h"
+#include "support/TutorialsRegistered.h"
 
 #include "app/GameTypeRegistry.h"
 #include "engine/platform/Screen.h"
@@ -63,6 +64,8 @@ protected:
         fs::copy(fs::path(testing_support::BuildPaths::ContentDir()) / "Shaders", content.path() / "Shaders",
                  fs::copy_options::recursive);
         SetBalance("COIN", 100);
+        // A game at its very start, with tutorials to come: nothing they gate has opened yet.
+        testing_support::RegisterEveryTutorial();
         registry = engine::GameObject::Create("ViewManager");
         registry->AddComponent<plyfold::ViewManager>();
         registry->AddComponent<engine::UiEventSystem>();

@@ -12,6 +12,7 @@
 #include "world/DoodadSpawner.h"
 #include "world/IDoodadOnTapEffect.h"
 #include "world/OnDoodadTap.h"
+#include "support/TutorialsRegistered.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,7 @@ TEST_F(DoodadTest, SpawnsOneIntervalAfterReadyUpToItsCapAndRefillsAFreedSlot) {
 }
 
 TEST_F(DoodadTest, NothingSpawnsBeforeTheSceneIsUpAndTheFirstEvolutionIsDone) {
+    testing_support::RegisterEveryTutorial();
     struct Case {
         const char* why;
         bool initialised;

@@ -1,4 +1,5 @@
 #include "HabitatTestSupport.h"
+#include "support/TutorialsRegistered.h"
 
 #include "world/HeartCollectVisualData.h"
 #include "world/HeartCurrencyGenerator.h"
@@ -154,6 +155,7 @@ TEST_F(HeartGeneratorTest, HeartsWaitForTheFirstEvolutionUntilItsTutorialStepIsF
     // Made before the tutorial starts, and made after it: both wait.
     for (bool generatorFirst : {true, false}) {
         SCOPED_TRACE(generatorFirst ? "generator first" : "tutorial first");
+        testing_support::RegisterEveryTutorial();
         if (generatorFirst) Heart();
         plyfold::TutorialManager::Instance()->Initialize();
         HeartCurrencyGenerator& heart = Heart();
@@ -168,6 +170,12 @@ TEST_F(HeartGeneratorTest, HeartsWaitForTheFirstEvolutionUntilItsTutorialStepIsF
         plyfold::SimulationController::Instance()->Destroy();
     }
 
+    plyfold::TutorialManager::Instance()->Initialize();
+    EXPECT_FALSE(Heart().pauseForTutorial) << "a build without that tutorial never pauses";
+    plyfold::TutorialManager::Instance()->Destroy();
+    plyfold::SimulationController::Instance()->Destroy();
+
+    testing_support::RegisterEveryTutorial();
     finished.Add("EvolveHabitat01");
     plyfold::TutorialManager::Instance()->Initialize();
     EXPECT_FALSE(Heart().pauseForTutorial) << "a player past the step is never paused";

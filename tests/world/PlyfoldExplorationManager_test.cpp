@@ -12,6 +12,7 @@
 #include "foundation/DateTimeExtensions.h"
 #include "world/PlyfoldExplorationManager.h"
 #include "world/config/ExplorationAnimalLevelTableConfig.h"
+#include "support/TutorialsRegistered.h"
 
 #include <gtest/gtest.h>
 
@@ -417,6 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LevelCase>& param) { return "Case" + std::to_string(param.index); });
 
 TEST_F(ExplorationTest, TheLootRollWeighsBonusOutcomesByTheMatchingAnimals) {
+    testing_support::RegisterEveryTutorial();
     auto* gacha = engine::GameObject::Create("gacha")->AddComponent<RecordingGacha>();
     ASSERT_EQ(plyfold::GachaManager::Instance(), gacha);
     struct Case {

@@ -10,6 +10,7 @@
 #include "world/Rain.h"
 #include "world/Snow.h"
 #include "world/WeatherSettings.h"
+#include "support/TutorialsRegistered.h"
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,7 @@ TEST_F(WeatherTest, TheDefaultWeatherStartsAndDarkensTheScreen) {
 }
 
 TEST_F(WeatherTest, WeatherWaitsForItsSettingsAndTheTutorial) {
+    testing_support::RegisterEveryTutorial();
     struct Case {
         const char* why;
         bool weatherOn;
