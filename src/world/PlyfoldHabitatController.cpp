@@ -54,12 +54,14 @@ const HabitatConfig* HabitatByIndex(int32_t index) {
 }
 
 // The island's template; an island given as its model alone gets the island's parts around it:
-// the model carries the landscape, the marker objects and the fold clips.
+// the model carries the landscape, the marker objects and the fold clips, and the island its own
+// sound player with the fold it plays as it unfolds.
 std::shared_ptr<engine::ObjectTemplate> IslandTemplate(const IslandConfig& island) {
     const std::string& path = island.templatePath;
     if (!std::dynamic_pointer_cast<engine::Model>(WorldContent::LoadAsset(path))) return WorldContent::LoadTemplate(path);
     return WorldContent::Wrap(path + "#island", R"({"objects":[{"name":")" + island.id +
-                                                    R"(","components":[{"type":"plyfold.PlyfoldIsland"}]},
+                                                    R"(","components":[{"type":"plyfold.PlaySFX","fields":{"sfxSetups":[
+          {"name":"fold","clips":["audio/sfx/fold"],"is3D":false}]}},{"type":"plyfold.PlyfoldIsland"}]},
         {"name":"props","parent":0,"components":[{"type":"engine.ModelInstance","fields":{"model":")" +
                                                     path + R"("}},
           {"type":"plyfold.PlyfoldHabitatPropsLoader"},{"type":"plyfold.ModelMarkerDataHolder"}]}]})");

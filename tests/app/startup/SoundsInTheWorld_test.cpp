@@ -27,6 +27,8 @@
 #include "painting/PlyfoldRenderManager.h"
 #include "tutorial/TutorialCheckpoint.h"
 #include "world/HabitatCurrencyGeneratorData.h"
+#include "world/PlyfoldHabitatController.h"
+#include "world/PlyfoldHabitatManager.h"
 
 #include <algorithm>
 #include <map>
@@ -158,4 +160,31 @@ TEST_F(SoundsInTheWorld, EverySoundPlayerOfTheMainSceneHasItsClipsAndPlaysEachSe
     // The sounds the game plays by name from its habitats, gacha stage and modes.
     for (const char* name : {"fold", "poke", "munch", "levelup", "draw", "reveal", "scrub", "wash_clean", "clean_milestone"})
         EXPECT_TRUE(names.contains(name)) << name;
+}
+
+// An island unfolds with its fold sound when its first habitat is bought; a later start restores
+// it in its end state without a sound.
+TEST_F(SoundsInTheWorld, ABoughtHabitatsIslandUnfoldsWithItsSoundAndARestoredOneIsSilent) {
+    StartGame();
+    ASSERT_TRUE(RunUntil(Playable));
+    RunFor(2.0);
+    EXPECT_FALSE(PlayedSince(0, "fold")) << "nothing unfolds before a purchase: " << HistoryText();
+    const size_t from = device->history().size();
+    ASSERT_TRUE(plyfold::PlyfoldHabitatManager::Instance()->PurchaseNewHabitat("habitat_meadow"));
+    RunFor(3.0);
+    EXPECT_TRUE(PlayedSince(from, "fold")) << HistoryText();
+}
+
+TEST_F(SoundsInTheWorld, ASavedIslandIsRestoredWithoutItsFoldSound) {
+    WriteSave([](plyfold::GameSave& save) {
+        auto record = std::make_shared<plyfold::HabitatCurrencyGeneratorData>();
+        record->configId = "habitat_meadow";
+        save.habitatData.habitats.Set("habitat_meadow", record);
+        FinishTutorials(save);
+    });
+    StartGame();
+    ASSERT_TRUE(RunUntil(Playable));
+    ASSERT_NE(plyfold::PlyfoldHabitatController::Instance()->GetPlyfoldIsland("island_spring"), nullptr);
+    RunFor(3.0);
+    EXPECT_FALSE(PlayedSince(0, "fold")) << HistoryText();
 }
