@@ -428,7 +428,7 @@ std::vector<uint8_t> WorldModels::BoxModel(const std::string& id, int islandSlot
     b.AddNode("bonus_area1", landmark, {0, 0, 9.0f}, glm::quat(1, 0, 0, 0), {4, 1, 4});
     // The add-animal button's anchor: on the shore in front of the first island, so that it stands
     // clear of the first unlock marker and of the first habitat's coin marker.
-    b.AddNode("animal_create_point", landmark, {-10.0f, 0.5f, -4.0f});
+    b.AddNode("animal_create_point", landmark, {-7.5f, 0.5f, -9.5f});
     b.AddNode("opening_camera", landmark, {0, 18.0f, 22.0f}, glm::angleAxis(glm::radians(-38.0f), glm::vec3(1, 0, 0)));
 
     // The folded box the area arrives in: it drops from the sky, then unfolds its four walls.
