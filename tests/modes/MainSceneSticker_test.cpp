@@ -1,7 +1,7 @@
 // The sticker handle on the customisation page of the running game, driven by a scripted finger:
 // it shows only on the sticker tab, follows a drag (and stays where it was left), scales and turns
-// the sticker through its slider, and its confirm paints the sticker where the handle stood while
-// its cancel paints nothing. With PLYFOLD_SHOT_DIR set, each step is written there as a PNG.
+// the sticker through taps on its slider, and its confirm paints the sticker where the handle
+// stood while its cancel paints nothing. With PLYFOLD_SHOT_DIR set, each step is a PNG there.
 #include "modes/MainSceneCustomizationFixture.h"
 
 #include "engine/ui/Button.h"
@@ -14,6 +14,9 @@
 #include "ui/DragUIControl.h"
 #include "ui/UIElementCell.h"
 #include "ui/UIElementCellContainer.h"
+
+#include <array>
+#include <string>
 
 namespace {
 
@@ -39,6 +42,15 @@ protected:
     // A finger's tap on the middle of a UI object.
     void Tap(engine::GameObject& object) {
         const glm::vec2 at = Centre(object);
+        testing_support::PointerScript tap(engine());
+        tap.Press(0.0, 1, at).Release(0.1, 1, at);
+        tap.Run(5);
+    }
+    // A tap at a fraction of the way along a UI object, from its left edge.
+    void TapAlong(engine::GameObject& object, float fraction) {
+        std::array<glm::vec3, 4> corners;
+        object.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        const glm::vec2 at{corners[0].x + (corners[2].x - corners[0].x) * fraction, (corners[0].y + corners[2].y) / 2};
         testing_support::PointerScript tap(engine());
         tap.Press(0.0, 1, at).Release(0.1, 1, at);
         tap.Run(5);
@@ -159,13 +171,16 @@ TEST_F(MainSceneSticker, ADraggedHandleCarriesThePreviewAndConfirmPaintsWhereItS
     ASSERT_FALSE(sticker->stickers.empty());
     PlyfoldPaintDecal* decal = sticker->stickers.front().get();
     const float size = sticker->defaultSize;
-    adjust->valueSlider->set_value(0.5f);
-    EXPECT_FLOAT_EQ(decal->radius, size * 2.55f);
-    EXPECT_EQ(adjust->valueText->text(), "255%");
+    TapAlong(*adjust->valueSlider->gameObject(), 0.5f);
+    EXPECT_NEAR(decal->radius, size * 2.55f, size * 0.02f) << "half way between 0.1 and 5 times";
+    const std::string percent = adjust->valueText->text();
+    ASSERT_FALSE(percent.empty());
+    EXPECT_EQ(percent.back(), '%');
+    EXPECT_NEAR(std::stoi(percent), 255, 3);
     Tap(*adjust->toggleButton->gameObject());
     ASSERT_FALSE(adjust->scaleMode);
-    adjust->valueSlider->set_value(0.75f);
-    EXPECT_FLOAT_EQ(decal->angle, AnimalCustomizationStickerControl::StickerAngle(sticker->defaultAngle, 90.0f));
+    TapAlong(*adjust->valueSlider->gameObject(), 0.75f);
+    EXPECT_NEAR(decal->angle, AnimalCustomizationStickerControl::StickerAngle(sticker->defaultAngle, 90.0f), 2.0f) << "a quarter turn";
     Frames(2);
     const std::vector<uint8_t> turned = Shot("sticker_5_scaled_turned");
     EXPECT_GT(ChangedNear(moved, turned, stood, 30), 40) << "the preview grew and turned";
