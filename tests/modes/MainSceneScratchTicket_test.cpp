@@ -15,6 +15,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsDevice.h"
 #include "engine/render/ImageEncoding.h"
+#include "engine/ui/Image.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderTexturePool.h"
@@ -220,7 +221,13 @@ TEST_F(MainSceneScratchTicket, TheTicketTableShowsEachKindsStateAndItsPlayButton
             EXPECT_EQ(state, plyfold::ScratchTicketCell::Playable) << "a new player has the daily ticket";
         } else {
             EXPECT_EQ(state, plyfold::ScratchTicketCell::Locked) << "the lucky ticket waits for its habitat";
+            const std::string desc = cell->GetText(plyfold::ScratchTicketCell::kDescText)->text();
+            EXPECT_FALSE(desc.empty());
+            EXPECT_EQ(desc.find("_desc"), std::string::npos) << "the unlock condition reads as text: " << desc;
         }
+        engine::Image* icon = cell->GetImage(0);
+        ASSERT_NE(icon, nullptr);
+        EXPECT_NE(icon->spriteAsset(), nullptr) << "every ticket has its picture";
     }
     ASSERT_NE(daily, nullptr);
     EXPECT_GT(daily->itemContainer->numberOfCell, 0) << "the rewards the ticket can give";

@@ -126,7 +126,9 @@ void RectTransform::SyncFromTransform() const {
     if (!hasWritten_ || !gameObject()) return;
     glm::vec2 local(gameObject()->transform().localPosition());
     if (local == written_) return;
-    anchoredPosition_ = local - AnchorReference();
+    // Counted from the last written place rather than from today's anchors: when the parent
+    // resized since, the move still lands on top of where the anchors now put the rectangle.
+    anchoredPosition_ += local - written_;
     written_ = local;
 }
 
@@ -137,6 +139,9 @@ void RectTransform::Refresh() {
     // Only rectangles with a rectangle parent are placed by their anchors; a canvas root is
     // placed by its canvas.
     if (parentRect()) {
+        // A move made through the Transform since the last write is the new anchored position;
+        // without this a parent's resize or a re-enable would put the rectangle back.
+        SyncFromTransform();
         Transform& t = gameObject()->transform();
         glm::vec2 local = AnchorReference() + anchoredPosition_;
         glm::vec3 p = t.localPosition();

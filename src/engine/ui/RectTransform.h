@@ -19,7 +19,8 @@ namespace engine {
 // The object's Transform holds where the pivot stands: every change here writes the local
 // position (x, y) from the anchors, and moves the children whose anchors follow this rectangle.
 // Code that moves the Transform itself (a world position) is read back into the anchored
-// position the next time it is asked for.
+// position the next time it is asked for or laid out, so the rectangle keeps that place across
+// its parent's resizes and its own re-enables.
 class RectTransform : public Component {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };

@@ -4,6 +4,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <array>
+#include <functional>
 
 using namespace engine;
 
@@ -99,6 +100,58 @@ TEST_F(RectTransformTest, MovingTheTransformIsReadBackAsTheAnchoredPosition) {
     EXPECT_FLOAT_EQ(child->transform().position().x, 0);
     EXPECT_TRUE(child->ContainsWorldPoint({4, 4}));
     EXPECT_FALSE(child->ContainsWorldPoint({6, 4}));
+}
+
+}  // namespace
+
+namespace {
+
+struct LayoutPassCase {
+    const char* name;
+    std::function<void(RectTransform& parent, RectTransform& child)> pass;
+    glm::vec2 expectedWorld;  // where the moved child stands afterwards
+};
+
+// A handle dragged through its Transform keeps the place the drag gave it, whatever lays the
+// rectangles out again; a parent's resize still moves it along with its anchor.
+TEST_F(RectTransformTest, ARectangleMovedFromCodeKeepsItsPlaceAcrossLayoutPasses) {
+    const LayoutPassCase cases[] = {
+        {"parent resized around the middle", [](RectTransform& p, RectTransform&) { p.set_sizeDelta({400, 200}); }, {30, 40}},
+        {"re-enabled", [](RectTransform&, RectTransform& c) {
+             c.gameObject()->SetActive(false);
+             c.gameObject()->SetActive(true);
+         }, {30, 40}},
+        {"laid out again", [](RectTransform&, RectTransform& c) { c.Refresh(); }, {30, 40}},
+        {"its own size changed", [](RectTransform&, RectTransform& c) { c.set_sizeDelta({12, 12}); }, {30, 40}},
+        {"translated twice", [](RectTransform& p, RectTransform& c) {
+             c.transform().Translate({5, 0, 0}, true);
+             p.set_sizeDelta({200, 100});
+             c.transform().Translate({5, 0, 0}, true);
+             c.Refresh();
+         }, {40, 40}},
+    };
+    for (const LayoutPassCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        parent->set_sizeDelta({200, 100});
+        child->set_anchorMin({0.5f, 0.5f});
+        child->set_anchorMax({0.5f, 0.5f});
+        child->set_anchoredPosition({-20, -20});
+        child->transform().set_position({30, 40, 0});
+        c.pass(*parent, *child);
+        EXPECT_NEAR(child->transform().position().x, c.expectedWorld.x, 1e-4f);
+        EXPECT_NEAR(child->transform().position().y, c.expectedWorld.y, 1e-4f);
+    }
+}
+
+TEST_F(RectTransformTest, AMovedRectangleAnchoredToACornerFollowsTheCornerFromItsNewPlace) {
+    child->set_anchorMin({1, 1});
+    child->set_anchorMax({1, 1});
+    child->set_anchoredPosition({0, 0});  // at (100, 50)
+    child->transform().Translate({-10, -5, 0}, true);
+    parent->set_sizeDelta({300, 100});  // the corner moves 50 to the right
+    EXPECT_FLOAT_EQ(child->transform().position().x, 140);
+    EXPECT_FLOAT_EQ(child->transform().position().y, 45);
+    EXPECT_FLOAT_EQ(child->anchoredPosition().x, -10);
 }
 
 }  // namespace
