@@ -13,6 +13,7 @@
 #include "painting/daubwork/DaubStateManager.h"
 #include "ui/DragUIControl.h"
 #include "ui/UIElementCell.h"
+#include "engine/ui/Image.h"
 #include "ui/UIElementCellContainer.h"
 
 #include <array>
@@ -139,9 +140,14 @@ TEST_F(MainSceneSticker, ADraggedHandleCarriesThePreviewAndConfirmPaintsWhereItS
     PickSticker(0);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(ControlShown());
-    // The grid's pictures come from the "textures/sticker" bundle, which the content does not
-    // ship yet; the star is what picking the first sticker gives the decals once it does.
-    panel->SetStickerTexture(engine::Resources::Load<engine::Texture2D>("Textures/Sticker/sticker_star"));
+    // The grid's pictures come from the "textures/sticker" bundle: picking gives the decals the
+    // first sticker's picture.
+    ASSERT_NE(box->GetSelectedSticker(), nullptr);
+    for (auto& decal : box->stickerSprites) ASSERT_NE(decal, nullptr) << "every sticker of the grid has its picture";
+    auto* grid = box->stickerCellContainer.get();
+    auto* firstCell = grid ? grid->GetCell<plyfold::UIElementCell>(0) : nullptr;
+    ASSERT_NE(firstCell, nullptr);
+    EXPECT_EQ(firstCell->GetImage(0)->spriteAsset(), box->stickerSprites.front()) << "the grid shows the sticker's picture";
     Frames(2);
     const glm::vec2 start = Target();
     const std::vector<uint8_t> atStart = Shot("sticker_3_picked");

@@ -169,16 +169,30 @@ BundleBuilder::Output BundleBuilder::Build(const fs::path& contentFolder, const 
     std::vector<fs::path> roots{contentFolder / "Bundles"};
     roots.insert(roots.end(), extraBundleFolders.begin(), extraBundleFolders.end());
     std::map<std::string, BundleSource> sources;
+    // A folder of the built-in content outside Bundles that holds a bundle.json is packed as well,
+    // named by its place in the content ("Textures/Sticker" gives the bundle "textures/sticker"):
+    // the game reads those pictures both ways.
+    std::vector<std::pair<fs::path, fs::path>> markers;  // root, bundle.json
     for (const fs::path& root : roots) {
         if (!fs::is_directory(root)) continue;
-        for (const auto& entry : fs::recursive_directory_iterator(root)) {
-            if (!entry.is_regular_file() || entry.path().filename() != "bundle.json") continue;
-            BundleSource b = ReadBundleSource(root, entry.path().parent_path());
-            if (b.name.empty() || b.name == "." || b.name == "manifest" || b.name == "assetbundles")
-                throw std::runtime_error(entry.path().string() + ": a bundle needs a folder of its own below Bundles");
-            std::string name = b.name;
-            if (!sources.emplace(name, std::move(b)).second) throw std::runtime_error("two folders give the bundle name " + name);
+        for (const auto& entry : fs::recursive_directory_iterator(root))
+            if (entry.is_regular_file() && entry.path().filename() == "bundle.json") markers.emplace_back(root, entry.path());
+    }
+    if (fs::is_directory(contentFolder))
+        for (auto it = fs::recursive_directory_iterator(contentFolder); it != fs::recursive_directory_iterator(); ++it) {
+            if (it.depth() == 0 && it->is_directory() && it->path().filename() == "Bundles") {
+                it.disable_recursion_pending();
+                continue;
+            }
+            if (it.depth() > 0 && it->is_regular_file() && it->path().filename() == "bundle.json")
+                markers.emplace_back(contentFolder, it->path());
         }
+    for (const auto& [root, marker] : markers) {
+        BundleSource b = ReadBundleSource(root, marker.parent_path());
+        if (b.name.empty() || b.name == "." || b.name == "manifest" || b.name == "assetbundles")
+            throw std::runtime_error(marker.string() + ": a bundle needs a folder of its own below Bundles");
+        std::string name = b.name;
+        if (!sources.emplace(name, std::move(b)).second) throw std::runtime_error("two folders give the bundle name " + name);
     }
     for (const auto& [name, b] : sources)
         for (const auto& d : b.dependencies)

@@ -32,6 +32,10 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
+        // The tool pictures are also a bundle each ("textures/sticker", "textures/paperpattern"):
+        // the tool box and the reward icons ask the bundles for them.
+        for (const auto& picture : PaintToolTextureCatalogue::Pictures())
+            std::ofstream(content / "Textures" / picture.kind / "bundle.json", std::ios::binary) << "{}\n";
         const auto table = content / "GameData" / "PaintToolConfig" / "PaintToolConfigAsset.json";
         std::filesystem::create_directories(table.parent_path());
         std::ofstream(table, std::ios::binary) << PaintToolTextureCatalogue::ToolTableJson();

@@ -57,6 +57,21 @@ TEST_F(BundlerFoldersTest, GeneratedFoldersArePackedWithTheCommittedOnes) {
     EXPECT_EQ(PackedFiles(), 3u) << "two bundles and the manifest";
 }
 
+// Built-in pictures that the game also asks the bundles for carry a marker of their own and are
+// packed under their place in the content; built-in folders without one stay out.
+TEST_F(BundlerFoldersTest, AMarkedBuiltInFolderIsPackedUnderItsPlace) {
+    Bundle(content() / "Bundles", "ui/icon", "coin");
+    Bundle(content(), "Textures/Sticker", "star");
+    fs::create_directories(content() / "Textures" / "Dirt");
+    std::ofstream(content() / "Textures" / "Dirt" / "splat.txt") << "splat";
+    ASSERT_EQ(Run({}), 0) << output;
+    EXPECT_NE(output.find("2 bundles"), std::string::npos) << output;
+    EXPECT_EQ(PackedFiles(), 3u) << "two bundles and the manifest";
+
+    Bundle(content(), "Bundles/ui/icon", "again");  // the committed folder itself is read once
+    EXPECT_EQ(Run({}), 0) << output;
+}
+
 TEST_F(BundlerFoldersTest, ABundleNamedByTwoFoldersFailsTheBuild) {
     Bundle(content() / "Bundles", "ui/common", "coin");
     Bundle(generated(), "ui/common", "gem");

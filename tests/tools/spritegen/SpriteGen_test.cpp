@@ -154,9 +154,12 @@ std::map<std::string, std::string> SetEntries(const std::string& bundle, const s
 
 TEST(SpriteCatalogueTest, EveryIconTheTablesNameIsDrawn) {
     const auto uiIcons = SetEntries("gameassetset/common", "ui_icons");
+    // Most tables name an icon by its id in the common icon set; the ticket table names its
+    // icon by the sprite's own path.
     for (const std::string& id : TableValues({"icon", "iconId", "packageIcon"})) {
+        if (SpriteCatalogue::Find(id)) continue;
         auto it = uiIcons.find(id);
-        ASSERT_NE(it, uiIcons.end()) << id << " has no entry in ui_icons";
+        ASSERT_NE(it, uiIcons.end()) << id << " is no sprite and has no entry in ui_icons";
         EXPECT_NE(SpriteCatalogue::Find(it->second), nullptr) << id;
     }
     const auto currency = SetEntries("gameassetset/common", "currency");
