@@ -39,11 +39,16 @@ int main(int argc, char** argv) {
         const auto table = content / "GameData" / "PaintToolConfig" / "PaintToolConfigAsset.json";
         std::filesystem::create_directories(table.parent_path());
         std::ofstream(table, std::ios::binary) << PaintToolTextureCatalogue::ToolTableJson();
+        // The close-up framings are read from the bundle "iconrendersettings", one typed asset each.
+        std::string framings = "{\"assets\": {";
         for (const std::string& id : PaintToolTextureCatalogue::IconRenderIds()) {
             const auto file = content / "IconRenderSettings" / (id + ".json");
             std::filesystem::create_directories(file.parent_path());
             std::ofstream(file, std::ios::binary) << PaintToolTextureCatalogue::IconRenderSettingsJson(id);
+            if (framings.back() != '{') framings += ",";
+            framings += "\n  \"" + id + "\": {\"type\": \"PlyfoldCustomizationIconRenderSettings\"}";
         }
+        std::ofstream(content / "IconRenderSettings" / "bundle.json", std::ios::binary) << framings << "\n}}\n";
         std::cout << "plyfold_paintgen: " << pictures.size() << " pictures under "
                   << content.string() << "\n";
     } catch (const std::exception& e) {
