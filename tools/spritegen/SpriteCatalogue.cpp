@@ -546,6 +546,24 @@ std::vector<SpriteCatalogue::Sprite> Build() {
         out.push_back({hud, h.name, 128, 128, glm::vec4(0.0f), MenuButton(color, symbol, h.tinted ? kInk : kWhite)});
     }
     icon(common, "buff", [] { return Star(kWhite); });
+    // The customisation page's drawing tools.
+    icon(common, "tool_brush", [] {
+        return Pieces{Piece({S::Rotate(S::Rect({0.45f, 0.10f}, {0.55f, 0.58f}), {0.5f, 0.5f}, 35.0f)}, kWood, 90.0f),
+                      Piece({S::Rotate(S::Rect({0.43f, 0.56f}, {0.57f, 0.64f}), {0.5f, 0.5f}, 35.0f)}, kGrey),
+                      Piece({S::Rotate(S::Ellipse({0.5f, 0.76f}, {0.09f, 0.14f}, 20), {0.5f, 0.5f}, 35.0f)}, kCoral, 90.0f)};
+    });
+    icon(common, "tool_pen", [] {
+        return Pieces{Piece({S::Rotate(S::Rect({0.44f, 0.10f}, {0.56f, 0.66f}), {0.5f, 0.5f}, 35.0f)}, kBlue, 90.0f),
+                      Piece({S::Rotate(Polygon{vec2(0.44f, 0.66f), vec2(0.56f, 0.66f), vec2(0.5f, 0.88f)}, {0.5f, 0.5f}, 35.0f)}, kCream)};
+    });
+    icon(common, "tool_erase", [] {
+        return Pieces{Piece({S::Rotate(S::RoundedRect({0.24f, 0.36f}, {0.56f, 0.64f}, 0.05f), {0.5f, 0.5f}, -30.0f)}, kSky, 90.0f),
+                      Piece({S::Rotate(S::RoundedRect({0.52f, 0.36f}, {0.76f, 0.64f}, 0.05f), {0.5f, 0.5f}, -30.0f)}, kPink, 90.0f)};
+    });
+    icon(common, "tool_dirt", [] {
+        return Pieces{Piece({S::Ellipse({0.46f, 0.56f}, {0.26f, 0.20f}, 24)}, kWood, 90.0f),
+                      Piece({S::Circle({0.72f, 0.34f}, 0.09f, 16), S::Circle({0.26f, 0.30f}, 0.06f, 16)}, kKraft)};
+    });
     icon(common, "upgrade", [] {
         return Pieces{Piece({{vec2(0.5f, 0.08f), vec2(0.88f, 0.50f), vec2(0.64f, 0.50f), vec2(0.64f, 0.90f), vec2(0.36f, 0.90f), vec2(0.36f, 0.50f), vec2(0.12f, 0.50f)}},
                             kWhite, 90.0f)};
