@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "painting/PaintFile.h"
 #include "painting/PlyfoldPaintableTextureCache.h"
+#include "painting/PlyfoldPaintableTextureSaveLoader.h"
 #include "painting/PlyfoldSpecialPaintModeSettingsCollection.h"
 #include "painting/PlyfoldSpecialPaintTarget.h"
 #include "painting/daubwork/DaubPaintable.h"
@@ -92,58 +93,7 @@ PlyfoldSpecialPaintTarget* PlyfoldPaintableSetup::SpecialPaintTargetOf(const Dau
 
 namespace {
 
-// The paint file of a texture; empty for an id or property the cache refuses.
-std::string PaintPath(const std::string& saveFileName, const DaubPaintableTexture& texture, bool special) {
-    std::optional<std::string> name =
-        PlyfoldPaintableTextureCache::PaintFileName(saveFileName, texture.slot.Index, texture.slot.Name);
-    if (!name) return {};
-    PlyfoldPaintableTextureCache& cache = *PlyfoldPaintableTextureCache::Instance();
-    return special ? cache.GetSpecialPaintDataPath(*name) : cache.GetSaveTextureFullPath(*name);
-}
-
 }  // namespace
-
-bool PlyfoldPaintableSetup::SavedPaintExists(const DaubPaintableTexture& texture) const {
-    const std::string path = PaintPath(saveFileName, texture, false);
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(path, error);
-}
-
-void PlyfoldPaintableSetup::LoadPaint() {
-    engine::GameObject* object = gameObject();
-    if (!object) return;
-    for (DaubPaintableTexture* texture : object->GetComponents<DaubPaintableTexture>()) {
-        const std::string path = PaintPath(saveFileName, *texture, false);
-        if (path.empty()) continue;
-        if (std::optional<std::vector<uint8_t>> png = PaintFile::Read(path)) texture->LoadDataIntoTexture(*png);
-        if (PlyfoldSpecialPaintTarget* target = SpecialPaintTargetOf(texture)) {
-            if (auto data = PlyfoldPaintableTextureCache::LoadSpecialPaintFile(PaintPath(saveFileName, *texture, true))) {
-                target->specialPaintData = *data;
-                target->UpdateShader();
-            }
-        }
-    }
-}
-
-bool PlyfoldPaintableSetup::SavePaint() {
-    engine::GameObject* object = gameObject();
-    if (!object) return false;
-    PlyfoldPaintableTextureCache& cache = *PlyfoldPaintableTextureCache::Instance();
-    bool saved = true;
-    for (DaubPaintableTexture* texture : object->GetComponents<DaubPaintableTexture>()) {
-        if (!texture->enabled() || !texture->activated()) continue;
-        const std::string path = PaintPath(saveFileName, *texture, false);
-        const std::vector<uint8_t> png = texture->GetPngData();
-        if (path.empty() || png.empty() || !cache.SavePaintFile(path, png)) {
-            saved = false;
-            continue;
-        }
-        if (PlyfoldSpecialPaintTarget* target = SpecialPaintTargetOf(texture))
-            saved = PlyfoldPaintableTextureCache::SaveSpecialPaintFile(PaintPath(saveFileName, *texture, true),
-                                                                        target->specialPaintData) && saved;
-    }
-    return saved;
-}
 
 void PlyfoldPaintableSetup::Start() {
     if (autoSetup) Setup();
@@ -167,6 +117,12 @@ void PlyfoldPaintableSetup::Setup() {
     if (specialPaint) {
         setupSettings.push_back(SpecialPaintEntry());
         if (backface) setupSettings.push_back(SpecialPaintBackEntry());
+    }
+
+    PlyfoldPaintableTextureSaveLoader* loader = nullptr;
+    if (saveLoad) {
+        loader = object->AddComponent<PlyfoldPaintableTextureSaveLoader>();
+        loader->saveFileName = saveFileName;
     }
 
     const int specialGroup = SpecialPaintGroup();
@@ -200,7 +156,7 @@ void PlyfoldPaintableSetup::Setup() {
 
                 if (overridedColor.r != -1)
                     texture->color = overridedColor;
-                else if (!saveLoad || SavedPaintExists(*texture))
+                else if (!loader || loader->DoesPaintableTextureExists(*texture))
                     texture->color = engine::Color{1, 1, 1, 1};
                 else
                     texture->color = engine::Color{0, 0, 0, 0};  // the paper shows through
@@ -217,7 +173,7 @@ void PlyfoldPaintableSetup::Setup() {
         }
     }
 
-    if (saveLoad) LoadPaint();
+    if (loader) loader->Load();
     paintable->Activate();
     for (auto& [texture, target] : specialTargets) target->material = texture->Material();
 }

@@ -56,16 +56,6 @@ public:
 
     void Setup();
 
-    // The saved paint of this model's textures, in the paint files named by `saveFileName`.
-    // TODO(lead): these belong to the paint file loader (PlyfoldPaintableTextureSaveLoader) once it
-    // exists; they use only the texture cache's file API.
-    bool SavedPaintExists(const DaubPaintableTexture& texture) const;
-    // Each file found becomes its texture's start picture; special-paint records fill their target.
-    void LoadPaint();
-    // Writes every enabled paint texture (and each special-paint map's record); false when any
-    // file could not be written.
-    bool SavePaint();
-
     // The special-paint target of a special-paint map; none for other textures.
     PlyfoldSpecialPaintTarget* SpecialPaintTargetOf(const DaubPaintableTexture* texture) const;
 

@@ -25,6 +25,7 @@
 #include "painting/PlyfoldEquipmentSetup.h"
 #include "painting/PlyfoldOcclusionTexSetup.h"
 #include "painting/PlyfoldPaintableSetup.h"
+#include "painting/PlyfoldPaintableTextureSaveLoader.h"
 #include "painting/PlyfoldPaintableTextureCache.h"
 #include "painting/PlyfoldPaperSetup.h"
 #include "painting/OutlineRenderFeature.h"
@@ -553,7 +554,7 @@ bool PlyfoldPainter::NeedSave() const {
 
 void PlyfoldPainter::SavePaintable() {
     if (!renderData) return;
-    if (PlyfoldPaintableSetup* setup = TargetSetup(); setup && setup->saveLoad && !setup->SavePaint()) {
+    if (PlyfoldPaintableTextureSaveLoader* loader = TargetSaveLoader(); loader && !loader->Save()) {
         // The files that were written hold the new paint, but the record still names the old
         // state; the player can save again.
         engine::Log::Error("[PlyfoldPainter] Paint could not be saved for " + renderData->id);
@@ -580,7 +581,7 @@ void PlyfoldPainter::DiscardChanges() {
 }
 
 void PlyfoldPainter::LoadPaintable() {
-    if (PlyfoldPaintableSetup* setup = TargetSetup()) setup->LoadPaint();
+    if (PlyfoldPaintableTextureSaveLoader* loader = TargetSaveLoader()) loader->Load();
 }
 
 void PlyfoldPainter::SetupIconCameraRenderTexture() {
@@ -676,6 +677,11 @@ std::vector<DaubPaintableTexture*> PlyfoldPainter::TargetPaintTextures() const {
 PlyfoldPaintableSetup* PlyfoldPainter::TargetSetup() const {
     if (!paintable) return nullptr;
     return paintable->GetComponentInChildren<PlyfoldPaintableSetup>(true);
+}
+
+PlyfoldPaintableTextureSaveLoader* PlyfoldPainter::TargetSaveLoader() const {
+    if (!paintable) return nullptr;
+    return paintable->GetComponentInChildren<PlyfoldPaintableTextureSaveLoader>(true);
 }
 
 }  // namespace plyfold

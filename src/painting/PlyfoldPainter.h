@@ -36,6 +36,7 @@ class DaubModel;
 class DaubPaintableTexture;
 class PlyfoldEquipmentSetup;
 class PlyfoldPaintableSetup;
+class PlyfoldPaintableTextureSaveLoader;
 class PlyfoldCustomizationIconRenderSettings;
 
 // The one painting engine of the close-up views (customisation, decoration, cleaning, scratch
@@ -194,6 +195,8 @@ public:
     std::vector<DaubPaintableTexture*> TargetPaintTextures() const;
     // The setup on the target's first renderer; none without a target.
     PlyfoldPaintableSetup* TargetSetup() const;
+    // The paint files' loader beside that setup; none when the target keeps no paint files.
+    PlyfoldPaintableTextureSaveLoader* TargetSaveLoader() const;
 
 protected:
     void OnCreated() override;

@@ -17,6 +17,7 @@
 #include "painting/PlyfoldPaintableSetup.h"
 #include "painting/PlyfoldPaintableTextureCache.h"
 #include "painting/PlyfoldPainter.h"
+#include "painting/PlyfoldPaintableTextureSaveLoader.h"
 #include "painting/PlyfoldRenderManager.h"
 #include "painting/daubwork/DaubMeshCache.h"
 #include "painting/daubwork/DaubPaintable.h"
@@ -127,6 +128,11 @@ TEST_F(PainterTest, TheTargetIsMadePaintableWithAnEmptyFrontAndBack) {
     EXPECT_EQ(front->slot.Name, "_PaintableTex");
     EXPECT_EQ(front->width, 256);  // no picture on the material: the smallest size
     EXPECT_EQ(painter->TargetPaintTextures().size(), 2u);
+    // The paint files' loader sits beside the paint, named by the render id.
+    const plyfold::PlyfoldPaintableTextureSaveLoader* loader = painter->TargetSaveLoader();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->saveFileName, renderId);
+    EXPECT_FALSE(loader->DoesPaintableTextureExists(*front));
     // With a loader and no file yet the paint starts transparent, so the paper shows through.
     EXPECT_TRUE(Near(PaintAt({0.5f, 0.5f}), glm::ivec4(0, 0, 0, 0), 1));
     EXPECT_NE(painter->RenderData().get(), stored.get()) << "the painter works on a copy";

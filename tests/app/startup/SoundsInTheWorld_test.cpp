@@ -140,7 +140,7 @@ TEST_F(SoundsInTheWorld, EverySoundPlayerOfTheMainSceneHasItsClipsAndPlaysEachSe
     RunFor(2.0);
     EXPECT_FALSE(PlayedSince(0, "scrub")) << "a mode's sound player sounds while no mode runs";
 
-    std::set<std::string> names;
+    std::set<std::string> names, played;
     std::vector<plyfold::PlaySFX*> players = engine::FindObjectsOfType<plyfold::PlaySFX>(true);
     for (plyfold::PlaySFX* player : players) {
         for (size_t i = 0; i < player->SfxSetups().size(); ++i) {
@@ -151,6 +151,8 @@ TEST_F(SoundsInTheWorld, EverySoundPlayerOfTheMainSceneHasItsClipsAndPlaysEachSe
                 ASSERT_TRUE(clip) << player->name() << "/" << setup.name << " names a clip that is not in the content";
                 EXPECT_GT(clip->length(), 0.1) << clip->name();
             }
+            // Players sharing a setup (every island has its fold) are heard once.
+            if (!played.insert(setup.name + "/" + setup.clips.front()->name()).second) continue;
             RunFor(4.0);  // the gacha crank is the longest sound
             const size_t from = device->history().size();
             player->Play(static_cast<int>(i));
