@@ -2,6 +2,7 @@
 
 #include "animals/events/AnimatorStateBehaviourListener.h"
 #include "engine/anim/Animator.h"
+#include "engine/scene/GameObject.h"
 
 namespace plyfold {
 
