@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "modes/DecorationController.h"
 #include "painting/PlyfoldPainter.h"
 #include "painting/daubwork/DaubModel.h"
 #include "painting/daubwork/DaubPaintableTexture.h"
@@ -11,8 +12,10 @@
 namespace plyfold {
 
 PlyfoldPainter* PlyfoldPaintFill::Painter() {
-    // TODO(lead): DecorationController::plyfoldPainter once decoration mode holds it; there is one
-    // painter in the close-up scene either way.
+    // The painter decoration mode holds; a close-up without decoration mode (the tools' own
+    // scenes) has its one painter.
+    if (DecorationController::Exists())
+        if (PlyfoldPainter* held = DecorationController::Instance()->plyfoldPainter.get()) return held;
     return engine::World::Current().FindObjectOfType<PlyfoldPainter>();
 }
 
