@@ -62,12 +62,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame(1.0 / 30);
     }
-    std::vector<uint8_t> Shot(const std::string& name) {
-        Frames(2);
-        std::vector<uint8_t> rgba = ReadScreen();
-        WriteShot("clean_" + name, kWidth, kHeight, rgba);
-        return rgba;
-    }
+    std::vector<uint8_t> Shot(const std::string& name) { return KeepScreen("clean_" + name); }
 
     // Back-and-forth strokes over the copy's screen rectangle.
     void Scrub(const engine::Bounds& box, float rowStep) {

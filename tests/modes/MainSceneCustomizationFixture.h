@@ -54,7 +54,6 @@
 #include "animals/config/PlyfoldAnimalConfig.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -119,12 +118,7 @@ protected:
     }
 
     // The screen, into PLYFOLD_SHOT_DIR when it is set.
-    std::vector<uint8_t> Shot(const std::string& name) {
-        Frames(2);
-        std::vector<uint8_t> rgba = ReadScreen();
-        WriteShot("customise_" + name, kWidth, kHeight, rgba);
-        return rgba;
-    }
+    std::vector<uint8_t> Shot(const std::string& name) { return KeepScreen("customise_" + name); }
     static int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
         int changed = 0;
         for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4)
@@ -136,11 +130,6 @@ protected:
     glm::vec2 CopyOnScreen() const {
         engine::Renderer* renderer = GameUtils::GetModelRenderer(copy);
         return glm::vec2(camera->WorldToScreenPoint(renderer->bounds().center));
-    }
-    static glm::vec2 Centre(engine::GameObject& object) {
-        std::array<glm::vec3, 4> corners;
-        object.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
 
     // Pixels of a picture close to a colour.

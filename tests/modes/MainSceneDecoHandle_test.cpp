@@ -26,17 +26,7 @@ protected:
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame(1.0 / 30);
     }
-    std::vector<uint8_t> Shot(const std::string& name) {
-        Frames(2);
-        std::vector<uint8_t> rgba = ReadScreen();
-        WriteShot("deco_handle_" + name, kWidth, kHeight, rgba);
-        return rgba;
-    }
-    static glm::vec2 Centre(engine::GameObject& object) {
-        std::array<glm::vec3, 4> corners;
-        object.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-    }
+    std::vector<uint8_t> Shot(const std::string& name) { return KeepScreen("deco_handle_" + name); }
     static glm::vec2 OnScreen(PlyfoldDeco& deco) {
         return glm::vec2(SelectionControl::Instance()->WorldToScreenPoint(deco.DecoTransform()->position()));
     }

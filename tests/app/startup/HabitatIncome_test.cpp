@@ -113,10 +113,6 @@ protected:
             if (!generator->CanGenerateCurrency() && Visible(OnScreen(*generator))) return generator;
         return nullptr;
     }
-    void RunFor(double seconds) {
-        const double until = engine::Time::time() + seconds;
-        RunUntil([&] { return engine::Time::time() >= until; }, seconds + 10);
-    }
 
     // Taps the waiting marker where its habitat's collect point projects and sees its payout
     // credited at once and the coin icons take off.

@@ -1,47 +1,50 @@
 // A new game in the real main scene: the game ships no tutorial yet, so nothing waits for one, and
 // the first habitat's unlock marker stands over its place with its icon and cost; the add-animal
 // button stands apart from it; a tap on the marker opens the habitat's page with its purchase.
+// Drawn on GL, the page's unlock button buys the habitat, the island folds up under the camera and
+// the marker moves on to the next habitat; with PLYFOLD_SHOT_DIR set, each step is kept as a PNG.
 
+#include "OnScreenStartupTest.h"
 #include "StartupTestSupport.h"
 #include "camera/SelectionControl.h"
 #include "data/config/GameConfigManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "foundation/NumberUtil.h"
 #include "screens/GameView.h"
+#include "screens/HabitatDetailPopupPanel.h"
 #include "screens/HabitatUnlockPanel.h"
 #include "screens/PopupView.h"
-#include "support/PointerScript.h"
 #include "screens/PopupViewController.h"
+#include "support/PointerScript.h"
 #include "ui/ViewManager.h"
+#include "world/PlyfoldHabitatController.h"
+#include "world/PlyfoldIsland.h"
 #include "world/config/HabitatConfig.h"
 
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
-#include <array>
-
 using namespace startup_tests;
 
 namespace {
 
+plyfold::HabitatUnlockPanel* Marker() {
+    auto* view = engine::FindObjectOfType<plyfold::GameView>();
+    return view ? view->GetHabitatUnlockPanel() : nullptr;
+}
+void Tap(engine::Engine& engine, glm::vec2 at) {
+    testing_support::PointerScript(engine, 1.0 / 30).Press(0.0, 1, at).Release(0.05, 1, at).Run(2);
+}
+
 class NewGameUnlockMarker : public StartupTest {
 protected:
-    static plyfold::HabitatUnlockPanel* Marker() {
-        auto* view = engine::FindObjectOfType<plyfold::GameView>();
-        return view ? view->GetHabitatUnlockPanel() : nullptr;
-    }
     static glm::vec2 OnScreen(const engine::GameObject& point) {
         const glm::vec3 p = plyfold::SelectionControl::Instance()->WorldToScreenPoint(point.transform().position());
         return {p.x, p.y};
-    }
-    static glm::vec2 Centre(const engine::GameObject& object) {
-        std::array<glm::vec3, 4> corners;
-        object.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
 };
 
@@ -68,9 +71,46 @@ TEST_F(NewGameUnlockMarker, StandsOverTheFirstHabitatWithItsCostAndATapOpensItsP
     EXPECT_GT(glm::distance(Centre(unlock), Centre(animal)), 200.0f) << "the add-animal button stands clear of the marker";
 
     const glm::vec2 at = Centre(unlock);
-    testing_support::PointerScript(engine(), 1.0 / 30).Press(0.0, 1, at).Release(0.05, 1, at).Run(2);
+    Tap(engine(), at);
     auto* popups = plyfold::ViewManager::Instance()->GetPopupViewController();
     EXPECT_TRUE(RunUntil([&] { return popups->CurrentPage() == plyfold::PopupView::HABITAT_DETAIL; }, 5));
+}
+
+class NewGameUnlockOnScreen : public OnScreenStartupTest {
+protected:
+    void Shot(const std::string& name) { KeepScreen("new-game-unlock-" + name); }
+};
+
+TEST_F(NewGameUnlockOnScreen, TheMarkersTapBuysTheFirstHabitatAndItsIslandFoldsUp) {
+    StartGame();
+    ASSERT_TRUE(RunUntil(Playable));
+    ASSERT_TRUE(RunUntil([] { return Marker() && Marker()->IsShowing(); }, 10));
+    RunFor(1.0);
+    Shot("1-marker");
+
+    Tap(engine(), Centre(*Marker()->panelButtons[0]->gameObject()));
+    auto* popups = plyfold::ViewManager::Instance()->GetPopupViewController();
+    ASSERT_TRUE(RunUntil([&] { return popups->CurrentPage() == plyfold::PopupView::HABITAT_DETAIL; }, 5));
+    RunFor(1.0);
+    Shot("2-page");
+    auto* page = engine::FindObjectOfType<plyfold::HabitatDetailPopupPanel>();
+    ASSERT_NE(page, nullptr);
+    Tap(engine(), Centre(*page->panelButtons[0]->gameObject()));
+
+    // The sequence: the island arrives and folds up, then the page tells of the new habitat.
+    ASSERT_TRUE(RunUntil([] { return plyfold::PlyfoldHabitatController::Instance()->GetPlyfoldIsland("island_spring"); }, 5))
+        << "the page's unlock button buys the habitat";
+    RunFor(0.6);
+    Shot("3-folding");
+    ASSERT_TRUE(RunUntil([&] { return popups->CurrentPage() == plyfold::PopupView::HABITAT_DETAIL; }, 30));
+    RunFor(1.0);
+    Shot("4-complete");
+    popups->ClickCloseButton(plyfold::PopupView::HABITAT_DETAIL);
+    ASSERT_TRUE(RunUntil([&] { return popups->CurrentPage() != plyfold::PopupView::HABITAT_DETAIL; }, 5));
+    RunFor(2.0);
+    Shot("5-next-marker");
+    ASSERT_NE(Marker()->habitatConfig(), nullptr);
+    EXPECT_EQ(Marker()->habitatConfig()->index, 2) << "the marker moves on to the next habitat";
 }
 
 }  // namespace

@@ -58,6 +58,14 @@ protected:
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     }
 
+    // Two frames at 30 per second, then the screen, kept as <name>.png under $PLYFOLD_SHOT_DIR.
+    std::vector<uint8_t> KeepScreen(const std::string& name) {
+        StartupTest::Frames(2, 1.0 / 30);
+        std::vector<uint8_t> rgba = ReadScreen();
+        WriteShot(name, kWidth, kHeight, rgba);
+        return rgba;
+    }
+
 private:
     bool gl_ = false;
 };

@@ -58,10 +58,6 @@ protected:
         for (const auto& r : device->history()) text += r.sound + " ";
         return text;
     }
-    void RunFor(double seconds) {
-        const double until = engine::Time::time() + seconds;
-        RunUntil([&] { return engine::Time::time() >= until; }, seconds + 5);
-    }
 
     engine::NullAudioBackend* device = nullptr;
 };

@@ -21,9 +21,11 @@
 #include "engine/platform/Application.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/tasks/TaskScheduler.h"
+#include "engine/ui/RectTransform.h"
 #include "painting/PlyfoldRenderManager.h"
 #include "screens/PopupViewController.h"
 #include "services/AppAnalyticsIntegration.h"
@@ -35,6 +37,10 @@
 #include "support/EngineFixture.h"
 #include "support/TempDir.h"
 
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -179,12 +185,24 @@ protected:
         }
     }
 
+    // Frames of game time for that many seconds.
+    void RunFor(double seconds) {
+        const double until = engine::Time::time() + seconds;
+        RunUntil([&] { return engine::Time::time() >= until; }, seconds + 10);
+    }
+
     static plyfold::GameInitialization* MainInit() {
         return plyfold::GameInitialization::Exists() ? plyfold::GameInitialization::Instance() : nullptr;
     }
     static bool Playable() {
         auto* init = MainInit();
         return init && init->progress.Value() >= 1 && plyfold::SceneLoadingManager::sceneLoaded;
+    }
+    // The screen point at the centre of a UI rectangle, where a scripted finger taps it.
+    static glm::vec2 Centre(const engine::GameObject& object) {
+        std::array<glm::vec3, 4> corners;
+        object.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
     static bool HasScene(const std::string& name) {
         return engine::SceneManager::GetSceneByName(name) != nullptr;
