@@ -34,6 +34,13 @@ constexpr const char* kEffect = R"({"objects":[
   {"name":"Model","parent":0,"components":[]}
 ]})";
 
+// The effect with its player's `"duration":3` replaced by other fields.
+std::string EffectWith(const std::string& playerFields) {
+    std::string json = kEffect;
+    json.replace(json.find("\"duration\":3"), 12, playerFields);
+    return json;
+}
+
 class TimelinePlayerTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
@@ -111,9 +118,7 @@ TEST_F(TimelinePlayerTest, EachTrackActsOverItsClipsAndThePlayStopsOnceAtItsEnd)
 // A pooled copy is switched off when it goes back and on when it comes out again: each time it
 // plays by itself from the start, as authored, whatever the earlier play left.
 TEST_F(TimelinePlayerTest, ACopyPlayedAgainStartsOverAsAuthored) {
-    std::string json = kEffect;
-    json.replace(json.find("\"duration\":3"), 12, "\"duration\":3,\"playOnAwake\":true");
-    TimelinePlayer* player = Make(json);
+    TimelinePlayer* player = Make(EffectWith(R"("duration":3,"playOnAwake":true)"));
     ASSERT_NE(player, nullptr);
     EXPECT_TRUE(player->isPlaying()) << "it plays when it is made";
     int stops = 0;
@@ -140,9 +145,7 @@ TEST_F(TimelinePlayerTest, ACopyPlayedAgainStartsOverAsAuthored) {
 }
 
 TEST_F(TimelinePlayerTest, ALoopingPlayRunsEveryClipOnEachLapUntilStopped) {
-    std::string json = kEffect;
-    json.replace(json.find("\"duration\":3"), 12, "\"duration\":2,\"wrapMode\":\"Loop\"");
-    TimelinePlayer* player = Make(json);
+    TimelinePlayer* player = Make(EffectWith(R"("duration":2,"wrapMode":"Loop")"));
     ASSERT_NE(player, nullptr);
     player->Play();
     int shown = 0;
