@@ -17,6 +17,7 @@
 #include "engine/model/ModelTypes.h"
 #include "engine/nav/NavigationTypes.h"
 #include "engine/particles/ParticleTypes.h"
+#include "engine/timeline/TimelineTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -51,6 +52,7 @@ void GameTypeRegistry::RegisterAll() {
         engine::InputTypes::Register();
         engine::RenderTypes::Register();
         engine::ParticleTypes::Register();
+        engine::TimelineTypes::Register();
         engine::NavigationTypes::Register();
         engine::PhysicsTypes::Register();
         engine::ModelTypes::Register();

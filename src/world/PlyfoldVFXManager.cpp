@@ -2,6 +2,7 @@
 
 #include "app/ObjectPoolManager.h"
 #include "engine/core/Log.h"
+#include "engine/timeline/TimelinePlayer.h"
 #include "engine/tasks/TaskScheduler.h"
 #include "world/ParticlePlayer.h"
 #include "world/WorldContent.h"
@@ -61,6 +62,40 @@ ParticlePlayer* PlyfoldVFXManager::AddParticleEffect(const std::string& effectId
             .Forget();
     }
     return player;
+}
+
+void PlyfoldVFXManager::AddPlayableffect(const std::string& effectId, const glm::vec3& position, float duration) {
+    if (effectId.empty()) return;
+    auto effect = LoadEffectTemplate(kPlayableVfxFolder + effectId);
+    auto* pools = ObjectPoolManager::Instance();
+    if (!effect || !pools) return;
+    engine::GameObject* copy = pools->SpawnObject(effect, position, glm::quat(1, 0, 0, 0));
+    if (!copy) return;
+    auto* player = copy->GetComponent<engine::TimelinePlayer>();
+    if (!player) player = copy->AddComponent<engine::TimelinePlayer>();
+
+    // At the first stop of this play the copy waits a while and goes back; the token forgets the
+    // handler, so the copy's next play is not released through this one.
+    auto token = std::make_shared<engine::Event<>::Token>(0);
+    engine::Ref<engine::GameObject> held(copy);
+    engine::Ref<engine::TimelinePlayer> timeline(player);
+    *token = player->stopped.Add([token, held, timeline] {
+        if (timeline) timeline->stopped.Remove(*token);
+        [](engine::Ref<engine::GameObject> object) -> engine::Task<void> {
+            co_await engine::Delay(kPlayableReleaseDelay);
+            if (object && ObjectPoolManager::Exists()) ObjectPoolManager::Instance()->ReleaseObject(object.get());
+        }(held)
+            .Forget();
+    });
+    // A copy that plays by itself started when the pool handed it out.
+    if (!player->playOnAwake || !player->isPlaying()) player->Play();
+    if (duration > 0) {
+        [](engine::Ref<engine::TimelinePlayer> p, float seconds, int play) -> engine::Task<void> {
+            co_await engine::Delay(seconds);
+            if (p && p->playCount() == play) p->Stop();
+        }(timeline, duration, player->playCount())
+            .Forget();
+    }
 }
 
 }  // namespace plyfold

@@ -23,10 +23,17 @@ public:
     std::string powerupRewardEffect;
     std::string animalPokeEffect;
     std::string particleVfxFolder = "VFX/Particle/";
+    // Where the timeline effects' templates are.
+    static constexpr const char* kPlayableVfxFolder = "VFX/Playable/";
+    // Seconds a stopped timeline effect stays out of its pool, so that what it started can end.
+    static constexpr float kPlayableReleaseDelay = 10.0f;
 
     // Plays the effect at the position; a duration above 0 stops its emission after that many
     // seconds. None when the effect's template does not load.
     ParticlePlayer* AddParticleEffect(const std::string& effectId, const glm::vec3& position, float duration);
+    // Plays the timeline effect at the position; a duration above 0 stops it after that many
+    // seconds. Its copy goes back to the pool some seconds after the play stops.
+    void AddPlayableffect(const std::string& effectId, const glm::vec3& position, float duration);
     void PreloadParticle(const std::string& id, int count);
     std::shared_ptr<engine::ObjectTemplate> LoadEffectTemplate(const std::string& assetId);
 

@@ -1,5 +1,11 @@
 #include "world/Rain.h"
 
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
+#include "screens/GameView.h"
+#include "screens/GameViewController.h"
+#include "ui/ViewManager.h"
+
 namespace plyfold {
 
 void Rain::StartEffect() {
@@ -7,8 +13,13 @@ void Rain::StartEffect() {
     LerpFloat(rainDropMaterial.asset, "_RainAmount", 0.0f, 0.2f, rainDropLerpDuration, false);
     LerpColor(darkenScreenMaterial.asset, "_BaseColor", engine::Color{0, 0, 0, 0}, engine::Color{0, 0, 0, 0.25f},
               darkenScreenLerpDuration, true);
-    for (const auto& overlay : overlays) {
-        engine::Image* image = overlay.get();
+
+    // The world HUD's overlays grey with the sky.
+    if (!ViewManager::Exists()) return;
+    GameViewController* controller = ViewManager::Instance()->GetGameViewController();
+    GameView* view = controller ? controller->GetView() : nullptr;
+    if (!view) return;
+    for (engine::Image* image : {view->topOverlay.get(), view->bottomOverlay.get()}) {
         if (!image) continue;
         engine::Ref<engine::Image> ref(image);
         LerpColor(

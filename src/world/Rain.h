@@ -2,11 +2,7 @@
 
 #include "engine/assets/SceneReferences.h"
 #include "engine/render/Material.h"
-#include "engine/scene/Ref.h"
-#include "engine/ui/Image.h"
 #include "world/WeatherEffect.h"
-
-#include <vector>
 
 namespace plyfold {
 
@@ -17,8 +13,6 @@ public:
     float rainDropLerpDuration = 1;
     engine::AssetRef<engine::Material> darkenScreenMaterial;
     float darkenScreenLerpDuration = 1;
-    // The full-screen overlays of the world HUD that rain darkens.
-    std::vector<engine::Ref<engine::Image>> overlays;
 
     template <class V>
     void Fields(V& v) {

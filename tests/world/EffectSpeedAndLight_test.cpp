@@ -94,10 +94,11 @@ TEST_F(EffectSpeedAndLight, TheShippedSnowDriftsSlowerThanAuthored) {
     ASSERT_NE(snow, nullptr);
     engine::GameObject* copy = engine::Instantiate(*snow);
     ASSERT_NE(copy, nullptr);
-    auto* speed = copy->GetComponent<VfxSpeed>();
+    // On the flakes, below the snow's effect.
+    auto* speed = copy->GetComponentInChildren<VfxSpeed>();
     ASSERT_NE(speed, nullptr);
     Frame();
-    EXPECT_FLOAT_EQ(copy->GetComponent<engine::ParticleSystem>()->main().simulationSpeed, speed->playRate);
+    EXPECT_FLOAT_EQ(speed->gameObject()->GetComponent<engine::ParticleSystem>()->main().simulationSpeed, speed->playRate);
     EXPECT_LT(speed->playRate, 1.0f);
 }
 

@@ -4,8 +4,12 @@
 #include "engine/assets/SceneReferences.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/RandomUtil.h"
+#include "screens/GameView.h"
+#include "ui/ViewManager.h"
 #include "world/PlyfoldWeatherManager.h"
 #include "world/Rain.h"
 #include "world/Snow.h"
@@ -52,8 +56,7 @@ protected:
         snow = Weather(false, 1, 60, snowTemplate);
         save().commonSettingData.gameQualityLevel.SetValue(1);  // post-processing on
         save().tutorialData.finished.Add("EvolveHabitat01");
-        overlayObject = engine::GameObject::Create("overlays");
-        top = overlayObject->AddComponent<engine::Image>();
+        MakeGameView();
         plyfold::RandomUtil::SetSeed(7);
     }
     void TearDown() override {
@@ -77,14 +80,28 @@ protected:
         manager->weatherSettings = std::move(weathers);
         return *manager;
     }
-    // The test's overlay joins the live rain, which starts again to darken it too (the game
-    // view gives no overlays to the effect templates).
-    void AttachOverlay(PlyfoldWeatherManager& manager) {
-        plyfold::Rain* live = LiveRain(manager);
-        ASSERT_NE(live, nullptr);
-        live->overlays.push_back(engine::Ref<engine::Image>(top));
-        live->set_enabled(false);
-        live->set_enabled(true);
+    // The world HUD layer as the main scene authors it, with its two overlays, found by the rain
+    // through the view registry.
+    void MakeGameView() {
+        auto* registry = engine::GameObject::Create("ViewManager");
+        registry->AddComponent<engine::RectTransform>();
+        registry->AddComponent<plyfold::ViewManager>();
+        auto* layer = engine::GameObject::Create("GameView");
+        layer->transform().SetParent(&registry->transform(), false);
+        layer->AddComponent<engine::RectTransform>();
+        layer->AddComponent<engine::Canvas>();
+        auto* view = layer->AddComponent<plyfold::GameView>();
+        view->gotoInitViewOnStart = false;
+        auto overlay = [layer](const char* name) {
+            auto* go = engine::GameObject::Create(name);
+            go->transform().SetParent(&layer->transform(), false);
+            go->AddComponent<engine::RectTransform>();
+            return go->AddComponent<engine::Image>();
+        };
+        top = overlay("TopOverlay");
+        bottom = overlay("BottomOverlay");
+        view->topOverlay = engine::Ref<engine::Image>(top);
+        view->bottomOverlay = engine::Ref<engine::Image>(bottom);
     }
     float Darkening() const { return materials.at("Weather/darken")->GetColor("_BaseColor").a; }
     float RainAmount() const { return materials.at("Weather/rain_drop")->GetFloat("_RainAmount"); }
@@ -95,8 +112,8 @@ protected:
     std::map<std::string, std::shared_ptr<engine::Material>> materials;
     std::shared_ptr<engine::ObjectTemplate> rainTemplate, snowTemplate;
     std::shared_ptr<WeatherSettings> rain, snow;
-    engine::GameObject* overlayObject = nullptr;
     engine::Image* top = nullptr;
+    engine::Image* bottom = nullptr;
 };
 
 TEST_F(WeatherTest, TheDefaultWeatherStartsAndDarkensTheScreen) {
@@ -108,7 +125,9 @@ TEST_F(WeatherTest, TheDefaultWeatherStartsAndDarkensTheScreen) {
     Frames(90);
     EXPECT_FLOAT_EQ(Darkening(), 0.25f);
     EXPECT_FLOAT_EQ(RainAmount(), 0.2f);
-    EXPECT_EQ(LiveRain(manager)->UnloadActionCount(), 1u) << "the drops have no fade-back";
+    EXPECT_FLOAT_EQ(top->color().g, 0.5f) << "the world HUD's overlays grey";
+    EXPECT_EQ(LiveRain(manager)->UnloadActionCount(), 3u)
+        << "the darkening and the two overlays fade back; the drops have no fade-back";
 }
 
 TEST_F(WeatherTest, WeatherWaitsForItsSettingsAndTheTutorial) {
@@ -144,10 +163,10 @@ TEST_F(WeatherTest, WeatherWaitsForItsSettingsAndTheTutorial) {
 TEST_F(WeatherTest, TurningTheSettingOffFadesTheRainBackAndDestroysItsObject) {
     auto& manager = Manager({rain});
     Frame();
-    AttachOverlay(manager);
     Frames(90);
     EXPECT_FLOAT_EQ(Darkening(), 0.25f);
     EXPECT_FLOAT_EQ(top->color().r, 0.5f);
+    EXPECT_FLOAT_EQ(bottom->color().r, 0.5f);
 
     engine::Ref<engine::GameObject> effect(manager.weatherGO());
     save().commonSettingData.weatherOn.SetValue(false);
@@ -161,6 +180,7 @@ TEST_F(WeatherTest, TurningTheSettingOffFadesTheRainBackAndDestroysItsObject) {
     Frames(160);
     EXPECT_FLOAT_EQ(Darkening(), 0.0f);
     EXPECT_FLOAT_EQ(top->color().r, 1.0f);
+    EXPECT_FLOAT_EQ(bottom->color().r, 1.0f);
     EXPECT_FALSE(effect) << "destroyed once the fade-back is over";
     EXPECT_FLOAT_EQ(RainAmount(), 0.2f) << "the drops keep what they had";
 
@@ -177,14 +197,12 @@ TEST_F(WeatherTest, RainAfterRainStaysDarkened) {
     // A short first rain, then always the long one: the same effect, the same materials.
     auto& manager = Manager({Weather(true, 0, 2, rainTemplate), Weather(false, 1, 60, rainTemplate)});
     Frame();
-    AttachOverlay(manager);
     engine::GameObject* first = manager.weatherGO();
     Frames(90);
     ASSERT_FLOAT_EQ(Darkening(), 0.25f);
 
     // The next rain darkens the same overlay.
     while (manager.weatherGO() == first) Frame();
-    AttachOverlay(manager);
     Frames(60 * 6);  // past the outgoing rain's 5 s fade-back, within the second rain
     EXPECT_FLOAT_EQ(Darkening(), 0.25f);
     EXPECT_FLOAT_EQ(top->color().r, 0.5f);

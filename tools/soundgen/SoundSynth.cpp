@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace plyfold::soundgen {
@@ -175,6 +176,63 @@ void AddBell(std::vector<float>& s, float start, float frequency, float level, f
 
 }  // namespace
 
+// The weather's ambiences loop for as long as the weather lasts: `build` fills `length` seconds
+// and a little more of a steady sound, and the extra tail is crossfaded over the head, so that
+// the last sample runs on into the first without a seam.
+std::vector<float> SoundSynth::Loop(float length, const std::function<float(float t)>& build) {
+    const int n = static_cast<int>(length * kRate);
+    const int fade = kRate / 2;
+    std::vector<float> raw(static_cast<size_t>(n + fade));
+    for (size_t i = 0; i < raw.size(); ++i) raw[i] = build(static_cast<float>(i) / kRate);
+    std::vector<float> out(raw.begin(), raw.begin() + n);
+    for (int i = 0; i < fade; ++i) {
+        const float w = static_cast<float>(i) / static_cast<float>(fade);
+        out[static_cast<size_t>(i)] = raw[static_cast<size_t>(i)] * std::sqrt(w) +
+                                      raw[static_cast<size_t>(n + i)] * std::sqrt(1.0f - w);
+    }
+    return out;
+}
+
+std::vector<uint8_t> SoundSynth::RainAmbience() {
+    Noise noise;
+    float hiss = 0.0f, rumble = 0.0f, dropLow = 0.0f, dropBand = 0.0f, drop = 0.0f;
+    constexpr float kPi = std::numbers::pi_v<float>;
+    const float f = 2.0f * std::sin(kPi * 4200.0f / kRate);
+    return Wav(Loop(4.0f, [&](float t) {
+        // The steady hiss of rain on leaves and water, breathing a little.
+        const float x = noise.Next();
+        hiss += 0.35f * (x - hiss);
+        rumble += 0.02f * (x - rumble);
+        const float breath = 0.85f + 0.15f * std::sin(2.0f * kPi * 0.5f * t);
+        // Drops close by: sparse ticks rung through a bright band-pass, each gone in milliseconds.
+        if (noise.Next() > 0.9975f) drop += 0.5f + 0.5f * std::fabs(noise.Next());
+        drop *= 0.992f;
+        const float tick = noise.Next() * drop;
+        dropLow += f * dropBand;
+        const float high = tick - dropLow - 0.4f * dropBand;
+        dropBand += f * high;
+        return 0.42f * hiss * breath + 0.9f * rumble + 0.35f * dropBand;
+    }));
+}
+
+std::vector<uint8_t> SoundSynth::SnowAmbience() {
+    Noise noise;
+    float low = 0.0f, band = 0.0f;
+    constexpr float kPi = std::numbers::pi_v<float>;
+    return Wav(Loop(4.0f, [&](float t) {
+        // Soft wind: noise through a resonant filter whose centre drifts, in gusts that repeat with
+        // the loop (periods of 4 s and 2 s), so the crossfade joins like with like.
+        const float gust = 0.5f + 0.3f * std::sin(2.0f * kPi * t / 4.0f) + 0.2f * std::sin(2.0f * kPi * t / 2.0f + 1.0f);
+        const float centre = 320.0f + 420.0f * gust;
+        const float f = 2.0f * std::sin(kPi * centre / kRate);
+        const float x = noise.Next();
+        low += f * band;
+        const float high = x - low - 0.25f * band;
+        band += f * high;
+        return 0.36f * band * (0.35f + 0.65f * gust);
+    }));
+}
+
 std::vector<uint8_t> SoundSynth::Draw() {
     const int n = static_cast<int>(0.24 * kRate);
     std::vector<float> s(static_cast<size_t>(n));
@@ -286,6 +344,9 @@ const std::vector<SoundSynth::Entry>& SoundSynth::Catalogue() {
                                             {"Bundles/audio/sfx/levelup.wav", &LevelUp},
                                             {"Bundles/audio/sfx/poke.wav", &Poke},
                                             {"Bundles/audio/sfx/munch.wav", &Munch},
+                                            // The weather's ambiences.
+                                            {"Bundles/audio/weather/rain.wav", &RainAmbience},
+                                            {"Bundles/audio/weather/snow.wav", &SnowAmbience},
                                             // The painting and cleaning modes.
                                             {"Bundles/audio/sfx/draw.wav", &Draw},
                                             {"Bundles/audio/sfx/scrub.wav", &Scrub},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ public:
     static std::vector<uint8_t> Poke();
     // An animal eating: three quick crunches of dry noise.
     static std::vector<uint8_t> Munch();
+    // The weather's ambiences, seamless loops of 4 s: steady rain with drops ticking close by,
+    // and a soft wind in slow gusts for the snow.
+    static std::vector<uint8_t> RainAmbience();
+    static std::vector<uint8_t> SnowAmbience();
     // Painting and cleaning the close-up model: a brush stroke on paper, a scrub of the eraser,
     // a rinse with a sparkle when the animal is clean, and a small chime at a cleaning milestone.
     static std::vector<uint8_t> Draw();
@@ -40,6 +45,8 @@ public:
 
     // Mono samples in [-1, 1] as a stereo 16-bit WAV (clipped, never wrapped).
     static std::vector<uint8_t> Wav(const std::vector<float>& samples);
+    // `length` seconds of the sound `build` makes sample by sample, looping without a seam.
+    static std::vector<float> Loop(float length, const std::function<float(float t)>& build);
 };
 
 }  // namespace plyfold::soundgen

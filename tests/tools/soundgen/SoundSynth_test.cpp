@@ -19,10 +19,25 @@ namespace {
 struct Expected {
     const char* name;
     double seconds;
+    // A loop runs on from its last sample into its first; a one-shot ends on silence.
+    bool loops = false;
 };
+
+// The root mean square of the left channel over `seconds` from `from`.
+double Loudness(const std::vector<uint8_t>& wav, double from, double seconds) {
+    const size_t first = static_cast<size_t>(from * SoundSynth::kRate), count = static_cast<size_t>(seconds * SoundSynth::kRate);
+    double sum = 0;
+    for (size_t i = first; i < first + count; ++i) {
+        int16_t v;
+        std::memcpy(&v, &wav[44 + i * 4], 2);
+        sum += static_cast<double>(v) * v;
+    }
+    return std::sqrt(sum / static_cast<double>(count));
+}
 
 TEST(SoundSynthTest, SoundsDecodeAtTheirLengthAndLevel) {
     const Expected expected[] = {{"fold", 0.42}, {"levelup", 0.82}, {"poke", 0.18}, {"munch", 0.5},
+                                {"rain", 4.0, true}, {"snow", 4.0, true},
                                 {"draw", 0.24}, {"scrub", 0.2}, {"wash_clean", 0.8}, {"clean_milestone", 0.35},
                                 {"gacha_draw", 3.0}, {"gacha_reveal", 1.1}};
     const auto& catalogue = SoundSynth::Catalogue();
@@ -32,7 +47,7 @@ TEST(SoundSynthTest, SoundsDecodeAtTheirLengthAndLevel) {
         auto clip = engine::AudioClip::FromWav(expected[i].name, bytes);
         ASSERT_NE(clip, nullptr) << expected[i].name << " is not a readable WAV";
         EXPECT_NEAR(clip->length(), expected[i].seconds, 0.01) << expected[i].name;
-        // Loud enough to hear, never clipped, and ending on silence (no click at the end).
+        // Loud enough to hear, never clipped, and without a click where it ends.
         int peak = 0;
         for (size_t o = 44; o + 1 < bytes.size(); o += 2) {
             int16_t v;
@@ -41,9 +56,17 @@ TEST(SoundSynthTest, SoundsDecodeAtTheirLengthAndLevel) {
         }
         EXPECT_GT(peak, 8000) << expected[i].name;
         EXPECT_LT(peak, 32767) << expected[i].name;
-        int16_t last;
-        std::memcpy(&last, &bytes[bytes.size() - 2], 2);
-        EXPECT_EQ(last, 0) << expected[i].name;
+        if (expected[i].loops) {
+            // A loop keeps its level across the seam: no dip to silence and no swell there.
+            const double head = Loudness(bytes, 0.0, 0.1), tail = Loudness(bytes, clip->length() - 0.1, 0.1);
+            const double whole = Loudness(bytes, 0.0, clip->length());
+            EXPECT_NEAR(head / whole, 1.0, 0.35) << expected[i].name;
+            EXPECT_NEAR(tail / whole, 1.0, 0.35) << expected[i].name;
+        } else {
+            int16_t last;
+            std::memcpy(&last, &bytes[bytes.size() - 2], 2);
+            EXPECT_EQ(last, 0) << expected[i].name;
+        }
     }
 }
 
