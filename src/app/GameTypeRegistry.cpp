@@ -30,6 +30,7 @@
 // appearance
 #include "painting/AppearanceTypes.h"
 #include "painting/PainterComponentTypes.h"
+#include "services/AdvertTypes.h"
 #include "modes/GameUISettings.h"
 #include "modes/PlyfoldDeco.h"
 #include "modes/PlyfoldDecoEffect.h"
@@ -64,6 +65,7 @@ void GameTypeRegistry::RegisterAll() {
         WorldComponentTypes::Register();
         WeatherTypes::Register();
         ScreenComponentTypes::Register();
+        AdvertTypes::Register();
         CameraComponentTypes::Register();
         AnimalEntityComponentTypes::Register();
         // appearance
