@@ -31,6 +31,7 @@
 // appearance
 #include "painting/AppearanceTypes.h"
 #include "painting/PainterComponentTypes.h"
+#include "services/AdvertTypes.h"
 #include "modes/GameUISettings.h"
 #include "modes/PlyfoldDeco.h"
 #include "modes/PlyfoldDecoEffect.h"
@@ -66,6 +67,7 @@ void GameTypeRegistry::RegisterAll() {
         WorldComponentTypes::Register();
         WeatherTypes::Register();
         ScreenComponentTypes::Register();
+        AdvertTypes::Register();
         CameraComponentTypes::Register();
         AnimalEntityComponentTypes::Register();
         // appearance

@@ -9,6 +9,7 @@
 #include "screens/PopupView.h"
 #include "screens/PopupViewController.h"
 #include "screens/ViewPanelUtils.h"
+#include "services/RewardedAdManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/ViewManager.h"
 
@@ -33,6 +34,7 @@ void BackButtonHandler::Update() {
 void BackButtonHandler::HandleBackButton() {
     if (!SceneLoadingManager::initSceneUnloaded || !SceneLoadingManager::sceneLoaded) return;
     if (auto* tutorials = TutorialManager::Instance(); tutorials && tutorials->IsRunning()) return;
+    if (RewardedAdManager::Exists() && RewardedAdManager::Instance()->isAdShowing) return;
     auto* views = ViewManager::Instance();
     if (!views) return;
     if (auto* popups = views->GetPopupViewController(); popups && popups->IsPanelShowing(PopupView::LOADING)) return;

@@ -13,12 +13,10 @@
 
 namespace plyfold {
 
-namespace {
-
 // Page templates name their sprites by bundle path ("ui/frames/button_green"); an image looks
 // only in the built-in content, where such a sprite never is, and would draw a plain white
 // rectangle instead. The resource manager finds them in the bundles once, when the page is placed.
-void ResolveBundleSprites(engine::GameObject& page, const std::string& path) {
+void PageTemplates::ResolveBundleSprites(engine::GameObject& page, const std::string& path) {
     std::vector<engine::Image*> images;
     page.GetComponentsInChildren(images, true);
     std::string missing;
@@ -36,8 +34,6 @@ void ResolveBundleSprites(engine::GameObject& page, const std::string& path) {
     }
     if (!missing.empty()) engine::Log::Warning("[PageTemplates] Sprites of " + path + " not in the content: " + missing);
 }
-
-}  // namespace
 
 void PageTemplates::Fill(View& view, const std::vector<std::string>& templatePaths) {
     if (templatePaths.size() > view.ViewPanels.size()) view.ViewPanels.resize(templatePaths.size());

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace plyfold {
 
 class View;
@@ -14,6 +18,9 @@ class View;
 class PageTemplates {
 public:
     static void Fill(View& view, const std::vector<std::string>& templatePaths);
+    // Gives the images of a placed copy the bundle sprites they name ("ui/frames/button_green"),
+    // once their bundle is in; `path` names the template in the warning about missing ones.
+    static void ResolveBundleSprites(engine::GameObject& copy, const std::string& path);
 };
 
 }  // namespace plyfold

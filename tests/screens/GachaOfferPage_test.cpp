@@ -9,6 +9,7 @@
 #include "screens/GachaVisualController.h"
 #include "economy/ShopPackageData.h"
 #include "services/AdButtonControl.h"
+#include "support/FakeAdvertNetwork.h"
 #include "support/FakeVideoRewardManager.h"
 #include "services/RewardedAdManager.h"
 #include "tutorial/TutorialManager.h"
@@ -133,6 +134,7 @@ protected:
         look->colors.assign(3, engine::Color{1, 1, 1, 1});
         control = adButton->AddComponent<AdButtonControl>();
         control->buttonTypeSwitch = look;
+        network.Manager();
         Frames(2);
     }
     const char* Packages() const override { return kAdvertChests; }
@@ -153,6 +155,7 @@ protected:
 
     AdButtonControl* control = nullptr;
     testing_support::FakeVideoRewardManager* videos = nullptr;
+    testing_support::FakeAdvertNetwork network;
 };
 
 TEST_F(AdvertChests, TheTutorialChestIsOfferedWhileThePaintingTutorialExistsAndItsLimitAllows) {
@@ -194,25 +197,25 @@ TEST_F(AdvertChests, TheVideoChestsButtonShowsTheAdvertsReadinessAndFollowsItWhi
     Frames(2);
     EXPECT_EQ(control->placementID, "freeGacha");
     EXPECT_EQ(control->buttonTypeSwitch->CurrentIndex(), AdButtonControl::kAdNotReady);
-    EXPECT_TRUE(log.Contains("[RewardedAdManager] PreloadAd freeGacha")) << "a button without its advert asks for one";
+    EXPECT_TRUE(log.Contains("[AdManager] PreloadAd freeGacha")) << "a button without its advert asks for one";
 
-    RewardedAdManager::Instance()->HandleDidPreload({"freeGacha"});
+    network.Loaded("freeGacha");
     EXPECT_EQ(control->buttonTypeSwitch->CurrentIndex(), AdButtonControl::kAdReady);
 
     // Coupons arrived meanwhile: the page sets the button up again on the advert's next event.
     CurrencyManager::Instance()->GetCurrency("ADCOUPON")->SetValue(engine::BigInteger(3));
-    RewardedAdManager::Instance()->HandleDidStart({"freeGacha"});
+    network.Opened("freeGacha");
     EXPECT_EQ(control->buttonTypeSwitch->CurrentIndex(), AdButtonControl::kAdCoupon);
 
     // Once the offer is closed its page no longer sets the button up (which would ask for a load).
     CurrencyManager::Instance()->GetCurrency("ADCOUPON")->SetValue(engine::BigInteger(0));
     offer->onClickCloseButton.Raise();
     Frames(2);
-    const size_t loads = log.Count("[RewardedAdManager] PreloadAd freeGacha");
-    RewardedAdManager::Instance()->HandleDidPreload({"freeGacha"});
-    RewardedAdManager::Instance()->HandleDidStart({"freeGacha"});
+    network.Loaded("freeGacha");
+    const size_t loads = log.Count("[AdManager] PreloadAd freeGacha");
+    network.Opened("freeGacha");
     EXPECT_EQ(control->buttonTypeSwitch->CurrentIndex(), AdButtonControl::kAdNotReady) << "the button's own look follows";
-    EXPECT_EQ(log.Count("[RewardedAdManager] PreloadAd freeGacha"), loads);
+    EXPECT_EQ(log.Count("[AdManager] PreloadAd freeGacha"), loads);
 }
 
 }  // namespace

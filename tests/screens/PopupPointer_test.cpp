@@ -19,6 +19,7 @@
 #include "services/RewardedAdManager.h"
 #include "support/BuildPaths.h"
 #include "support/EngineFixture.h"
+#include "support/FakeAdvertNetwork.h"
 #include "support/PointerScript.h"
 #include "ui/ViewManager.h"
 
@@ -38,6 +39,9 @@ std::string ToString(glm::ivec4 c) {
 
 class PopupPointer : public testing_support::EngineTest {
 protected:
+    // The advert chest's advert comes from a scripted network.
+    testing_support::FakeAdvertNetwork network;
+
     // A quarter of the layer's 1000 x 2000 reference, so a canvas unit is a quarter pixel.
     static constexpr int kWidth = 250;
     static constexpr int kHeight = 500;
@@ -209,6 +213,7 @@ TEST_F(PopupPointer, TheTermsPageIsAcceptedByItsButton) {
 TEST_F(PopupPointer, TheAdvertChestsButtonShowsWhetherItsAdvertIsReadyOrCouponsPay) {
     const glm::vec2 adChest{500, 670};
     auto colour = [&] { return PixelAt(adChest); };
+    network.Manager();
     popup->ShowGachaPackagePopup();
     Frames(3);
     ASSERT_EQ(popup->CurrentPage(), PopupView::ITEM_POPUP);
@@ -216,14 +221,14 @@ TEST_F(PopupPointer, TheAdvertChestsButtonShowsWhetherItsAdvertIsReadyOrCouponsP
     glm::ivec4 c = colour();
     EXPECT_TRUE(std::abs(c.x - c.z) < 20 && c.x > 130) << "grey while loading: " << ToString(c);
 
-    RewardedAdManager::Instance()->HandleDidPreload({"freeGacha"});
+    network.Loaded("freeGacha");
     Frames(2);
     Keep("gacha_offer_ready");
     c = colour();
     EXPECT_TRUE(c.z > c.x + 60) << "blue once loaded: " << ToString(c);
 
     CurrencyManager::Instance()->GetCurrency("ADCOUPON")->SetValue(engine::BigInteger(2));
-    RewardedAdManager::Instance()->HandleDidStart({"freeGacha"});
+    network.Opened("freeGacha");
     Frames(2);
     Keep("gacha_offer_coupons");
     c = colour();

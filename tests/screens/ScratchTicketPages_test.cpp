@@ -184,7 +184,7 @@ TEST_F(ScratchTicketPagesTest, TheVideoButtonsAreBoundToTheirPlacements) {
     playPage->Setup(Ticket("daily"));
     ASSERT_NE(playPage->adButtonControl(), nullptr);
     EXPECT_EQ(playPage->adButtonControl()->placementID, "scratchTicketSlot");
-    EXPECT_TRUE(log.Contains("[RewardedAdManager] PreloadAd scratchTicketSlot"));
+    EXPECT_TRUE(log.Contains("[AdManager] PreloadAd scratchTicketSlot"));
 
     // The daily kind's ticket is spent and a video ticket is left.
     mode().RefreshScratchTicket();

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "services/AdButtonControl.h"
 #include "services/RewardedAdManager.h"
+#include "support/FakeAdvertNetwork.h"
 #include "ui/GraphicColorSwitch.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ class AdButton : public economy_test::EconomyTest {
 protected:
     void SetUp() override {
         EconomyTest::SetUp();
+        network.Manager();
         auto* go = engine::GameObject::Create("AdButton");
         go->AddComponent<engine::RectTransform>();
         go->AddComponent<engine::Image>();
@@ -51,22 +53,24 @@ protected:
     }
     int Type() const { return button->buttonTypeSwitch->CurrentIndex(); }
     int Active() const { return button->buttonActiveSwitch->CurrentIndex(); }
-    size_t LoadsOf(const std::string& placement) const { return log.Count("[RewardedAdManager] PreloadAd " + placement); }
+    size_t LoadsOf(const std::string& placement) const { return log.Count("[AdManager] PreloadAd " + placement); }
     static RewardedAdManager& ads() { return *RewardedAdManager::Instance(); }
-    static void Loaded(const std::string& placement) { ads().HandleDidPreload({placement}); }
-    static void Opened(const std::string& placement) { ads().HandleDidStart({placement}); }
+    void Loaded(const std::string& placement) { network.Loaded(placement); }
+    void Opened(const std::string& placement) { network.Opened(placement); }
 
+    testing_support::FakeAdvertNetwork network;
     AdButtonControl* button = nullptr;
     plyfold::LocalizeTextPic* coupons = nullptr;
 };
 
 TEST_F(AdButton, WithTheAdvertLoadedItIsReadyAndAsksForNothing) {
     Loaded("offline");
+    const size_t loads = LoadsOf("offline");
     button->Setup("offline", true);
     EXPECT_EQ(Type(), AdButtonControl::kAdReady);
     EXPECT_EQ(Active(), 1);
     EXPECT_EQ(button->doubleRewardSwitch->CurrentIndex(), 1);
-    EXPECT_EQ(LoadsOf("offline"), 0u);
+    EXPECT_EQ(LoadsOf("offline"), loads);
 }
 
 TEST_F(AdButton, WithoutTheAdvertItAsksForALoadAndTurnsReadyWhenItArrives) {
@@ -100,6 +104,7 @@ TEST_F(AdButton, CouponsShowTheCouponLookWhichTheAdvertsEventsLeaveAlone) {
     ASSERT_EQ(coupons->parameters()->size(), 1u);
     EXPECT_EQ(std::get<std::string>(coupons->parameters()->front().value()), "5");
     EXPECT_EQ(LoadsOf("scratchTicketSlot"), 0u) << "a coupon pays: no advert is needed";
+    EXPECT_EQ(network.AdOf("scratchTicketSlot"), nullptr);
 
     Loaded("scratchTicketSlot");
     Opened("scratchTicketSlot");

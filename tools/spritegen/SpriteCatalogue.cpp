@@ -287,12 +287,57 @@ std::function<PaperPainter()> RoundBadge(int size, vec4 color, std::function<std
     };
 }
 
+// Unit-square pieces placed into a square of a picture drawn in pixels.
+Pieces Placed(Pieces pieces, vec2 origin, float size) {
+    for (PaperPiece& piece : pieces) {
+        for (Polygon& shape : piece.shapes) shape = S::Place(shape, origin, {size, size});
+        for (Polygon& hole : piece.holes) hole = S::Place(hole, origin, {size, size});
+    }
+    return pieces;
+}
+// The desktop stand-in advert's card: a sheet of paper with a folded scene (a gift on an island,
+// a crane overhead, a boat at sea) above the room the page keeps for its texts.
+std::function<PaperPainter()> AdvertCard(int w, int h) {
+    return [=] {
+        PaperPainter painter(w, h, FrameStyle());
+        const float m = 6.0f, fw = static_cast<float>(w), fh = static_cast<float>(h);
+        auto add = [&](Pieces pieces) {
+            for (auto& p : pieces) painter.Add(std::move(p));
+        };
+        painter.Add(Piece({S::RoundedRect({m, m}, {fw - m, fh - m - 3}, 26.0f)}, kCream, kFlat));
+        painter.Add(Detail({{vec2(fw - m - 34, m), vec2(fw - m, m + 34), vec2(fw - m - 34, m + 34)}}, kCream * vec4(0.86f, 0.86f, 0.86f, 1)));
+        const vec2 lo(28, 28), hi(fw - 28, 392);
+        painter.Add(Detail({S::RoundedRect(lo, hi, 16.0f)}, kSky));
+        painter.Add(Detail({S::Star({372, 96}, 58, 42, 12)}, kGold, 45.0f));
+        painter.Add(Detail({S::Circle({372, 96}, 36, 40)}, vec4(0.99f, 0.86f, 0.45f, 1), 45.0f));
+        painter.Add(Detail({S::Ellipse({112, 86}, {54, 20}, 32), S::Ellipse({148, 74}, {36, 24}, 28)}, kWhite));
+        painter.Add(Detail({S::Ellipse({236, 150}, {40, 14}, 28), S::Ellipse({258, 142}, {26, 16}, 24)}, kWhite));
+        painter.Add(Detail({S::RoundedRect({lo.x, 270}, hi, 16.0f)}, kBlue, 90.0f));
+        for (vec2 c : {vec2(64, 364), vec2(130, 376), vec2(300, 372), vec2(404, 360)})
+            painter.Add(Detail({S::Arc(c, 10, 6, 180.0f, 360.0f, 12)}, kWhite));
+        add(Placed(Boat(), {352, 240}, 80));
+        painter.Add(Piece({S::Ellipse({214, 300}, {150, 40}, 48)}, kKraft, 90.0f));
+        painter.Add(Piece({S::Ellipse({214, 288}, {142, 28}, 48)}, kLeaf, 90.0f));
+        add(Placed(Tree(kMoss, false), {70, 172}, 112));
+        add(Placed(Tree(kLeaf, true), {262, 204}, 80));
+        add(Placed(Gift(), {150, 178}, 110));
+        add(Placed(Crane(kWhite), {170, 40}, 112));
+        // Paper bunting under the scene.
+        const vec4 flags[] = {kCoral, kGold, kTeal, kLavender, kPink};
+        for (int i = 0; i < 12; ++i) {
+            const float x = 40.0f + 34.0f * static_cast<float>(i);
+            painter.Add(Detail({{vec2(x, 404), vec2(x + 28, 404), vec2(x + 14, 428)}}, flags[i % 5], 0.0f));
+        }
+        return painter;
+    };
+}
+
 std::vector<SpriteCatalogue::Sprite> Build() {
     std::vector<SpriteCatalogue::Sprite> out;
     auto icon = [&](const std::string& bundle, const std::string& name, std::function<Pieces()> pieces) {
         out.push_back({bundle, name, 128, 128, glm::vec4(0.0f), Icon(std::move(pieces))});
     };
-    const std::string common = "ui/common", hud = "ui/hud", frames = "ui/frames";
+    const std::string common = "ui/common", hud = "ui/hud", frames = "ui/frames", advert = "ui/advert";
 
     // Currencies, one per key of the currency table.
     icon(common, "COIN", Coin);
@@ -571,6 +616,8 @@ std::vector<SpriteCatalogue::Sprite> Build() {
 
     // Frames, buttons and badges, drawn sliced by the UI: their borders are listed here. White
     // ones are for images that tint them.
+    // The desktop stand-in advert's page.
+    out.push_back({advert, "advert_card", 480, 640, glm::vec4(0.0f), AdvertCard(480, 640)});
     out.push_back({frames, "badge", 40, 40, glm::vec4(0.0f), RoundBadge(40, kWhite, nullptr)});
     out.push_back({frames, "pill", 96, 48, glm::vec4(22, 20, 22, 20), Frame(96, 48, kWhite, 17.0f, false)});
     out.push_back({frames, "panel_bar", 96, 96, glm::vec4(28, 28, 28, 28), Frame(96, 96, kWhite, 18.0f, false)});

@@ -15,7 +15,8 @@ namespace plyfold::spritegen {
 // that map the tables' icon ids to them. The game finds them by these names:
 //   sprites        "<bundle>/<name>" (bundle "ui/common": currency, item, power-up, package,
 //                  research, decoration and habitat icons; "ui/hud": the menu buttons;
-//                  "ui/frames": panel frames, buttons, badges)
+//                  "ui/frames": panel frames, buttons, badges; "ui/advert": the desktop
+//                  stand-in advert's card)
 //   atlases        "SpriteAtlas/<tag>" ("icon_main", "hud", "ui_main2")
 //   asset sets     "GameAssetSet/Common/<set>" ("ui_icons", "currency", "virtualItem",
 //                  "decoIcon", "shopPackage") and "GameAssetSet/Habitat/<asset id>"

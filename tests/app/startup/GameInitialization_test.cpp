@@ -73,7 +73,7 @@ TEST_F(MainSceneInit, RunsTheTwentyOneStepsOnePerFrameWithTheProgressValues) {
     auto lines = log.Messages();
     std::vector<std::string> ads;
     for (const auto& l : lines)
-        if (l.rfind("[RewardedAdManager] PreloadAd ", 0) == 0) ads.push_back(l.substr(30));
+        if (l.rfind("[AdManager] PreloadAd ", 0) == 0) ads.push_back(l.substr(22));
     EXPECT_EQ(ads, (std::vector<std::string>{"explorationBonus", "explorationSpeedUp", "freeGacha", "offline",
                                              "paperCraneBonus", "seaMonsterBonus"}));
     // The main views are up, and the sign-in answered.
