@@ -28,7 +28,7 @@ void UILoadingBar::Instance_SceneLoaded(SceneLoadingManager* sender,
 }
 
 void UILoadingBar::OnLoadingProgressChanged(float value) {
-    fillAmount_ = value;
+    if (auto* fill = image.get()) fill->set_fillAmount(value);
 }
 
 }  // namespace plyfold

@@ -3,6 +3,8 @@
 #include "app/SceneLoadingManager.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
 
 #include <string>
 
@@ -12,11 +14,10 @@ namespace plyfold {
 // follows the main-scene initialisation's progress (0 empty, 1 full).
 class UILoadingBar : public engine::Component {
 public:
+    // The filled image whose fill amount shows the progress.
+    engine::Ref<engine::Image> image;
     // The scene whose initialisation the bar shows, as passed to the scene switcher.
     std::string sceneName;
-
-    // The fill amount of the bar's image.
-    float fillAmount() const { return fillAmount_; }
 
     void Instance_SceneLoaded(SceneLoadingManager* sender,
                               const SceneLoadingManager::SceneLoadingEventArgs& e);
@@ -24,6 +25,7 @@ public:
 
     template <class V>
     void Fields(V& v) {
+        v.Field("image", image);
         v.Field("sceneName", sceneName);
     }
 
@@ -32,7 +34,6 @@ protected:
     void Teardown() override;
 
 private:
-    float fillAmount_ = 0;
     engine::Event<>::Token sceneLoadedToken_ = 0;
     engine::rx::CompositeDisposable disposables_;
 };

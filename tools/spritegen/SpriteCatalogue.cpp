@@ -632,6 +632,23 @@ std::vector<SpriteCatalogue::Sprite> Build() {
     out.push_back({frames, "toast_frame", 96, 48, glm::vec4(22, 20, 22, 20), Frame(96, 48, kInk, 14.0f, false)});
     out.push_back({frames, "progress_back", 64, 32, glm::vec4(14, 14, 14, 14), Frame(64, 32, kGrey, 8.0f, false)});
     out.push_back({frames, "progress_fill", 64, 32, glm::vec4(14, 14, 14, 14), Frame(64, 32, kLeaf, 8.0f, false)});
+    // The loading screen: a bar drawn at its own size (its ends stay round while it fills) and a
+    // tile of creased paper that the backdrop repeats, so no screen shape stretches it.
+    out.push_back({frames, "loading_bar_back", 600, 56, glm::vec4(0.0f), Frame(600, 56, kInk, 21.0f, false)});
+    out.push_back({frames, "loading_bar_fill", 580, 40, glm::vec4(0.0f), Button(580, 40, kLeaf)});
+    out.push_back({frames, "loading_backdrop", 128, 128, glm::vec4(0.0f), [] {
+                       PaperPainter::Style flat;
+                       flat.margin = 0.0f;
+                       flat.border = 0.0f;
+                       flat.shadowAlpha = 0.0f;
+                       PaperPainter painter(128, 128, flat);
+                       // Four facets meeting in the middle: the sheet was folded along both diagonals.
+                       const vec2 c(0.5f, 0.5f), corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                       const float shade[4] = {1.0f, 0.975f, 0.95f, 0.975f};
+                       for (int i = 0; i < 4; ++i)
+                           painter.Add(Piece({{corners[i], corners[(i + 1) % 4], c}}, kCream * vec4(glm::vec3(shade[i]), 1), kFlat, false));
+                       return painter;
+                   }});
     out.push_back({frames, "button_green", 96, 56, glm::vec4(22, 22, 22, 22), Button(96, 56, kLeaf)});
     out.push_back({frames, "button_orange", 96, 56, glm::vec4(22, 22, 22, 22), Button(96, 56, kAmber)});
     out.push_back({frames, "button_blue", 96, 56, glm::vec4(22, 22, 22, 22), Button(96, 56, kBlue)});

@@ -6,10 +6,12 @@
 
 #include "data/Extensions.h"
 #include "data/cloud/CloudSavePush.h"
+#include "engine/Engine.h"
 #include "engine/core/EnumInfo.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Ref.h"
+#include "engine/tween/Tweens.h"
 
 #include <exception>
 #include <utility>
@@ -40,6 +42,13 @@ std::shared_ptr<GameSave> DecodeRemote(SaveFileHandler<GameSave>& handler, const
         engine::LogCaughtException(std::current_exception(), "[CloudSave] reading the cloud copy");
         return nullptr;
     }
+}
+
+// A tween that reaches into the old managers through its own accessors, without a scene object as
+// its target, would go on writing into them while the main scene is pulled down, so every tween
+// ends before the reload. The engine's tween library keeps no pools of spent tweens to clear.
+void StopEveryTween() {
+    if (engine::Engine::CurrentOrNull()) engine::Tweens::KillAll();
 }
 
 // The scene switch after a pull: every manager is rebuilt from the new record by loading the main
@@ -214,6 +223,7 @@ void GameSaveManager::ApplyFetchedGameSave() {
     gameSave = std::move(fetchedGameSave_);
     fetchedGameSave_.reset();
     ForceSave();
+    StopEveryTween();
     ReloadMainScene();
 }
 

@@ -6,6 +6,9 @@
 #include "app/LoadingScene.h"
 #include "app/UILoadingBar.h"
 #include "engine/input/InputManager.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/input/ReleaseGesture.h"
 #include "engine/input/ScreenLayer.h"
 #include "engine/input/TransformGesture.h"
@@ -237,7 +240,8 @@ TEST_F(SceneSwitch, TheLoadingSceneStaysWhileTheMainSceneIsNotInitialisedAndFade
     EXPECT_FALSE(SceneLoadingManager::IsInputModuleEnabled());
     auto* screen = engine::FindObjectOfType<plyfold::LoadingScene>();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->canvasGroupAlpha(), 1.0f);
+    ASSERT_NE(screen->canvasGroup.get(), nullptr);
+    EXPECT_EQ(screen->canvasGroup->alpha(), 1.0f);
 }
 
 TEST_F(SceneSwitch, TheLoadingScreenFadesForItsDurationOnceProgressIsOne) {
@@ -254,8 +258,8 @@ TEST_F(SceneSwitch, TheLoadingScreenFadesForItsDurationOnceProgressIsOne) {
             auto* init = MainInit();
             if (progressOneAt < 0 && init && init->progress.Value() >= 1)
                 progressOneAt = engine::Time::realtimeSinceStartup();
-            if (auto* screen = engine::FindObjectOfType<plyfold::LoadingScene>())
-                alphas.push_back(screen->canvasGroupAlpha());
+            if (auto* screen = engine::FindObjectOfType<plyfold::LoadingScene>(); screen && screen->canvasGroup)
+                alphas.push_back(screen->canvasGroup->alpha());
             return SceneLoadingManager::sceneLoaded;
         },
         30, 0.02));
@@ -266,12 +270,43 @@ TEST_F(SceneSwitch, TheLoadingScreenFadesForItsDurationOnceProgressIsOne) {
     EXPECT_LT(alphas.back(), 0.2f) << "the loading screen has faded out before it is removed";
 }
 
+TEST_F(SceneSwitch, TheScreenOpensOnAStillOfTheOldMainCameraAndFreesItWithTheLoadingScene) {
+    engine::SceneManager::RegisterScene("FilmedScene", [](engine::Scene&) {
+        auto* camera = engine::GameObject::Create("Main Camera");
+        camera->set_tag("MainCamera");
+        camera->AddComponent<engine::Camera>();
+    });
+    struct Case {
+        const char* from;
+        bool still;
+    };
+    for (const Case& c : {Case{"FilmedScene", true}, Case{"OldScene", false}}) {
+        SCOPED_TRACE(c.from);
+        switcher->LoadScene(c.from);
+        ASSERT_TRUE(RunSwitch());
+        switcher->LoadScene("TargetScene");
+        ASSERT_TRUE(RunUntil([] { return engine::FindObjectOfType<plyfold::LoadingScene>() != nullptr; }, 1));
+        auto* screen = engine::FindObjectOfType<plyfold::LoadingScene>();
+        ASSERT_NE(screen->fadeOutTransitionImage.get(), nullptr);
+        auto still = std::dynamic_pointer_cast<engine::RenderTexture>(screen->fadeOutTransitionImage->texture());
+        EXPECT_EQ(still != nullptr, c.still);
+        EXPECT_LT(screen->fadeOutTransitionImage->color().a, 1.0f) << "the still fades whether or not there is one";
+        ASSERT_TRUE(RunSwitch());
+        if (still) {
+            EXPECT_EQ(still->width(), engine::Screen::width());
+            EXPECT_EQ(still->height(), engine::Screen::height());
+            EXPECT_FALSE(still->IsCreated()) << "released with the loading scene";
+        }
+    }
+}
+
 TEST_F(SceneSwitch, TheLoadingBarFollowsTheProgressOfItsOwnSceneOnly) {
     std::vector<float> fills;
     switcher->LoadScene("TargetScene");
     // The bar watches "MainScene"; this switch loads another scene, so the bar stays empty.
     ASSERT_TRUE(RunUntil([&] {
-        if (auto* bar = engine::FindObjectOfType<plyfold::UILoadingBar>()) fills.push_back(bar->fillAmount());
+        if (auto* bar = engine::FindObjectOfType<plyfold::UILoadingBar>(); bar && bar->image)
+            fills.push_back(bar->image->fillAmount());
         return SceneLoadingManager::sceneLoaded;
     }));
     ASSERT_FALSE(fills.empty());
@@ -281,8 +316,8 @@ TEST_F(SceneSwitch, TheLoadingBarFollowsTheProgressOfItsOwnSceneOnly) {
     switcher->LoadScene("MainScene");
     ASSERT_TRUE(RunUntil(
         [&] {
-            if (auto* bar = engine::FindObjectOfType<plyfold::UILoadingBar>())
-                fills.push_back(bar->fillAmount());
+            if (auto* bar = engine::FindObjectOfType<plyfold::UILoadingBar>(); bar && bar->image)
+                fills.push_back(bar->image->fillAmount());
             return SceneLoadingManager::sceneLoaded;
         },
         60));

@@ -1,10 +1,14 @@
 #include "data/save/SaveTestSupport.h"
 
 #include "CloudTestSupport.h"
+#include "app/SceneLoadingManager.h"
 #include "data/Extensions.h"
 #include "data/FileIO.h"
 #include "data/cloud/CloudSaveManager.h"
 #include "engine/codec/NrbfStream.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
 
 #include <optional>
 #include <string>
@@ -35,6 +39,14 @@ protected:
         SaveManagerTest::SetUp();
         fake->SetNow(kPushTime);
         Manager().gameSave = MarkedRecord("local");
+    }
+    // An applied pull starts the reload of the main scene, which never ends here; while its flags
+    // say the old scenes are unloading, no singleton can be made, so the next test would find no
+    // cloud service.
+    void TearDown() override {
+        plyfold::SceneLoadingManager::sceneUnloading = false;
+        plyfold::SceneLoadingManager::sceneLoaded = true;
+        SaveManagerTest::TearDown();
     }
 
     // Runs a transfer; none when the callback was not called (yet).
@@ -221,6 +233,40 @@ TEST_F(GameSaveManagerCloudTest, ADownloadWaitsForTheOkThenReplacesTheRecordAndT
     Manager().gameSave->playerData.playerName = "played on";
     Manager().ApplyFetchedGameSave();
     EXPECT_EQ(Mark(Manager().gameSave), "played on");
+}
+
+// Tweens that write through their own accessors have no scene object to die with; one left running
+// into the reload would write into managers that are gone.
+TEST_F(GameSaveManagerCloudTest, ApplyingAPulledRecordEndsEveryTweenBeforeTheMainSceneReloads) {
+    auto* holder = engine::GameObject::Create("Holder");
+    float free = 0, held = 0;
+    bool applied = false;
+    int writesAfterApply = 0;
+    auto count = [&] {
+        if (applied) ++writesAfterApply;
+    };
+    engine::Tweens::To<float>([&] { return free; }, [&](float v) { free = v; count(); }, 1.0f, 10.0);
+    engine::Tweens::To<float>(engine::TweenTarget(holder), [&] { return held; }, [&](float v) { held = v; count(); },
+                              1.0f, 10.0);
+    Frame();
+    auto& tweens = engine::TweenManager::Current();
+    ASSERT_EQ(tweens.ActiveCount(), 2u);
+
+    // Nothing pulled: nothing applied, and the tweens play on.
+    Manager().ApplyFetchedGameSave();
+    EXPECT_EQ(tweens.ActiveCount(), 2u);
+
+    PutCloud(*MarkedRecord("cloud"));
+    ASSERT_TRUE(Transfer(CloudSyncDirection::FORCE_PULL)->result);
+    applied = true;
+    Manager().ApplyFetchedGameSave();
+    EXPECT_EQ(tweens.ActiveCount(), 0u);
+    EXPECT_EQ(plyfold::SceneLoadingManager::Instance()->sceneName(), "MainScene");
+    EXPECT_TRUE(plyfold::SceneLoadingManager::sceneUnloading) << "the reload is under way";
+    Frames(5);
+    EXPECT_EQ(writesAfterApply, 0);
+    EXPECT_GT(free, 0.0f);
+    EXPECT_LT(free, 1.0f) << "killed where it stood, not completed";
 }
 
 // A cloud copy that holds no record would decode to a new, empty record; taking it would wipe the
