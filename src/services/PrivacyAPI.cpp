@@ -56,10 +56,11 @@ void PrivacyAPI::Reload() {
 }
 
 void PrivacyAPI::LoadLocked() {
-    if (loaded_) return;
-    loaded_ = true;
-    states_.clear();
     const std::filesystem::path path = FilePath();
+    if (loaded_ && path == loadedFrom_) return;
+    loaded_ = true;
+    loadedFrom_ = path;
+    states_.clear();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return;
     std::ifstream in(path, std::ios::binary);
@@ -90,7 +91,7 @@ void PrivacyAPI::WriteLocked() const {
     writer.EndObject();
     const std::string text = writer.TakeText();
     try {
-        engine::AtomicFile::Write(FilePath(), std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        engine::AtomicFile::Write(loadedFrom_, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     } catch (const std::exception& e) {
         engine::Log::Error(std::string("[PrivacyAPI] The consent choices could not be written: ") + e.what());
     }

@@ -29,7 +29,8 @@ public:
     // Records the answer and writes the file at once; Unknown forgets the key. A write that
     // fails is logged and the answer holds for this run.
     static void SetConsentState(const std::string& key, ConsentState state);
-    // Forgets what was read, so that the next access reads the file of the current data folder.
+    // Forgets what was read, so that the next access reads the file again. A change of the data
+    // folder is noticed without it.
     static void Reload();
 
     static std::filesystem::path FilePath();
@@ -41,6 +42,7 @@ private:
 
     std::mutex mutex_;
     bool loaded_ = false;
+    std::filesystem::path loadedFrom_;
     std::map<std::string, ConsentState> states_;
 };
 

@@ -3,6 +3,8 @@
 #include "services/PrivacyAPI.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +20,11 @@ namespace {
 class Consent : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::filesystem::remove(PrivacyAPI::FilePath());
-        PrivacyAPI::Reload();
+        previous_ = engine::Platform::PersistentDataPath();
+        engine::Platform::SetPersistentDataPath(data_.path());
     }
     void TearDown() override {
-        std::filesystem::remove(PrivacyAPI::FilePath());
+        engine::Platform::SetPersistentDataPath(previous_);
         PrivacyAPI::Reload();
     }
     static void WriteFile(const std::string& text) {
@@ -30,6 +32,10 @@ protected:
         PrivacyAPI::Reload();
     }
     engine::LogCapture log;
+
+private:
+    testing_support::TempDir data_;
+    std::filesystem::path previous_;
 };
 
 TEST_F(Consent, EveryKeyIsUnknownUntilThePlayerAnswers) {
