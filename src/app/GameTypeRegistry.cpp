@@ -23,6 +23,7 @@
 #include "engine/ui/UiTypes.h"
 #include "engine/assets/AssetObjectTypes.h"
 #include "screens/ScreenComponentTypes.h"
+#include "services/ServiceComponentTypes.h"
 #include "ui/UIToolkitTypes.h"
 #include "world/WeatherTypes.h"
 #include "camera/CameraComponentTypes.h"
@@ -63,6 +64,7 @@ void GameTypeRegistry::RegisterAll() {
         UIToolkitTypes::Register();
         WorldComponentTypes::Register();
         WeatherTypes::Register();
+        ServiceComponentTypes::Register();
         ScreenComponentTypes::Register();
         CameraComponentTypes::Register();
         AnimalEntityComponentTypes::Register();
