@@ -47,10 +47,11 @@ void AnalyticsEventFile::Append(Members members) {
 void AnalyticsEventFile::Flush() {
     std::unique_lock lock(lock_);
     const uint64_t target = queued_;
-    flushing_ = true;
+    if (done_ >= target) return;
+    ++flushers_;
     wake_.notify_one();
     written_.wait(lock, [&] { return done_ >= target; });
-    flushing_ = false;
+    --flushers_;
 }
 
 void AnalyticsEventFile::Delete() {
@@ -64,7 +65,7 @@ void AnalyticsEventFile::Delete() {
 void AnalyticsEventFile::Run() {
     std::unique_lock lock(lock_);
     for (;;) {
-        wake_.wait_for(lock, kWriteInterval, [this] { return stopping_ || flushing_; });
+        wake_.wait_for(lock, kWriteInterval, [this] { return stopping_ || (flushers_ > 0 && !queue_.empty()); });
         std::deque<Entry> batch;
         batch.swap(queue_);
         const size_t dropped = dropped_;

@@ -71,7 +71,8 @@ private:
     uint64_t queued_ = 0;
     uint64_t done_ = 0;
     size_t dropped_ = 0;
-    bool flushing_ = false;
+    // Threads waiting in Flush: the worker writes at once while there are any.
+    int flushers_ = 0;
     bool stopping_ = false;
     std::thread worker_;
 };
