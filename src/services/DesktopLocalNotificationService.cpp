@@ -40,10 +40,14 @@ DesktopLocalNotificationService::DesktopLocalNotificationService(std::filesystem
 DesktopLocalNotificationService::~DesktopLocalNotificationService() { Save(); }
 
 void DesktopLocalNotificationService::Load() {
-    if (loaded_) return;
+    // A change of the data folder (another player's folder, a test's) is another schedule.
+    const std::filesystem::path path = file_.empty() ? engine::Platform::PersistentDataPath() / FileName : file_;
+    if (loaded_ && path == loadedFrom_) return;
     loaded_ = true;
-    if (file_.empty()) file_ = engine::Platform::PersistentDataPath() / FileName;
-    std::ifstream in(file_, std::ios::binary);
+    loadedFrom_ = path;
+    schedule_ = {};
+    dirty_ = false;
+    std::ifstream in(path, std::ios::binary);
     if (!in) return;
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
@@ -147,11 +151,11 @@ void DesktopLocalNotificationService::Update() {
 }
 
 void DesktopLocalNotificationService::Save() {
-    if (!dirty_ || file_.empty()) return;
+    if (!dirty_ || loadedFrom_.empty()) return;
     dirty_ = false;
     const std::string text = engine::json::Serialize(schedule_);
     try {
-        engine::AtomicFile::Write(file_, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        engine::AtomicFile::Write(loadedFrom_, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     } catch (const std::exception& e) {
         engine::Log::Warning(kTag + std::string("The schedule could not be written: ") + e.what());
     }

@@ -25,8 +25,8 @@ public:
     static constexpr const char* FileName = "notifications.json";
     static constexpr size_t DeliveredKept = 100;
 
-    // `file` in the data folder unless given; the display is NotificationDisplay::Default() at
-    // each showing unless given.
+    // `file` in the data folder unless given (then the file of the data folder current at each
+    // use); the display is NotificationDisplay::Default() at each showing unless given.
     explicit DesktopLocalNotificationService(std::filesystem::path file = {},
                                              std::shared_ptr<engine::NotificationDisplay> display = nullptr);
     ~DesktopLocalNotificationService() override;
@@ -48,6 +48,8 @@ private:
     void Deliver(const DesktopNotificationSchedule::Entry& entry);
 
     std::filesystem::path file_;
+    // Where the schedule in memory was read from and is written to.
+    std::filesystem::path loadedFrom_;
     std::shared_ptr<engine::NotificationDisplay> display_;
     DesktopNotificationSchedule schedule_;
     bool loaded_ = false;
