@@ -164,6 +164,33 @@ TEST_F(RemoteConfig, AnHttpsServerIsAskedWithTheEnvironmentAndRetriedAfterOneTwo
     EXPECT_EQ(requests[0].Header("X-Environment-Id"), RemoteConfigManager::DebugEnvironmentId);
 }
 
+TEST_F(RemoteConfig, AnUnreadableConfigurationIsRetriedWithGrowingDelaysAndReportedOnce) {
+    WriteRemoteConfig("{ not json");
+    std::vector<std::pair<std::string, double>> lines;
+    std::mutex linesLock;
+    auto sink = engine::Log::AddSink([&](const engine::LogEntry& e) {
+        std::lock_guard lock(linesLock);
+        lines.emplace_back(e.message, engine::Time::realtimeSinceStartup());
+    });
+    manager->FetchRemoteConfig(0);
+    ASSERT_TRUE(RunUntil([&] { return log.Count("status:Failed") >= 4; }, 120, 0.05));
+    engine::Log::RemoveSink(sink);
+    {
+        std::lock_guard lock(linesLock);
+        const std::vector<double> failed = Times(lines, "status:Failed");
+        const std::vector<double> fetches = Times(lines, "[RemoteConfigManager] Fetching the remote configuration");
+        ASSERT_GE(fetches.size(), 4u);
+        const double waits[] = {1, 2, 4};
+        for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(fetches[i + 1] - failed[i], waits[i], 0.06) << "retry " << i;
+    }
+    EXPECT_EQ(analytics.Count("Fetch Remote Config fail"), 1u);
+    // Fixed: the next fetch succeeds and is applied.
+    WriteRemoteConfig(R"({"tosVersion": "9"})");
+    ASSERT_TRUE(RunUntil([&] { return manager->RemoteConfigFetched(); }, 120, 0.05));
+    EXPECT_EQ(RemoteConfigManager::GetRemoteString("tosVersion"), "9");
+    EXPECT_EQ(analytics.Count("Fetch Remote Config fail"), 1u);
+}
+
 TEST_F(RemoteConfig, TheMinimumVersionOfTheServerBlocksOlderApps) {
     HttpsTestServer server([](const HttpsTestServer::Request&) { return Json(R"({"appVersion": "1.2"})"); });
     Serve(server);
