@@ -22,8 +22,13 @@ protected:
         engine::SceneManager::LoadScene("Game");
         manager = RemoteConfigManager::Instance();
         ASSERT_NE(manager, nullptr);
+        sink_ = engine::Log::AddSink([this](const engine::LogEntry& e) {
+            std::lock_guard lock(linesLock_);
+            lines_.emplace_back(e.message, engine::Time::realtimeSinceStartup());
+        });
     }
     void TearDown() override {
+        engine::Log::RemoveSink(sink_);
         plyfold::GameVersions::Instance().AppVersion(appVersion_);
         StartupTest::TearDown();
     }
@@ -43,17 +48,29 @@ protected:
         service.SetHttpClient(server.client());
     }
     // Real times (of the manual clock) of the log lines that contain the text.
-    std::vector<double> Times(const std::vector<std::pair<std::string, double>>& lines, const std::string& text) {
+    std::vector<double> Times(const std::string& text) {
+        std::lock_guard lock(linesLock_);
         std::vector<double> times;
-        for (const auto& [message, time] : lines)
+        for (const auto& [message, time] : lines_)
             if (message.find(text) != std::string::npos) times.push_back(time);
         return times;
+    }
+    // How long each retry waited: from a failure to the next fetch.
+    std::vector<double> RetryWaits() {
+        const std::vector<double> failed = Times("status:Failed");
+        const std::vector<double> fetches = Times("[RemoteConfigManager] Fetching the remote configuration");
+        std::vector<double> waits;
+        for (size_t i = 0; i < failed.size() && i + 1 < fetches.size(); ++i) waits.push_back(fetches[i + 1] - failed[i]);
+        return waits;
     }
 
     RemoteConfigManager* manager = nullptr;
 
 private:
     std::string appVersion_ = plyfold::GameVersions::Instance().AppVersion();
+    int sink_ = 0;
+    std::mutex linesLock_;
+    std::vector<std::pair<std::string, double>> lines_;
 };
 
 HttpsTestServer::Answer Json(const std::string& body, int status = 200) {
@@ -137,23 +154,14 @@ TEST_F(RemoteConfig, AnHttpsServerIsAskedWithTheEnvironmentAndRetriedAfterOneTwo
         return Json(R"({"tosVersion": "9", "autoCollectTime": 7})");
     });
     Serve(server);
-    std::vector<std::pair<std::string, double>> lines;
-    std::mutex linesLock;
-    auto sink = engine::Log::AddSink([&](const engine::LogEntry& e) {
-        std::lock_guard lock(linesLock);
-        lines.emplace_back(e.message, engine::Time::realtimeSinceStartup());
-    });
     manager->FetchRemoteConfig(0);
     ASSERT_TRUE(RunUntil([&] { return manager->RemoteConfigFetched(); }, 120, 0.05));
-    engine::Log::RemoveSink(sink);
 
-    std::lock_guard lock(linesLock);
-    const std::vector<double> failed = Times(lines, "status:Failed");
-    const std::vector<double> fetches = Times(lines, "[RemoteConfigManager] Fetching the remote configuration");
-    ASSERT_EQ(failed.size(), 5u);
-    ASSERT_EQ(fetches.size(), 6u);
-    const double waits[] = {1, 2, 4, 5, 5};
-    for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(fetches[i + 1] - failed[i], waits[i], 0.06) << "retry " << i;
+    EXPECT_EQ(Times("status:Failed").size(), 5u);
+    const std::vector<double> waits = RetryWaits();
+    ASSERT_EQ(waits.size(), 5u);
+    const double expected[] = {1, 2, 4, 5, 5};
+    for (size_t i = 0; i < 5; ++i) EXPECT_NEAR(waits[i], expected[i], 0.06) << "retry " << i;
     EXPECT_EQ(analytics.Count("Fetch Remote Config fail"), 1u);
     EXPECT_EQ(analytics.Count("Fetch Remote Config success"), 1u);
     EXPECT_EQ(RemoteConfigManager::GetRemoteString("tosVersion"), "9");
@@ -166,23 +174,12 @@ TEST_F(RemoteConfig, AnHttpsServerIsAskedWithTheEnvironmentAndRetriedAfterOneTwo
 
 TEST_F(RemoteConfig, AnUnreadableConfigurationIsRetriedWithGrowingDelaysAndReportedOnce) {
     WriteRemoteConfig("{ not json");
-    std::vector<std::pair<std::string, double>> lines;
-    std::mutex linesLock;
-    auto sink = engine::Log::AddSink([&](const engine::LogEntry& e) {
-        std::lock_guard lock(linesLock);
-        lines.emplace_back(e.message, engine::Time::realtimeSinceStartup());
-    });
     manager->FetchRemoteConfig(0);
     ASSERT_TRUE(RunUntil([&] { return log.Count("status:Failed") >= 4; }, 120, 0.05));
-    engine::Log::RemoveSink(sink);
-    {
-        std::lock_guard lock(linesLock);
-        const std::vector<double> failed = Times(lines, "status:Failed");
-        const std::vector<double> fetches = Times(lines, "[RemoteConfigManager] Fetching the remote configuration");
-        ASSERT_GE(fetches.size(), 4u);
-        const double waits[] = {1, 2, 4};
-        for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(fetches[i + 1] - failed[i], waits[i], 0.06) << "retry " << i;
-    }
+    const std::vector<double> waits = RetryWaits();
+    ASSERT_GE(waits.size(), 3u);
+    const double expected[] = {1, 2, 4};
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(waits[i], expected[i], 0.06) << "retry " << i;
     EXPECT_EQ(analytics.Count("Fetch Remote Config fail"), 1u);
     // Fixed: the next fetch succeeds and is applied.
     WriteRemoteConfig(R"({"tosVersion": "9"})");
