@@ -25,6 +25,8 @@
 #include "services/NembusDispatcher.h"
 #include "services/RemoteConfigManager.h"
 #include "services/RemoteConfigService.h"
+#include "services/ServiceSdks.h"
+#include "services/SocialSdk.h"
 #include "services/SorrelUtils.h"
 #include "services/VxQuestionnaireBridge.h"
 #include "ui/TitleViewController.h"
@@ -78,9 +80,6 @@ engine::Task<void> ShowCaution(std::string message) {
 std::string BoolText(bool value) {
     return value ? "True" : "False";
 }
-
-// The desktop has no social-network SDK: its initialisation completes at once.
-bool g_socialSdkInitialized = false;
 
 }  // namespace
 
@@ -223,16 +222,17 @@ engine::Task<void> AppInitialization::RunAssetPackStep() {
 void AppInitialization::ActivateSensitiveInformationCollectingSdkAfterTos() {
     if (auto* target = toBeActivateAfterTos.get()) target->SetActive(true);
     // The crash-report service would upload only over Wi-Fi; the desktop has none.
-    if (g_socialSdkInitialized) {
+    SocialSdk* social = ServiceSdks::social();
+    if (!social) return;
+    if (social->IsInitialized()) {
         engine::Log::Info("[AppInitialization] Social SDK app activation.");
         return;
     }
-    g_socialSdkInitialized = true;
-    OnSocialSdkInitComplete();
+    social->Initialize([](bool initialized) { OnSocialSdkInitComplete(initialized); });
 }
 
-void AppInitialization::OnSocialSdkInitComplete() {
-    if (g_socialSdkInitialized) {
+void AppInitialization::OnSocialSdkInitComplete(bool initialized) {
+    if (initialized) {
         engine::Log::Info("[AppInitialization] Social SDK initialised.");
         engine::Log::Info("[AppInitialization] Social SDK app activation.");
     } else {

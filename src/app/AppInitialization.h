@@ -59,7 +59,7 @@ public:
 
     engine::Task<void> InitializeGame();
     void ActivateSensitiveInformationCollectingSdkAfterTos();
-    void OnSocialSdkInitComplete();
+    static void OnSocialSdkInitComplete(bool initialized);
     // The sequence started at creation; empty before.
     const engine::Task<void>& initializeTask() const { return initializeTask_; }
 

@@ -1,5 +1,8 @@
 // Every test binary starts with its own empty data folder, so no test reads or writes the
-// player's real one.
+// player's real one, and on a device that is online without asking the network (no test reaches
+// the internet; the tests of the network checks install their own probe).
+#include "engine/platform/NetworkReachability.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -26,5 +29,13 @@ struct TestDataFolder {
 };
 
 TestDataFolder g_folder;
+
+struct Online {
+    Online() {
+        engine::NetworkReachability::SetProbe(
+            [] { return engine::NetworkReachability::State::ReachableViaLocalAreaNetwork; });
+    }
+};
+Online g_online;
 
 }  // namespace

@@ -246,6 +246,7 @@ protected:
         for (const auto& name : engine::Enum::Names<plyfold::TutorialCheckpoint>())
             save.tutorialData.finished.Add(std::string(name));
     }
+    // The configuration the shipped address ("file:RemoteConfig.json") serves.
     void WriteRemoteConfig(const std::string& json) const {
         std::ofstream(data_.path() / plyfold::RemoteConfigService::DesktopConfigFileName) << json;
     }
