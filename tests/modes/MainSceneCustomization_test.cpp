@@ -48,6 +48,32 @@ TEST_F(MainSceneCustomization, TheEditButtonPutsTheAnimalUnderThePaintingCameraA
     EXPECT_GT(Changed(before, turned), 200) << "the copy is seen from another side";
 }
 
+// The page stands over the painting backdrop, drawn by the painting camera behind the model,
+// and the backdrop goes back to the world camera when painting ends.
+TEST_F(MainSceneCustomization, ThePageStandsOverThePaintingBackdropUntilPaintingEnds) {
+    StartPlayedGame();
+    if (HasFatalFailure()) return;
+    OpenCustomisation();
+    if (HasFatalFailure()) return;
+    BGView* background = ViewManager::Instance()->GetView<BGView>();
+    ASSERT_TRUE(background && background->Canvas());
+    EXPECT_EQ(background->Canvas()->worldCamera(), camera);
+    const std::vector<uint8_t> page = Shot("0_backdrop");
+    // Beside the model: the wall above the horizon, the floor below it, not the camera's clear
+    // colour.
+    const glm::ivec3 wall = PixelAt(page, 6, kHeight / 5);
+    const glm::ivec3 floor = PixelAt(page, 6, kHeight * 52 / 100);
+    const engine::Color clear = camera->backgroundColor();
+    const glm::ivec3 cleared(clear.r * 255, clear.g * 255, clear.b * 255);
+    EXPECT_GT(Distance(wall, cleared), 20) << "the wall is drawn";
+    EXPECT_GT(Distance(wall, floor), 40) << "the floor is darker than the wall";
+
+    panel->onClickButton.Raise(static_cast<int>(Button::Cancel));
+    Frames(10);
+    EXPECT_EQ(deco->State(), DecorationController::DecoState::Select);
+    EXPECT_EQ(background->Canvas()->worldCamera(), CameraControl::Instance()->Camera()) << "back with the world";
+}
+
 TEST_F(MainSceneCustomization, AStrokeAndAStickerAreSavedAndTheAnimalInTheWorldWearsThem) {
     StartPlayedGame();
     if (HasFatalFailure()) return;
