@@ -121,12 +121,17 @@ protected:
 
     // The screen, into PLYFOLD_SHOT_DIR when it is set.
     std::vector<uint8_t> Shot(const std::string& name) { return KeepScreen("customise_" + name); }
-    static int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    // Pixels that differ clearly between two pictures, in their first `rows` rows from the top.
+    static int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int rows = kHeight) {
         int changed = 0;
-        for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4)
+        const size_t end = static_cast<size_t>(rows) * kWidth * 4;
+        for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size() && i < end; i += 4)
             if (std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 60) ++changed;
         return changed;
     }
+
+    // The rows above the tool box, where the model is.
+    static constexpr int kModelRows = kHeight * 6 / 10;
 
     // Where the copy's middle is on the screen.
     glm::vec2 CopyOnScreen() const {

@@ -33,8 +33,12 @@ TEST_F(MainSceneCustomization, TheEditButtonPutsTheAnimalUnderThePaintingCameraA
     }
     const std::vector<uint8_t> before = Shot("1_close_up");
 
-    // A one-finger drag over the touch area turns the view around the copy.
-    ASSERT_TRUE(panel->TouchPad && panel->TouchPad->activeInHierarchy());
+    // The page opens with a tool in hand; the tool switch button hands a one-finger drag over
+    // the touch area to the view, which turns around the copy.
+    ASSERT_TRUE(panel->TouchPad && !panel->TouchPad->activeInHierarchy());
+    panel->OnPanelButtonClick(static_cast<int>(Button::ToolSwitch));
+    Frames(2);
+    ASSERT_TRUE(panel->TouchPad->activeInHierarchy());
     const float yaw = orbit->yaw;
     const glm::quat turnedFrom = painter->PaintTargetRoot->transform().rotation();
     const glm::vec2 from = Centre(*panel->TouchPad);
@@ -119,11 +123,11 @@ TEST_F(MainSceneCustomization, AStrokeAndAStickerAreSavedAndTheAnimalInTheWorldW
 
     panel->OnPanelButtonClick(static_cast<int>(Button::Undo));
     const std::vector<uint8_t> undone = Shot("6_undo");
-    EXPECT_LT(Changed(stroked, undone), 15) << "undo takes the sticker off";
+    EXPECT_LT(Changed(stroked, undone, kModelRows), 15) << "undo takes the sticker off";
     Frames(30);
     panel->OnPanelButtonClick(static_cast<int>(Button::Redo));
     const std::vector<uint8_t> redone = Shot("7_redo");
-    EXPECT_LT(Changed(stickered, redone), 15) << "redo puts it back";
+    EXPECT_LT(Changed(stickered, redone, kModelRows), 15) << "redo puts it back";
 
     // The side of the model the paint went on, in the model's own frame.
     engine::Transform& root = painter->PaintTargetRoot->transform();
