@@ -140,7 +140,7 @@ TEST_F(MainScenePaintTools, ADragWithADrawingToolDrawsAndTheToolSwitchHandsDrags
     painter->SetPaintToolColor(engine::Color{0.9f, 0.1f, 0.15f, 1});
     painter->SetPaintToolSize(0.05f);
     Frames(2);
-    EXPECT_TRUE(panel->PaintsOnDrag());
+    EXPECT_FALSE(panel->TouchPad->activeInHierarchy()) << "the touch area is out of the way";
 
     const std::vector<uint8_t> clean = Shot("draw_before");
     const float yaw = orbit->yaw;
@@ -154,7 +154,6 @@ TEST_F(MainScenePaintTools, ADragWithADrawingToolDrawsAndTheToolSwitchHandsDrags
     // The tool switch: now a drag turns the model and paints nothing.
     panel->OnPanelButtonClick(static_cast<int>(Button::ToolSwitch));
     Frames(2);
-    EXPECT_FALSE(panel->PaintsOnDrag());
     ASSERT_TRUE(panel->TouchPad->activeInHierarchy());
     // The button shows the picture of what its next tap does.
     auto* shown = dynamic_cast<SceneObjectSwitch*>(panel->GetSwitch(static_cast<int>(AnimalCustomizationPanel::SwitchIndex::ToolButton)));
@@ -172,7 +171,6 @@ TEST_F(MainScenePaintTools, ADragWithADrawingToolDrawsAndTheToolSwitchHandsDrags
     Frames(10);
     panel->OnPanelButtonClick(static_cast<int>(Button::ToolSwitch));
     Frames(2);
-    EXPECT_TRUE(panel->PaintsOnDrag());
     EXPECT_FALSE(panel->TouchPad->activeInHierarchy());
     Drag(middle + glm::vec2(-20, -20), middle + glm::vec2(20, 20));
     EXPECT_GT(DaubStateManager::StateIndex(), stateIndex);
