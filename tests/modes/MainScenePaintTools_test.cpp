@@ -41,6 +41,25 @@ protected:
         Tap(Centre(*cell->gameObject()));
         ASSERT_EQ(panel->paintToolBox->selectedPage, tab);
     }
+    // Pixels of the model's part of the screen (below the page's top buttons, whose save mark
+    // lights up) that differ clearly between two pictures farther than `margin` from the segment
+    // a..b (screen points, y up): paint that shows where the finger never went.
+    static int ChangedAwayFrom(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, glm::vec2 from, glm::vec2 to,
+                               float margin) {
+        from.y = static_cast<float>(kHeight) - from.y;
+        to.y = static_cast<float>(kHeight) - to.y;
+        int changed = 0;
+        for (int y = kHeight / 12; y < kModelRows; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const glm::vec2 p(static_cast<float>(x), static_cast<float>(y));
+                const glm::vec2 d = to - from;
+                const float t = glm::clamp(glm::dot(p - from, d) / glm::dot(d, d), 0.0f, 1.0f);
+                if (glm::distance(p, from + d * t) <= margin) continue;
+                if (Distance(PixelAt(a, x, y), PixelAt(b, x, y)) > 60) ++changed;
+            }
+        return changed;
+    }
+
     UIElementCellContainer* ToolGrid() const { return panel->paintToolBox->paintToolsContainer.get(); }
 
     // The share of the pixels of the model's front paint that are near a colour.
@@ -150,6 +169,8 @@ TEST_F(MainScenePaintTools, ADragWithADrawingToolDrawsAndTheToolSwitchHandsDrags
     EXPECT_TRUE(painter->NeedSave()) << "the drag painted";
     const std::vector<uint8_t> drawn = Shot("draw_after");
     EXPECT_GT(Near(drawn, 230, 26, 38, 60) - Near(clean, 230, 26, 38, 60), 30) << "the red line shows on the model";
+    EXPECT_LT(ChangedAwayFrom(clean, drawn, middle + glm::vec2(-30, 8), middle + glm::vec2(30, -8), 16.0f), 12)
+        << "and nowhere else: no other face shares the paint of the one drawn on";
 
     // The tool switch: now a drag turns the model and paints nothing.
     panel->OnPanelButtonClick(static_cast<int>(Button::ToolSwitch));
