@@ -148,8 +148,12 @@ TEST_F(MainScenePaintTools, ADragWithADrawingToolDrawsAndTheToolSwitchHandsDrags
     if (HasFatalFailure()) return;
     OpenTab(PaintToolData::ToolTab::tab_draw);
     if (HasFatalFailure()) return;
-    // The pen, chosen from the bar.
     const std::vector<std::shared_ptr<PaintToolData>> tools = painter->GetToolDataForPage(PaintToolData::ToolTab::tab_draw);
+    ASSERT_FALSE(tools.empty());
+    // The tab's first tool is in hand, as its cell shows, not the fill tab's any more.
+    EXPECT_EQ(painter->CurrentPaintTool(), tools.front());
+    EXPECT_EQ(ToolGrid()->LastSelectedCellIndex(), 0);
+    // The pen, chosen from the bar.
     const auto pen = std::find_if(tools.begin(), tools.end(), [](const auto& t) { return t->name == "tool_pen"; });
     ASSERT_NE(pen, tools.end());
     auto* penCell = ToolGrid()->GetCell<UIElementCell>(static_cast<int>(pen - tools.begin()));
