@@ -2,8 +2,10 @@
 #include "app/GameTypeRegistry.h"
 #include "app/SceneLoadingManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogFile.h"
 #include "engine/platform/AppHost.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
 #include "engine/scene/SceneManager.h"
 
 #include <cstdio>
@@ -17,6 +19,9 @@ int main(int argc, char** argv) {
         return exitCode;
     }
     engine::AppHost host(*options);
+    // Warnings and errors also go to a capped file in the data folder (the host has settled which
+    // folder that is): the release console goes quiet after the terms page.
+    engine::LogFile logFile(engine::Platform::PersistentDataPath() / engine::LogFile::DefaultName);
     engine::AppHost::Callbacks callbacks;
     // The game runs until it is stopped (the window's close, SIGINT, SIGTERM, --run-for, --frames);
     // the host then quits through the application's quit, which writes the save and its backup.
