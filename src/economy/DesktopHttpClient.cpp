@@ -56,7 +56,7 @@ std::optional<Target> ParseAddress(const std::string& address) {
         at = portEnd;
     }
     if (at == address.size()) {
-        target.path = "/";
+        target.path.assign(1, '/');  // "/" here: a false GCC 12 -Wrestrict (bug 105329)
     } else if (address[at] == '/') {
         target.path = address.substr(at);
     } else {
