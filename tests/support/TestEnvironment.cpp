@@ -1,5 +1,5 @@
 // Every test binary starts with its own empty data folder, so no test reads or writes the
-// player's real one.
+// player's real one, and draws on GL with Mesa's software rasteriser in the drawing thread.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -26,5 +26,13 @@ struct TestDataFolder {
 };
 
 TestDataFolder g_folder;
+
+// The rasteriser otherwise starts a thread per core for each process and keeps them to its exit
+// (the EGL display is never terminated, on purpose: EglOffscreenContext), thirty here; the leak
+// checker then has to stop all of them at the exit of every GL test, eight processes at a time
+// under ctest. In the drawing thread every test draws the same pictures, and none is left over.
+struct SingleThreadedRasteriser {
+    SingleThreadedRasteriser() { setenv("LP_NUM_THREADS", "0", 0); }
+} g_rasteriser;
 
 }  // namespace
