@@ -2,6 +2,7 @@
 #include "app/GameTypeRegistry.h"
 #include "app/SceneLoadingManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/LogFile.h"
 #include "engine/platform/AppHost.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/DesktopNotificationDisplay.h"
@@ -25,6 +26,9 @@ int main(int argc, char** argv) {
         return exitCode;
     }
     engine::AppHost host(*options);
+    // Warnings and errors also go to a capped file in the data folder (the host has settled which
+    // folder that is): the release console goes quiet after the terms page.
+    engine::LogFile logFile(engine::Platform::PersistentDataPath() / engine::LogFile::DefaultName);
     // The desktop's stand-ins for the outside services: analytics and attribution write JSON
     // lines in the data folder; notifications show through the desktop's notification service
     // when there is a window, and go to the log headless.

@@ -70,6 +70,10 @@ TEST(Executable, WritesTheLastFrameOfANamedSceneAsAPng) {
     auto [bad, badOut] = RunGame("--headless --scene NoSuchScene --frames 1 --data-dir " + dir.path().string());
     EXPECT_EQ(bad, 2) << badOut;
     EXPECT_NE(badOut.find("No scene named NoSuchScene"), std::string::npos) << badOut;
+    // Errors are kept in the data folder too, where a player without a console finds them.
+    std::ifstream logFile(dir.path() / "plyfold.log");
+    std::string logged((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("error [Main] No scene named NoSuchScene"), std::string::npos) << logged;
 }
 
 TEST(Executable, RunsHeadlessForTheGivenFramesAndEndsOnSigterm) {
