@@ -477,6 +477,10 @@ void CameraControl::OnTransformed(int pointerCount, glm::vec2 deltaPosition, flo
                                   glm::vec2 screenPosition, glm::vec2 previousScreenPosition) {
     if (!enableControl) return;
     if (pointerCount == 2) {
+        // The player zooming the world view takes the camera back from a follow (the new animal's
+        // presentation leaves one running), so the view stops drifting after the animal; decoration
+        // mode keeps its chosen animal followed while the player zooms in on it.
+        if (cameraMode_ == CameraMode::Default) Unfollow();
         // Spreading the fingers (a factor above 1) zooms in.
         zoom -= deltaScale - 1.0f;
         UpdateZoom(false);

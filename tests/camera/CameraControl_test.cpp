@@ -214,14 +214,24 @@ TEST_F(CameraControlTest, FollowingNothingEmitsOnlyWhenSomethingWasFollowed) {
     EXPECT_EQ(notices[1].second, nullptr);
 }
 
-TEST_F(CameraControlTest, APanStopsTheFollow) {
+TEST_F(CameraControlTest, APanStopsTheFollowAndAPinchStopsItOnlyInTheWorldView) {
     engine::GameObject* target = engine::GameObject::Create("target");
     rig->FollowTarget(&target->transform());
     rig->OnTransformed(1, {10, 0}, 1.0f, {650, 360}, {640, 360});
     EXPECT_FALSE(rig->following());
-    rig->FollowTarget(&target->transform());
-    rig->OnTransformed(2, {0, 0}, 1.1f, {640, 360}, {640, 360});
-    EXPECT_TRUE(rig->following());  // pinching keeps following
+    // Decoration mode zooms in on the animal it follows; in the world view the player's zoom
+    // takes the camera back, so the view no longer drifts after a walking animal.
+    const struct {
+        Mode mode;
+        bool keepsFollowing;
+    } cases[] = {{Mode::Default, false}, {Mode::EditDeco, true}};
+    for (const auto& c : cases) {
+        rig->set_cameraMode(c.mode);
+        rig->FollowTarget(&target->transform());
+        rig->OnTransformed(2, {0, 0}, 1.1f, {640, 360}, {640, 360});
+        EXPECT_EQ(rig->following(), c.keepsFollowing) << static_cast<int>(c.mode);
+        rig->Unfollow();
+    }
 }
 
 TEST_F(CameraControlTest, AMoveTweenReachesBeyondTheLimitsAndTheNextPanSnapsBack) {
