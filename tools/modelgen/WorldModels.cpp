@@ -431,10 +431,10 @@ std::vector<uint8_t> WorldModels::BoxModel(const std::string& id, int islandSlot
     for (size_t i = 0; i < std::size(bonus); ++i)
         b.AddNode("bonus_marker" + std::to_string(i + 1), landmark, {bonus[i].x, 0.0f, bonus[i].y});
     b.AddNode("bonus_area1", landmark, {0, 0, 9.0f}, glm::quat(1, 0, 0, 0), {4, 1, 4});
-    // The add-animal button's anchor: on the water in front of the first island and to its left,
-    // clear of the first unlock marker and of the first habitat's coin marker, and inside the
-    // default view of a phone held upright.
-    b.AddNode("animal_create_point", landmark, {-4.5f, 0.5f, -6.8f});
+    // The add-animal button's anchor: on the water just in front of the first island's left
+    // shore, clear of the first unlock marker and of the first habitat's coin marker, inside the
+    // default view of a phone held upright, and above the HUD's bottom row on one held on its side.
+    b.AddNode("animal_create_point", landmark, {-4.5f, 0.5f, -6.0f});
     b.AddNode("opening_camera", landmark, {0, 18.0f, 22.0f}, glm::angleAxis(glm::radians(-38.0f), glm::vec3(1, 0, 0)));
 
     // The folded box the area arrives in: it drops from the sky, then unfolds its four walls.
