@@ -185,6 +185,25 @@ TEST_F(WorldCameraGestures, TheWheelAndATwoFingerPinchZoomAlongTheCamerasLine) {
     EXPECT_EQ(Rig().GetCurrentPositon(), at);
 }
 
+// The near plane grows in bands with the zoom; the camera's line keeps it short of the islands'
+// top at the foot of the screen, the nearest ground the camera sees, at every zoom.
+TEST_F(WorldCameraGestures, AtEveryZoomTheGroundAtTheFootOfTheScreenLiesBeyondTheNearPlane) {
+    StartNewGame();
+    plyfold::CameraControl& rig = Rig();
+    const float islandTop = 0.3f;
+    for (float zoom : {0.0f, 0.008f, 0.049f, 0.05f, 0.099f, 0.1f, 0.2f, 0.499f, 0.5f, 0.749f, 0.75f, 1.0f}) {
+        rig.zoom = zoom;
+        rig.UpdateZoom();
+        const engine::Camera& cam = *rig.Camera();
+        const engine::Ray ray = cam.ViewportPointToRay({0.5f, 0.0f, 0.0f});
+        ASSERT_LT(ray.direction.y, 0.0f);
+        const glm::vec3 ground = ray.origin + ray.direction * ((islandTop - ray.origin.y) / ray.direction.y);
+        const float depth = glm::dot(ground - cam.transform().position(), cam.transform().forward());
+        EXPECT_GT(depth, cam.nearClipPlane() + 1.0f) << "zoom " << zoom;
+        EXPECT_LT(glm::distance(cam.transform().position(), rig.GetCurrentPositon()), cam.farClipPlane()) << "zoom " << zoom;
+    }
+}
+
 TEST_F(WorldCameraGestures, AfterANewAnimalsPresentationTheWheelTakesTheCameraBackAndTheViewStaysPut) {
     StartNewGame();
     ASSERT_TRUE(plyfold::PlyfoldHabitatManager::Instance()->PurchaseNewHabitat("habitat_meadow"));
