@@ -365,8 +365,9 @@ void CameraControl::OnMapAreaAdded(const engine::Bounds& areaBounds) {
     defaultBounds.Encapsulate(areaBounds);
     glm::vec3 c = defaultBounds.center;
     glm::vec3 s = defaultBounds.size();
-    // In the minimap the rig's z is pinned to 100 and its x range is 200 narrower than the map.
-    miniMapBounds = engine::Bounds(glm::vec3(c.x, c.y, 100.0f), glm::vec3(s.x - 200.0f, s.y, 0.0f));
+    // In the minimap the rig's z is pinned to 100 and its x range is 200 narrower than the map; a
+    // map narrower than that pins x to its middle (a negative range would pin it 100 off to a side).
+    miniMapBounds = engine::Bounds(glm::vec3(c.x, c.y, 100.0f), glm::vec3(std::max(s.x - 200.0f, 0.0f), s.y, 0.0f));
     bounds = defaultBounds;
     UpdateDebugBounds();
 }

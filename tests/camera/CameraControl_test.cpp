@@ -119,6 +119,18 @@ TEST_F(CameraControlTest, AddedMapAreasGrowTheLimitsAndResetThemInTheMinimap) {
     EXPECT_FALSE(debug->gameObject()->GetComponent<engine::BoxCollider>()->enabled());
 }
 
+TEST_F(CameraControlTest, AMapNarrowerThanTheMinimapsMarginPinsTheWholeMapViewToItsMiddle) {
+    rig->defaultBounds = engine::Bounds::Empty();
+    rig->OnMapAreaAdded(engine::Bounds(glm::vec3(30, 0, 0), glm::vec3(60, 60, 60)));
+    rig->OnMapAreaAdded(engine::Bounds(glm::vec3(90, 0, 0), glm::vec3(60, 60, 60)));
+    EXPECT_EQ(rig->miniMapBounds.size().x, 0.0f);
+    rig->Move(glm::vec3(-500, 0, 0));
+    rig->UpdateCameraBoundsMinimapMode(1.0f);
+    EXPECT_EQ(rig->GetCurrentPositon(), glm::vec3(60, 0, 100));
+    rig->Move(glm::vec3(500, 0, 0));
+    EXPECT_EQ(rig->GetCurrentPositon(), glm::vec3(60, 0, 100));
+}
+
 TEST_F(CameraControlTest, AOneFingerDragKeepsTheGroundUnderTheFinger) {
     glm::vec2 from(640, 360), to(840, 460);
     glm::vec3 grabbed = rig->GroundPoint(from);
