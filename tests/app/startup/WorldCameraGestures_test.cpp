@@ -14,6 +14,7 @@
 #include "screens/HabitatUnlockPanel.h"
 #include "screens/PopupView.h"
 #include "screens/PopupViewController.h"
+#include "support/SdlEvents.h"
 #include "ui/ViewManager.h"
 #include "world/PlyfoldHabitatManager.h"
 
@@ -37,41 +38,13 @@ const glm::ivec2 kOpenSeaFurther{300, 420};
 // Between the unlock marker and the HUD's top, with room for two fingers either side.
 const glm::vec2 kOpenSky{270, 240};
 
+// The left button in window coordinates.
 SDL_Event Mouse(Uint32 type, glm::ivec2 at) {
-    SDL_Event e;
-    SDL_zero(e);
-    e.type = type;
-    if (type == SDL_MOUSEMOTION) {
-        e.motion.x = at.x;
-        e.motion.y = at.y;
-    } else {
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.x = at.x;
-        e.button.y = at.y;
-    }
-    return e;
+    return type == SDL_MOUSEMOTION ? testing_support::SdlMotion(at.x, at.y) : testing_support::SdlButton(type, SDL_BUTTON_LEFT, at.x, at.y);
 }
-
-SDL_Event Wheel(int notches) {
-    SDL_Event e;
-    SDL_zero(e);
-    e.type = SDL_MOUSEWHEEL;
-    e.wheel.y = notches;
-    e.wheel.preciseY = static_cast<float>(notches);
-    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-    return e;
-}
-
+SDL_Event Wheel(int notches) { return testing_support::SdlWheel(static_cast<float>(notches)); }
 SDL_Event Finger(Uint32 type, SDL_FingerID finger, glm::vec2 at) {
-    SDL_Event e;
-    SDL_zero(e);
-    e.type = type;
-    e.tfinger.touchId = 1;
-    e.tfinger.fingerId = finger;
-    e.tfinger.x = at.x / static_cast<float>(kWidth);
-    e.tfinger.y = at.y / static_cast<float>(kHeight);
-    e.tfinger.pressure = 1;
-    return e;
+    return testing_support::SdlFinger(type, at.x / static_cast<float>(kWidth), at.y / static_cast<float>(kHeight), finger, 1, 1.0f);
 }
 
 class WorldCameraGestures : public StartupTest {
