@@ -365,8 +365,9 @@ void CameraControl::OnMapAreaAdded(const engine::Bounds& areaBounds) {
     defaultBounds.Encapsulate(areaBounds);
     glm::vec3 c = defaultBounds.center;
     glm::vec3 s = defaultBounds.size();
-    // In the minimap the rig's z is pinned to 100 and its x range is 200 narrower than the map.
-    miniMapBounds = engine::Bounds(glm::vec3(c.x, c.y, 100.0f), glm::vec3(s.x - 200.0f, s.y, 0.0f));
+    // In the minimap the rig's z is pinned to 100 and its x range is 200 narrower than the map; a
+    // map narrower than that pins x to its middle (a negative range would pin it 100 off to a side).
+    miniMapBounds = engine::Bounds(glm::vec3(c.x, c.y, 100.0f), glm::vec3(std::max(s.x - 200.0f, 0.0f), s.y, 0.0f));
     bounds = defaultBounds;
     UpdateDebugBounds();
 }
@@ -477,6 +478,10 @@ void CameraControl::OnTransformed(int pointerCount, glm::vec2 deltaPosition, flo
                                   glm::vec2 screenPosition, glm::vec2 previousScreenPosition) {
     if (!enableControl) return;
     if (pointerCount == 2) {
+        // The player zooming the world view takes the camera back from a follow (the new animal's
+        // presentation leaves one running), so the view stops drifting after the animal; decoration
+        // mode keeps its chosen animal followed while the player zooms in on it.
+        if (cameraMode_ == CameraMode::Default) Unfollow();
         // Spreading the fingers (a factor above 1) zooms in.
         zoom -= deltaScale - 1.0f;
         UpdateZoom(false);

@@ -138,7 +138,8 @@ public:
     engine::Tween GetZoomTween(float toValue, double duration = 1.0, engine::Ease ease = engine::Ease::InOutSine);
     engine::Tween GetZoomToDefaultTween(double duration = 1.0);
 
-    // ---- follow
+    // ---- follow: ended by Unfollow, a move tween, the target's end, a pan, and in the world's
+    // default view a zoom by the player.
     void FollowTarget(engine::Transform* target, const glm::vec3& offset = glm::vec3(0.0f));
     void Unfollow();
     bool following() const { return following_; }

@@ -19,7 +19,9 @@ void UIAdjustScaleToZoomLevel::LateUpdate() {
 
 void UIAdjustScaleToZoomLevel::AdjustScale() {
     engine::GameObject* anchor = anchorTransform.get();
-    if (!anchor) return;
+    // Without a world camera (a page shown on its own) the marker keeps its size: asking for the
+    // rig would make one, and with it the world's managers.
+    if (!anchor || !CameraControl::Exists()) return;
     float zoom = std::clamp(CameraControl::Instance()->zoom, 0.0f, 1.0f);
     float s = max + (min - max) * zoom;
     anchor->transform().set_localScale(glm::vec3(s));

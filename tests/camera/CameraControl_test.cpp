@@ -119,6 +119,18 @@ TEST_F(CameraControlTest, AddedMapAreasGrowTheLimitsAndResetThemInTheMinimap) {
     EXPECT_FALSE(debug->gameObject()->GetComponent<engine::BoxCollider>()->enabled());
 }
 
+TEST_F(CameraControlTest, AMapNarrowerThanTheMinimapsMarginPinsTheWholeMapViewToItsMiddle) {
+    rig->defaultBounds = engine::Bounds::Empty();
+    rig->OnMapAreaAdded(engine::Bounds(glm::vec3(30, 0, 0), glm::vec3(60, 60, 60)));
+    rig->OnMapAreaAdded(engine::Bounds(glm::vec3(90, 0, 0), glm::vec3(60, 60, 60)));
+    EXPECT_EQ(rig->miniMapBounds.size().x, 0.0f);
+    rig->Move(glm::vec3(-500, 0, 0));
+    rig->UpdateCameraBoundsMinimapMode(1.0f);
+    EXPECT_EQ(rig->GetCurrentPositon(), glm::vec3(60, 0, 100));
+    rig->Move(glm::vec3(500, 0, 0));
+    EXPECT_EQ(rig->GetCurrentPositon(), glm::vec3(60, 0, 100));
+}
+
 TEST_F(CameraControlTest, AOneFingerDragKeepsTheGroundUnderTheFinger) {
     glm::vec2 from(640, 360), to(840, 460);
     glm::vec3 grabbed = rig->GroundPoint(from);
@@ -214,14 +226,24 @@ TEST_F(CameraControlTest, FollowingNothingEmitsOnlyWhenSomethingWasFollowed) {
     EXPECT_EQ(notices[1].second, nullptr);
 }
 
-TEST_F(CameraControlTest, APanStopsTheFollow) {
+TEST_F(CameraControlTest, APanStopsTheFollowAndAPinchStopsItOnlyInTheWorldView) {
     engine::GameObject* target = engine::GameObject::Create("target");
     rig->FollowTarget(&target->transform());
     rig->OnTransformed(1, {10, 0}, 1.0f, {650, 360}, {640, 360});
     EXPECT_FALSE(rig->following());
-    rig->FollowTarget(&target->transform());
-    rig->OnTransformed(2, {0, 0}, 1.1f, {640, 360}, {640, 360});
-    EXPECT_TRUE(rig->following());  // pinching keeps following
+    // Decoration mode zooms in on the animal it follows; in the world view the player's zoom
+    // takes the camera back, so the view no longer drifts after a walking animal.
+    const struct {
+        Mode mode;
+        bool keepsFollowing;
+    } cases[] = {{Mode::Default, false}, {Mode::EditDeco, true}};
+    for (const auto& c : cases) {
+        rig->set_cameraMode(c.mode);
+        rig->FollowTarget(&target->transform());
+        rig->OnTransformed(2, {0, 0}, 1.1f, {640, 360}, {640, 360});
+        EXPECT_EQ(rig->following(), c.keepsFollowing) << static_cast<int>(c.mode);
+        rig->Unfollow();
+    }
 }
 
 TEST_F(CameraControlTest, AMoveTweenReachesBeyondTheLimitsAndTheNextPanSnapsBack) {

@@ -122,8 +122,11 @@ std::vector<uint8_t> AnimalModels::Animal(const Kind& k) {
         r.wingR = b.AddNode("WingR", r.body, {-bodyR, 0.02f * s, 0});
         r.legs = {b.AddNode("LegL", r.body, {0.06f * s, -bodyR * 0.6f, 0}), b.AddNode("LegR", r.body, {-0.06f * s, -bodyR * 0.6f, 0})};
     } else {
-        r.earL = b.AddNode("EarL", r.head, {0.06f * s, 0.08f * s, -0.02f * s});
-        r.earR = b.AddNode("EarR", r.head, {-0.06f * s, 0.08f * s, -0.02f * s});
+        // Pointed ears stand with their base sunk a little into the head's sloping top, so no gap
+        // shows under them from any side; round ears sit on the head's shoulder.
+        const glm::vec3 ear = k.earLength > 0.0f ? glm::vec3(0.04f, 0.034f, -0.02f) : glm::vec3(0.05f, 0.065f, -0.02f);
+        r.earL = b.AddNode("EarL", r.head, ear * s);
+        r.earR = b.AddNode("EarR", r.head, glm::vec3(-ear.x, ear.y, ear.z) * s);
         for (auto [x, z] : {std::pair{0.08f, 0.7f}, {-0.08f, 0.7f}, {0.08f, -0.7f}, {-0.08f, -0.7f}})
             r.legs.push_back(b.AddNode(std::string("Leg") + (z > 0 ? "F" : "B") + (x > 0 ? "L" : "R"), r.body, {x * s, -bodyR * 0.6f, z * half}));
     }
@@ -179,7 +182,7 @@ std::vector<uint8_t> AnimalModels::Animal(const Kind& k) {
             PaperMesh& paper = k.id == "panda" ? dark : main;
             paper.SetSkinning(PaperMesh::Rigid(r.Joint(ear)));
             if (k.earLength > 0.0f)
-                paper.AddSheet({e - glm::vec3(0.035f * s, 0, 0), e + glm::vec3(0.035f * s, 0, 0), e + glm::vec3(0, k.earLength * s, 0)}, kZ, 0.01f * s);
+                paper.AddSheet({e - glm::vec3(0.03f * s, 0, 0), e + glm::vec3(0.03f * s, 0, 0), e + glm::vec3(0, k.earLength * s, 0)}, kZ, 0.01f * s);
             else
                 paper.AddLoft(Ring(e, 'z', 0.035f * s, 0.035f * s, 6), Ring(e + glm::vec3(0, 0, 0.015f * s), 'z', 0.035f * s, 0.035f * s, 6));
         }

@@ -214,7 +214,9 @@ std::vector<uint8_t> WorldModels::IslandModel(const Island& island) {
             PropsMarker(b, marker, std::string("props/") + facility);
             events.push_back(CreateProps(0.65, "fold" + slot, name));
         }
-        b.AddNode("island_plyfold_spawn_point" + slot, pivot, {0.0f, 0.0f, 1.6f});
+        // New animals appear in front of their habitat, facing the camera (which looks along +z),
+        // so their heart bubbles float below the habitat's coin marker rather than behind it.
+        b.AddNode("island_plyfold_spawn_point" + slot, pivot, {0.0f, 0.0f, -1.6f}, glm::angleAxis(glm::pi<float>(), glm::vec3(0, 1, 0)));
         b.AddNode("island_ui_collect_point" + slot, pivot, {0.0f, 2.2f, 0.0f});
         b.AddNode("island_ui_create_point" + slot, pivot, {0.0f, 1.2f, 0.0f});
         b.AddNode("island_habitat_camera_facility" + slot, pivot, {0.0f, 0.5f, 0.0f});
@@ -426,14 +428,18 @@ std::vector<uint8_t> WorldModels::BoxModel(const std::string& id, int islandSlot
         b.AddNode("island" + std::to_string(i) + "_marker2", landmark, at + glm::vec3(0, kIslandTop, 0));
         b.AddNode("landmark_ui_create_point" + std::to_string(i), landmark, at + glm::vec3(0, 2.5f, 0));
     }
-    for (int i = 1; i <= 3; ++i) {
-        const float a = 1.2f + 1.9f * static_cast<float>(i);
-        b.AddNode("bonus_marker" + std::to_string(i), landmark, {std::cos(a) * 8.5f, 0.0f, std::sin(a) * 8.5f});
-    }
+    // The pickups' places (a pickup's marker id counts from 0 for bonus_marker1), each its own, on
+    // the water about 8.5 from the first island's middle. The ones most often waiting sit behind
+    // the island, where a phone held either way shows them clear of the HUD's bottom rows; the
+    // rest stand to its sides and front.
+    const glm::vec2 bonus[] = {{-6.5f, 5.5f}, {4.2f, 7.4f}, {-1.5f, 8.4f}, {7.6f, -3.8f}, {-8.2f, -2.2f}, {4.5f, -7.2f}};
+    for (size_t i = 0; i < std::size(bonus); ++i)
+        b.AddNode("bonus_marker" + std::to_string(i + 1), landmark, {bonus[i].x, 0.0f, bonus[i].y});
     b.AddNode("bonus_area1", landmark, {0, 0, 9.0f}, glm::quat(1, 0, 0, 0), {4, 1, 4});
-    // The add-animal button's anchor: on the shore in front of the first island, so that it stands
-    // clear of the first unlock marker and of the first habitat's coin marker.
-    b.AddNode("animal_create_point", landmark, {-7.5f, 0.5f, -9.5f});
+    // The add-animal button's anchor: on the water just in front of the first island's left
+    // shore, clear of the first unlock marker and of the first habitat's coin marker, inside the
+    // default view of a phone held upright, and above the HUD's bottom row on one held on its side.
+    b.AddNode("animal_create_point", landmark, {-4.5f, 0.5f, -6.0f});
     b.AddNode("opening_camera", landmark, {0, 18.0f, 22.0f}, glm::angleAxis(glm::radians(-38.0f), glm::vec3(1, 0, 0)));
 
     // The folded box the area arrives in: it drops from the sky, then unfolds its four walls.

@@ -147,6 +147,9 @@ void RenderPipeline::RenderFrame() {
         pc.targetSize = glm::vec2(screenSize);
         pc.time = static_cast<float>(Time::time());
         device_->SetRenderTarget(intermediate.get(), RectInt{0, 0, screenSize.x, screenSize.y});
+        // The UI lies over the world: what the cameras left in the depth buffer must not hide it
+        // where the world comes nearer than halfway into a camera's depth range.
+        device_->Clear(false, true, Color{0, 0, 0, 0});
         device_->SetPassConstants(pc);
         Execute(list_, false);
     }

@@ -12,7 +12,9 @@ namespace {
 std::mutex g_mutex;
 std::shared_ptr<RenderPipelineAsset> g_pipeline = std::make_shared<RenderPipelineAsset>();
 int g_quality = 2;
-constexpr QualityPreset kPresets[] = {{25.0f, 1024}, {40.0f, 2048}, {60.0f, 2048}};
+// Shadow distances reach past the point the game's world camera looks at, which stands some 50
+// units away at its default zoom and up to 250 when zoomed out.
+constexpr QualityPreset kPresets[] = {{110.0f, 1024}, {135.0f, 2048}, {160.0f, 2048}};
 struct Listener {
     int token;
     std::function<void(int)> fn;

@@ -114,15 +114,19 @@ protected:
         return nullptr;
     }
 
-    // Taps the waiting marker where its habitat's collect point projects and sees its payout
-    // credited at once and the coin icons take off.
+    // Taps the waiting marker's collect button, which stands on its habitat's collect point, and
+    // sees its payout credited at once and the coin icons take off.
     void TapCollects(const std::shared_ptr<plyfold::HabitatCurrencyGenerator>& generator) {
         ASSERT_TRUE(generator);
         ASSERT_FALSE(generator->CurrencyPendingCollectList.Count() == 0);
         engine::BigInteger pending;
         for (const auto& amount : generator->CurrencyPendingCollectList) pending = pending + amount;
         ASSERT_GT(pending, engine::BigInteger(0));
-        const glm::vec2 at = OnScreen(*generator);
+        plyfold::CoinGeneratorCell* cell = CellOf(*generator);
+        ASSERT_TRUE(cell && !cell->buttons.empty() && cell->buttons[0]);
+        engine::GameObject& button = *cell->buttons[0]->gameObject();
+        ASSERT_TRUE(button.activeInHierarchy()) << "a waiting payout shows the collect button";
+        const glm::vec2 at = Centre(button);
         const engine::BigInteger before = Coins();
         PointerScript(engine(), 1.0 / 30).Press(0.0, 1, at).Release(0.05, 1, at).Run(3);
         EXPECT_EQ(Coins(), before + pending) << "the payout of " << generator->id() << " is credited";

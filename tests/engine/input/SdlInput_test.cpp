@@ -1,6 +1,7 @@
 #include "InputFixture.h"
 
 #include "engine/input/SdlInput.h"
+#include "support/SdlEvents.h"
 
 #include <SDL.h>
 
@@ -9,55 +10,12 @@
 
 using namespace engine;
 using input_testing::InputTest;
+using namespace testing_support;
 
 namespace {
 
 // A 540 x 960 window (SDL's window coordinates) on a 1080 x 1920 pixel screen.
 constexpr int kWindowW = 540, kWindowH = 960;
-
-SDL_Event Finger(Uint32 type, float x, float y, SDL_FingerID finger = 7, SDL_TouchID device = 1, float pressure = 0.5f) {
-    SDL_Event e;
-    SDL_zero(e);
-    e.type = type;
-    e.tfinger.touchId = device;
-    e.tfinger.fingerId = finger;
-    e.tfinger.x = x;
-    e.tfinger.y = y;
-    e.tfinger.pressure = pressure;
-    return e;
-}
-
-SDL_Event Button(Uint32 type, Uint8 button, int x, int y, Uint32 which = 0) {
-    SDL_Event e;
-    SDL_zero(e);
-    e.type = type;
-    e.button.which = which;
-    e.button.button = button;
-    e.button.x = x;
-    e.button.y = y;
-    return e;
-}
-
-SDL_Event Motion(int x, int y, Uint32 which = 0) {
-    SDL_Event e;
-    SDL_zero(e);
-    e.type = SDL_MOUSEMOTION;
-    e.motion.which = which;
-    e.motion.x = x;
-    e.motion.y = y;
-    return e;
-}
-
-SDL_Event Wheel(float y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL, Uint32 which = 0) {
-    SDL_Event e;
-    SDL_zero(e);
-    e.type = SDL_MOUSEWHEEL;
-    e.wheel.which = which;
-    e.wheel.y = static_cast<Sint32>(y);
-    e.wheel.preciseY = y;
-    e.wheel.direction = direction;
-    return e;
-}
 
 SDL_Event KeyEvent(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
     SDL_Event e;
@@ -83,10 +41,10 @@ TEST_F(SdlInputTest, TouchesAndTheMouseLandInScreenPixelsFromTheBottomLeft) {
         glm::vec2 expected;
     };
     const Case cases[] = {
-        {"a touch's normalised place", Finger(SDL_FINGERDOWN, 0.25f, 0.75f), PointerKind::Touch, {270, 480}},
-        {"the top left corner", Finger(SDL_FINGERDOWN, 0, 0), PointerKind::Touch, {0, 1920}},
-        {"the mouse in window coordinates", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), PointerKind::Mouse, {20, 1880}},
-        {"the mouse at the bottom right", Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 540, 960), PointerKind::Mouse, {1080, 0}},
+        {"a touch's normalised place", SdlFinger(SDL_FINGERDOWN, 0.25f, 0.75f), PointerKind::Touch, {270, 480}},
+        {"the top left corner", SdlFinger(SDL_FINGERDOWN, 0, 0), PointerKind::Touch, {0, 1920}},
+        {"the mouse in window coordinates", SdlButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 20), PointerKind::Mouse, {20, 1880}},
+        {"the mouse at the bottom right", SdlButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 540, 960), PointerKind::Mouse, {1080, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,11 +66,11 @@ TEST_F(SdlInputTest, TouchesAndTheMouseLandInScreenPixelsFromTheBottomLeft) {
 }
 
 TEST_F(SdlInputTest, FingersOfDifferentDevicesAndMotionsAreTrackedApart) {
-    Feed(Finger(SDL_FINGERDOWN, 0.1f, 0.1f, 1, 1));
-    Feed(Finger(SDL_FINGERDOWN, 0.9f, 0.9f, 1, 2));  // the same finger number on another device
+    Feed(SdlFinger(SDL_FINGERDOWN, 0.1f, 0.1f, 1, 1));
+    Feed(SdlFinger(SDL_FINGERDOWN, 0.9f, 0.9f, 1, 2));  // the same finger number on another device
     Frame();
     EXPECT_EQ(input().pointerCount(), 2);
-    Feed(Finger(SDL_FINGERMOTION, 0.2f, 0.1f, 1, 1, 0.8f));
+    Feed(SdlFinger(SDL_FINGERMOTION, 0.2f, 0.1f, 1, 1, 0.8f));
     Frame();
     const Pointer* moved = input().FindPointer(0);
     ASSERT_NE(moved, nullptr);
@@ -126,22 +84,22 @@ TEST_F(SdlInputTest, WhatSdlMadeUpFromTheOtherKindAndUnusableValuesAreDropped) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     // Mouse events made from touches, touches made from the mouse, a touch at no place, a button
     // the game has no use for.
-    Feed(Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID));
-    Feed(Motion(30, 30, SDL_TOUCH_MOUSEID));
-    Feed(Wheel(1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID));
-    Feed(Finger(SDL_FINGERDOWN, 0.5f, 0.5f, 3, SDL_MOUSE_TOUCHID));
-    Feed(Finger(SDL_FINGERDOWN, nan, 0.5f, 4));
-    Feed(Button(SDL_MOUSEBUTTONDOWN, 9, 10, 10));
+    Feed(SdlButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10, SDL_TOUCH_MOUSEID));
+    Feed(SdlMotion(30, 30, SDL_TOUCH_MOUSEID));
+    Feed(SdlWheel(1, SDL_MOUSEWHEEL_NORMAL, SDL_TOUCH_MOUSEID));
+    Feed(SdlFinger(SDL_FINGERDOWN, 0.5f, 0.5f, 3, SDL_MOUSE_TOUCHID));
+    Feed(SdlFinger(SDL_FINGERDOWN, nan, 0.5f, 4));
+    Feed(SdlButton(SDL_MOUSEBUTTONDOWN, 9, 10, 10));
     Frame();
     EXPECT_TRUE(input().pointers().empty());
     EXPECT_EQ(input().mousePosition(), glm::vec2(0));
 
     // A finger whose lift comes without a place lifts where it was.
-    Feed(Finger(SDL_FINGERDOWN, 0.5f, 0.5f, 5, 1, nan));
+    Feed(SdlFinger(SDL_FINGERDOWN, 0.5f, 0.5f, 5, 1, nan));
     Frame();
     ASSERT_EQ(input().pointerCount(), 1);
     EXPECT_EQ(input().pointers()[0].pressure, 1.0f);
-    Feed(Finger(SDL_FINGERUP, nan, nan, 5, 1));
+    Feed(SdlFinger(SDL_FINGERUP, nan, nan, 5, 1));
     Frame();
     EXPECT_EQ(input().pointerCount(), 0);
     EXPECT_EQ(input().pointers()[0].position, glm::vec2(540, 960));
@@ -149,10 +107,10 @@ TEST_F(SdlInputTest, WhatSdlMadeUpFromTheOtherKindAndUnusableValuesAreDropped) {
 
 TEST_F(SdlInputTest, TheWheelPinchesAboutTheCursorAndFlippedWheelsAreTurnedBack) {
     input_testing::GestureRecorder world;
-    Feed(Motion(100, 200));
-    Feed(Wheel(1));
+    Feed(SdlMotion(100, 200));
+    Feed(SdlWheel(1));
     Frame();
-    Feed(Wheel(1, SDL_MOUSEWHEEL_FLIPPED));
+    Feed(SdlWheel(1, SDL_MOUSEWHEEL_FLIPPED));
     Frame();
     ASSERT_EQ(world.steps.size(), 2u);
     EXPECT_EQ(world.steps[0].position, glm::vec2(200, 1520));

@@ -5,10 +5,13 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/model/Model.h"
+#include "engine/render/Mesh.h"
 
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -89,6 +92,60 @@ TEST(AnimalModelsTest, EveryKindHasItsSkeletonMarkersAndClips) {
         EXPECT_EQ(starts, ends) << kind.id << ": every interaction start has its end";
         EXPECT_TRUE(model->controller() && model->controller()->states()[static_cast<size_t>(model->controller()->defaultState())].name == "idle")
             << kind.id;
+    }
+}
+
+// Whether a ray straight up from `p` passes through the triangle (a, b, c).
+bool UnderTriangle(glm::vec2 p, glm::vec3 a, glm::vec3 b, glm::vec3 c, float atY) {
+    const glm::vec2 a2(a.x, a.z), b2(b.x, b.z), c2(c.x, c.z);
+    const float d = (b2.y - c2.y) * (a2.x - c2.x) + (c2.x - b2.x) * (a2.y - c2.y);
+    if (std::abs(d) < 1e-12f) return false;
+    const float u = ((b2.y - c2.y) * (p.x - c2.x) + (c2.x - b2.x) * (p.y - c2.y)) / d;
+    const float v = ((c2.y - a2.y) * (p.x - c2.x) + (a2.x - c2.x) * (p.y - c2.y)) / d;
+    const float w = 1.0f - u - v;
+    if (u < 0 || v < 0 || w < 0) return false;
+    return u * a.y + v * b.y + w * c.y > atY;
+}
+
+// Ears grow out of the head: every corner of an ear's base lies under the head's paper, seen
+// from straight above, so no gap shows between them from any side.
+TEST(AnimalModelsTest, EarsStandWithTheirBaseInsideTheHead) {
+    for (const auto& kind : AnimalModels::Kinds()) {
+        if (kind.shape != AnimalModels::Shape::Quadruped) continue;
+        auto model = engine::Model::Read(kind.id, AnimalModels::Animal(kind));
+        ASSERT_NE(model, nullptr) << kind.id;
+        const auto& joints = model->skins().at(0).joints;
+        auto jointOf = [&](const std::string& name) {
+            for (size_t i = 0; i < joints.size(); ++i)
+                if (model->nodes()[static_cast<size_t>(joints[i])].name == name) return static_cast<int>(i);
+            return -1;
+        };
+        const int head = jointOf("Head");
+        ASSERT_GE(head, 0) << kind.id;
+        const engine::Mesh& mesh = *model->meshes().at(0).mesh;
+        const auto& vertices = mesh.vertices();
+        const auto& weights = mesh.boneWeights();
+        auto rigidTo = [&](uint32_t v, int joint) { return weights[v].boneIndex[0] == joint && weights[v].weight[0] > 0.99f; };
+        const std::vector<uint32_t> triangles = mesh.triangles();
+        for (const char* ear : {"EarL", "EarR"}) {
+            const int joint = jointOf(ear);
+            ASSERT_GE(joint, 0) << kind.id << " " << ear;
+            float lowest = 1e9f;
+            for (uint32_t v = 0; v < vertices.size(); ++v)
+                if (rigidTo(v, joint)) lowest = std::min(lowest, vertices[v].y);
+            ASSERT_LT(lowest, 1e9f) << kind.id << " " << ear << " has paper";
+            for (uint32_t v = 0; v < vertices.size(); ++v) {
+                if (!rigidTo(v, joint) || vertices[v].y > lowest + 1e-4f) continue;
+                bool covered = false;
+                for (size_t t = 0; t + 2 < triangles.size() && !covered; t += 3) {
+                    const uint32_t a = triangles[t], b = triangles[t + 1], c = triangles[t + 2];
+                    if (rigidTo(a, head) && rigidTo(b, head) && rigidTo(c, head))
+                        covered = UnderTriangle({vertices[v].x, vertices[v].z}, vertices[a], vertices[b], vertices[c], vertices[v].y);
+                }
+                EXPECT_TRUE(covered) << kind.id << " " << ear << " base corner at (" << vertices[v].x << ", " << vertices[v].y << ", "
+                                     << vertices[v].z << ") stands clear of the head";
+            }
+        }
     }
 }
 

@@ -8,10 +8,13 @@
 #include "engine/nav/NavMeshBuilder.h"
 #include "engine/nav/NavMeshData.h"
 
+#include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -182,6 +185,44 @@ TEST(WorldModelsTest, MapAreasHaveTheirSlotsSeaCameraAndBoxClips) {
             EXPECT_TRUE(names.count(marker)) << marker;
             EXPECT_TRUE(std::regex_match(marker, kProps)) << marker;
         }
+    }
+}
+
+// Every pickup the shipped table places at a marker of its map area has one of its own there,
+// on the water around the first island: none waits at the area's middle for want of a marker,
+// none hides another, and none stands on an island.
+TEST(WorldModelsTest, EveryPickupPlacedAtAMarkerHasOneOfItsOwnOnTheWater) {
+    std::ifstream file(fs::path(testing_support::BuildPaths::ContentDir()) / "GameData/PowerupRewardConfig/PowerupRewardConfigAsset.json");
+    ASSERT_TRUE(file) << "the shipped pickup table";
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    rapidjson::Document table;
+    table.Parse(text.c_str());
+    ASSERT_TRUE(table.IsObject() && table["data"].IsArray());
+
+    for (int slots : {1, 2}) {
+        auto model = Read("box", WorldModels::BoxModel("box_test", slots));
+        ASSERT_NE(model, nullptr);
+        std::map<std::string, glm::vec3> places;
+        std::vector<glm::vec3> islands;
+        for (const auto& n : model->nodes()) {
+            if (std::regex_match(n.name, kBonusMarker)) places[n.name] = n.position;
+            if (n.name.starts_with("island") && n.name.ends_with("_marker")) islands.push_back(n.position);
+        }
+        ASSERT_EQ(static_cast<int>(islands.size()), slots);
+        std::map<std::string, std::string> takenBy;
+        for (const auto& row : table["data"].GetArray()) {
+            const std::string id = row["id"].GetString();
+            const std::string type = row["powerupType"].GetString();
+            // The dirt rides on an animal and the camera mission has no pickup in the world.
+            if (!row.HasMember("markerId") || row["markerId"].GetInt() < 0 || type == "PhotoMission" || type == "CameraMission") continue;
+            const std::string marker = "bonus_marker" + std::to_string(row["markerId"].GetInt() + 1);
+            ASSERT_TRUE(places.count(marker)) << id << " has no " << marker;
+            EXPECT_TRUE(takenBy.emplace(marker, id).second) << id << " and " << takenBy[marker] << " share " << marker;
+            for (const glm::vec3& island : islands)
+                EXPECT_GT(glm::distance(glm::vec2(places[marker].x, places[marker].z), glm::vec2(island.x, island.z)), 7.0f)
+                    << id << " stands clear of the island at " << island.x;
+        }
+        EXPECT_GE(takenBy.size(), 5u);
     }
 }
 

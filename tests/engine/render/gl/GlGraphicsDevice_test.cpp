@@ -8,6 +8,9 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/ShaderFile.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -113,6 +116,29 @@ TEST_F(GlDeviceTest, ATransparentFadeBlendsOverWhatIsBehindWithoutHidingIt) {
     glm::ivec4 edge = ScreenAt(px, cam->WorldToScreenPoint({1.6f, 0, 1}));
     EXPECT_TRUE(Near(middle, {255, 128, 128, 255}, 6)) << ToString(middle);
     EXPECT_TRUE(Near(edge, {255, 0, 0, 255}, 2)) << ToString(edge);
+}
+
+// A world camera come close to the ground leaves depths near zero all over the screen; the UI
+// drawn after the cameras still lies over all of it.
+TEST_F(GlDeviceTest, TheUiDrawsOverTheWorldHoweverNearTheWorldComesToTheCamera) {
+    Camera* cam = MakeCamera({0, 0, -5}, {0, 0, 0}, Color{0, 0, 1, 1});
+    cam->set_nearClipPlane(3.0f);
+    cam->set_farClipPlane(140.0f);
+    MakeObject(Primitives::Quad(20.0f), {0, 0, -1.5f}, MakeMaterial("Engine/Unlit", Color{1, 0, 0, 1}));
+    auto* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<RectTransform>();
+    canvasObject->AddComponent<Canvas>();
+    auto* imageObject = GameObject::Create("Image");
+    imageObject->transform().SetParent(&canvasObject->transform(), false);
+    auto* rect = imageObject->AddComponent<RectTransform>();
+    rect->set_anchorMin({0.25f, 0.25f});
+    rect->set_anchorMax({0.75f, 0.75f});
+    rect->set_sizeDelta({0, 0});
+    imageObject->AddComponent<Image>()->set_color(Color{0, 1, 0, 1});
+    Frame();
+    auto px = Screen();
+    EXPECT_TRUE(Near(ScreenAt(px, {kSize / 2, kSize / 2}), {0, 255, 0, 255}, 2)) << ToString(ScreenAt(px, {kSize / 2, kSize / 2}));
+    EXPECT_TRUE(Near(ScreenAt(px, {2, 2}), {255, 0, 0, 255}, 2)) << "the world is drawn around it";
 }
 
 TEST_F(GlDeviceTest, AMeshDrawnInItsUvSpaceLandsOnItsTexelsAndReadsBackRowsFromTheTop) {
