@@ -398,7 +398,10 @@ bool MainViewController::CheckPendingPopup() {
         !SecondAnimalDone())
         return false;
     ++pendingChecks_;
-    if (auto* daily = DailyRewardManager::Instance(); daily && daily->CanClaimDailyReward()) {
+    // Only a page the layer holds is opened: a scene that does not place the daily reward page
+    // yet goes on to the next offer instead of asking for a page that is not there.
+    const bool dailyPage = popups->genericView() && popups->genericView()->GetPanel(PopupView::DAILY_REWARD);
+    if (auto* daily = DailyRewardManager::Instance(); daily && dailyPage && daily->CanClaimDailyReward()) {
         popups->GoTo(PopupView::DAILY_REWARD, true);
         return true;
     }

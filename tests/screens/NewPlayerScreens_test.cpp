@@ -38,9 +38,13 @@ namespace {
 
 class NewPlayerScreens : public StartupTest {
 protected:
-    // A new game with its tutorials behind it, playable.
+    // A new game with its tutorials behind it, playable; the rating request, which a second
+    // habitat brings, is answered already.
     void StartNewGame() {
-        WriteSave([](plyfold::GameSave& save) { FinishTutorials(save); });
+        WriteSave([](plyfold::GameSave& save) {
+            FinishTutorials(save);
+            save.playerData.rated = true;
+        });
         StartGame();
         ASSERT_TRUE(RunUntil(Playable));
         popups = plyfold::ViewManager::Instance()->GetPopupViewController();
