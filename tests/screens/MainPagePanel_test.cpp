@@ -98,6 +98,8 @@ class HoldToUpgrade : public Hud {
 protected:
     void SetUp() override {
         Hud::SetUp();
+        // The cell as it stands once a habitat is owned; the press and hold is the page's own.
+        page().ShowUpgradeCell(true);
         token = page().TriggerUpgradeAsObservable().Subscribe([this](float interval) {
             times.push_back(elapsed());
             intervals.push_back(interval);
