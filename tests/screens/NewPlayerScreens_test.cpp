@@ -16,6 +16,11 @@
 #include "modes/DecorationViewController.h"
 #include "modes/SelectDecoPanel.h"
 #include "screens/CreatureDetailPopupPanel.h"
+#include "screens/CreaturePanel.h"
+#include "economy/VirtualItemCost.h"
+#include "engine/ui/Image.h"
+#include "foundation/NumberUtil.h"
+#include "ui/GraphicSwitch.h"
 #include "screens/HabitatDetailPopupPanel.h"
 #include "screens/MainPagePanel.h"
 #include "screens/MainViewController.h"
@@ -154,6 +159,36 @@ TEST_F(NewPlayerScreens, TheUpgradeCellWaitsForAHabitatAndEachUpgradeRaisesTheIn
     manager->CheckUpgradeHabitatIncomeCost("habitat_pond", manager->GetHabitatLevel("habitat_pond"), pondPrice);
     EXPECT_LT(pondPrice.value, meadowPrice.value);
     EXPECT_EQ(Shown(upgradeCell().GetText(0)), plyfold::LocalizationManager::Localize("habitat_visual_pond_name"));
+}
+
+// Each catalogue row tells its price, in the currency it is paid in, and whether it can be paid
+// now; the create button of one that cannot is drawn plain.
+TEST_F(NewPlayerScreens, TheCatalogueShowsEachPriceAndWhetherItCanBePaidNow) {
+    StartNewGame();
+    if (HasFatalFailure()) return;
+    popups->GoTo(PopupView::CREATURE_PAGE, true);
+    RunFor(1);
+    auto* catalogue = dynamic_cast<plyfold::CreaturePanel*>(popups->genericView()->GetPanel(PopupView::CREATURE_PAGE));
+    ASSERT_NE(catalogue, nullptr);
+    const int rows = static_cast<int>(catalogue->panelButtons.size() / 2);
+    ASSERT_GT(rows, 0);
+    auto* animals = plyfold::PlyfoldAnimalManager::Instance();
+    int affordable = 0, unaffordable = 0;
+    for (int row = 0; row < rows && static_cast<size_t>(row) < catalogue->shownConfigs().size(); ++row) {
+        const plyfold::PlyfoldAnimalConfig& kind = *catalogue->shownConfigs()[static_cast<size_t>(row)];
+        SCOPED_TRACE(kind.id);
+        plyfold::VirtualItemCost cost;
+        const bool canPay = animals->CheckCost(kind.id, cost);
+        ASSERT_TRUE(cost.Has(plyfold::VirtualItemCostType::Currency)) << "the shipped catalogue's first rows cost currency";
+        EXPECT_EQ(Shown(catalogue->GetText(rows + row)), plyfold::NumberUtil::ToFriendlyString(cost.currencyCost.value));
+        ASSERT_NE(catalogue->GetImage(row), nullptr);
+        EXPECT_TRUE(catalogue->GetImage(row)->enabled()) << "the price's currency is shown";
+        ASSERT_NE(catalogue->GetSwitch(row), nullptr);
+        EXPECT_EQ(catalogue->GetSwitch(row)->CurrentIndex(), canPay ? 1 : 0);
+        (canPay ? affordable : unaffordable) += 1;
+    }
+    EXPECT_GT(affordable, 0) << "a new player can fold a first animal";
+    EXPECT_GT(unaffordable, 0) << "and sees what is out of reach";
 }
 
 TEST_F(NewPlayerScreens, AMenuPageTheSceneLacksLeavesThePopupLayerIdle) {
