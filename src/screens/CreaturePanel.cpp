@@ -2,9 +2,12 @@
 
 #include "animals/PlyfoldAnimalManager.h"
 #include "animals/config/PlyfoldAnimalConfig.h"
+#include "app/GameAssetSet.h"
+#include "app/UIResourceManager.h"
 #include "data/config/GameConfigManager.h"
 #include "data/localization/LocalizationManager.h"
 #include "economy/VirtualItemCost.h"
+#include "foundation/NumberUtil.h"
 
 #include <algorithm>
 
@@ -26,11 +29,31 @@ void CreaturePanel::OnCurrencyValueUpdate() {
     ++currencyUpdates_;
     PlyfoldAnimalManager* animals = PlyfoldAnimalManager::Instance();
     if (!animals) return;
-    // Switch k tells whether row k can be bought now.
-    for (size_t row = 0; row < shownConfigs_.size() && row < panelSwitches.size(); ++row) {
-        VirtualItemCost cost;
-        SetSwitch(animals->CheckCost(shownConfigs_[row]->id, cost), static_cast<int>(row));
+    for (int row = 0; row < RowCount() && static_cast<size_t>(row) < shownConfigs_.size(); ++row)
+        ShowPrice(row, *shownConfigs_[static_cast<size_t>(row)]);
+}
+
+void CreaturePanel::ShowPrice(int row, const PlyfoldAnimalConfig& config) {
+    PlyfoldAnimalManager& animals = *PlyfoldAnimalManager::Instance();
+    UIResourceManager* resources = UIResourceManager::Instance();
+    VirtualItemCost cost;
+    const bool affordable = animals.CheckCost(config.id, cost);
+    std::string price;
+    std::shared_ptr<engine::Sprite> icon;
+    if (animals.GetAnimalCountById(config.id) >= animals.GetAnimalMaxCount(config.id)) {
+        price = LocalizationManager::Localize("catalogue_max_owned");
+    } else if (cost.Has(VirtualItemCostType::Animal)) {
+        price = "x" + std::to_string(cost.animalMergeCost.count);
+        const PlyfoldAnimalConfig* source = GameConfigManager::Instance().plyfoldAnimalConfig[cost.animalMergeCost.animalId];
+        if (resources && source)
+            if (auto set = resources->LoadPlyfoldAssetSet(source->assetId())) icon = set->icon();
+    } else if (cost.Has(VirtualItemCostType::Currency)) {
+        price = NumberUtil::ToFriendlyString(cost.currencyCost.value);
+        if (resources) icon = resources->GetCurrencyIcon(cost.currencyCost.type);
     }
+    SetText(price, RowCount() + row);
+    SetIcon(icon, row);
+    SetSwitch(affordable, row);
 }
 
 void CreaturePanel::OnTweenShowStart() {

@@ -10,9 +10,11 @@ namespace plyfold {
 
 struct PlyfoldAnimalConfig;
 
-// The animal catalogue: one row per kind in catalogue order, each with a create and a detail
-// button. Row k owns buttons 2k (create) and 2k + 1 (detail) and text k (the kind's name); rows
-// past the authored buttons are not shown. The page only reports taps; the popup layer buys.
+// The animal catalogue: one row per kind in catalogue order, each with its price and a create and
+// a detail button. Row k owns buttons 2k (create) and 2k + 1 (detail), text k (the kind's name),
+// text rows + k with image k (the price and its currency or source animal) and switch k (the
+// price can be paid now); rows past the authored buttons are not shown. The page only reports
+// taps; the popup layer buys.
 class CreaturePanel : public ViewPanel {
 public:
     engine::rx::Observable<const PlyfoldAnimalConfig*> CellCreateButtonAsObservable() const {
@@ -36,6 +38,9 @@ protected:
 
 private:
     void OnButton(int index);
+    int RowCount() const { return static_cast<int>(panelButtons.size() / 2); }
+    // The price of row `row` as the player will pay it, and whether it can be paid now.
+    void ShowPrice(int row, const PlyfoldAnimalConfig& config);
 
     engine::rx::Subject<const PlyfoldAnimalConfig*> cellCreateButton_;
     engine::rx::Subject<const PlyfoldAnimalConfig*> cellDetailButton_;

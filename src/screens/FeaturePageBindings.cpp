@@ -16,6 +16,7 @@
 #include "engine/core/EnumInfo.h"
 #include "engine/core/Log.h"
 #include "modes/DecorationController.h"
+#include "modes/DecorationViewController.h"
 #include "screens/AchievementPopupPanel.h"
 #include "screens/AnimalLevelBonusPopupPanel.h"
 #include "screens/AnimalSpawnedPopupPanel.h"
@@ -262,13 +263,19 @@ void FeaturePageBindings::OnDetailButton(const PlyfoldAnimalConfig& config, Crea
             if (owned)
                 if (auto* controller = PlyfoldAnimalController::Instance()) controller->DeactivateAnimal(owned, "");
             return;
-        case Index::Locate:
+        case Index::Locate: {
             popups_.GoBack();
             popups_.GoBack();
-            // Decoration mode's view (its tabs and the animal locator) is not built yet: the mode
-            // opens and the player picks the animal there.
             DecorationController::Instance()->StartDecoration();
+            // The animals' tab of the selection sheet, then the animal selected as if tapped.
+            ViewManager* views = ViewManager::Exists() ? ViewManager::Instance() : nullptr;
+            auto* decoration = views ? views->GetViewController<DecorationView, DecorationViewController>() : nullptr;
+            if (!decoration) return;
+            if (DecorationView* view = decoration->GetView())
+                if (SelectDecoPanel* sheet = view->GetSelectDecoPanel()) sheet->ChangeTab(0);
+            decoration->LocatePlyfold(config.id);
             return;
+        }
         case Index::Info:
             if (auto* bonus = PageAs<AnimalLevelBonusPopupPanel>(popups_, PopupView::LEVEL_BONUS)) {
                 bonus->SetupData(owned, config);
@@ -415,8 +422,10 @@ void FeaturePageBindings::ClaimAchievement(UIElementCell* cell, const std::strin
     if (effects) effects->PreAddCurrencyAnimation();
     achievements->ClaimAchievementReward(achievementId, reward);
     if (effects) {
-        effects->PlayAddCurrencyAnimation(cell ? &cell->transform() : nullptr, reward.metadataString,
-                                          RewardIconCount(reward.quantity));
+        // The icons take off from the cell's claim button, where the player tapped.
+        engine::Button* claim = cell ? cell->GetButton(0) : nullptr;
+        engine::Transform* from = claim ? &claim->transform() : cell ? &cell->transform() : nullptr;
+        effects->PlayAddCurrencyAnimation(from, reward.metadataString, RewardIconCount(reward.quantity));
         effects->CleanupAddCurrencyAnimation(true);
     }
 }

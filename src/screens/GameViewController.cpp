@@ -275,9 +275,15 @@ void GameViewController::OnClickCollectPowerup(const InGameItemCollectPanel::Col
     if (it == source.end()) return;
     items->LogUIButtonEvent(Lower(engine::Enum::GetName(config->powerupType)) + "_powerup");
     PowerupTapPlan plan = PlanPowerupTap(*config);
-    if (plan.action == PowerupTap::Ignore) return;
-    PlyfoldPowerupRewardVisualController* pickups = PlyfoldPowerupRewardVisualController::Instance();
     PopupViewController* popups = ViewManager::Exists() ? ViewManager::Instance()->GetPopupViewController() : nullptr;
+    if (plan.action == PowerupTap::Ignore) {
+        // A video pickup without an advert placement of its own cannot be watched for: the
+        // player hears that no video is there instead of getting no answer at all.
+        if (config->costType == VirtualItemCostType::Video && popups)
+            popups->ShowPurchaseResultMessage(PurchaseResultMsg::AdFailToPreload);
+        return;
+    }
+    PlyfoldPowerupRewardVisualController* pickups = PlyfoldPowerupRewardVisualController::Instance();
     // A page stays open for a while before it collects: the pickup is named by its record, so a
     // list changed meanwhile (another pickup collected, a new one spawned) cannot shift the
     // collection onto a neighbour; a pickup gone by then is not collected at all.

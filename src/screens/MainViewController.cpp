@@ -398,7 +398,10 @@ bool MainViewController::CheckPendingPopup() {
         !SecondAnimalDone())
         return false;
     ++pendingChecks_;
-    if (auto* daily = DailyRewardManager::Instance(); daily && daily->CanClaimDailyReward()) {
+    // Only a page the layer holds is opened: a scene that does not place the daily reward page
+    // yet goes on to the next offer instead of asking for a page that is not there.
+    const bool dailyPage = popups->genericView() && popups->genericView()->GetPanel(PopupView::DAILY_REWARD);
+    if (auto* daily = DailyRewardManager::Instance(); daily && dailyPage && daily->CanClaimDailyReward()) {
         popups->GoTo(PopupView::DAILY_REWARD, true);
         return true;
     }
@@ -486,7 +489,10 @@ void MainViewController::FindNextHabitatIncomeUpgrade() {
     targetIncomeUpgrade_ = habitats ? habitats->FindCheapestIncomeUpgrade(targetUpgradeCost_) : nullptr;
     if (!targetIncomeUpgrade_) {
         targetUpgradeCost_ = Currency::Free();
-        if (page) page->SetUpgradeable(false);
+        if (page) {
+            page->SetUpgradeable(false);
+            page->ShowUpgradeCell(false);
+        }
         return;
     }
     const int32_t level = targetIncomeUpgrade_->incomeLevel.Value();
@@ -495,6 +501,7 @@ void MainViewController::FindNextHabitatIncomeUpgrade() {
         if (self && now != level) self->FindNextHabitatIncomeUpgrade();
     });
     if (page) {
+        page->ShowUpgradeCell(true);
         page->UpdateNextIncomeUpgrade(page->upgradeHabitatElementCell.get(), *targetIncomeUpgrade_, targetUpgradeCost_);
         page->SetUpgradeable(CurrencyManager::Instance()->IsCostAffordable(targetUpgradeCost_));
     }

@@ -111,6 +111,18 @@ std::string Lower(std::string text) {
     return text;
 }
 
+// The message page's switches: its layout, its close button, and the look of its two answers,
+// where the first answer is drawn plain and the second inviting when the first gives something up.
+constexpr int kLayoutSwitch = 0;
+constexpr int kCloseSwitch = 1;
+constexpr int kFirstAnswerGivesUpSwitch = 2;
+
+void SetDialogLayout(ViewPanel& page, PopupViewController::MsgPopupType type, bool closeShown) {
+    page.SetSwitch(static_cast<int>(type), kLayoutSwitch);
+    page.SetSwitch(closeShown, kCloseSwitch);
+    page.SetSwitch(false, kFirstAnswerGivesUpSwitch);
+}
+
 }  // namespace
 
 void PopupViewController::SetPromptAnswerer(PromptAnswerer answerer) {
@@ -235,8 +247,7 @@ void PopupViewController::ShowMsgPopup(MsgPopupType type, const std::string& mes
         return;
     }
     if (page->IsShowing()) return;
-    page->SetSwitch(static_cast<int>(type), 0);
-    page->SetSwitch(false, 1);
+    SetDialogLayout(*page, type, false);
     std::string text = LocalizationManager::Localize(messageKey);
     page->SetText(text, 0);
     auto subscription = std::make_shared<ButtonSubscription>();
@@ -283,8 +294,7 @@ void PopupViewController::ShowConfirmationPopup(const std::string& messageKey, c
         engine::Log::Error("[PopupViewController] The popup layer has no message page: " + messageKey);
         return;
     }
-    page->SetSwitch(static_cast<int>(MsgPopupType::Confirmation), 0);
-    page->SetSwitch(canCancel, 1);
+    SetDialogLayout(*page, MsgPopupType::Confirmation, canCancel);
     std::string text = LocalizationManager::Localize(messageKey);
     page->SetText(text, 0);
     page->SetText(LocalizationManager::Localize(negativeKey), 1);
@@ -337,12 +347,11 @@ void PopupViewController::ShowNotEnoughPlyfoldPointMsgPopup(const std::string& a
 void PopupViewController::ShowConfirmationQuitAppPopup() {
     ViewPanel* page = Page(PopupView::MSG_POPUP);
     if (!page) return;
-    page->SetSwitch(static_cast<int>(MsgPopupType::Confirmation), 0);
+    SetDialogLayout(*page, MsgPopupType::Confirmation, true);
     const std::string text = LocalizationManager::Localize("msg_confirm_quit_app");
     page->SetText(text, 0);
     page->SetText(LocalizationManager::Localize("btn_cancel"), 1);
     page->SetText(LocalizationManager::Localize("btn_confirm"), 2);
-    page->SetSwitch(true, 1);
     auto subscription = std::make_shared<ButtonSubscription>();
     subscription->page = page;
     engine::Ref<PopupViewController> self(this);
@@ -374,7 +383,7 @@ bool PopupViewController::ShowRatingPopup() {
     player.lastRatingPopupTime = now;
     saves.Save();
 
-    page->SetSwitch(static_cast<int>(MsgPopupType::BigIconConfirm), 0);
+    SetDialogLayout(*page, MsgPopupType::BigIconConfirm, true);
     if (UIResourceManager* resources = UIResourceManager::Instance())
         page->SetIcon(resources->LoadSpriteInSpriteAtlas("ui_main2/rating_pic"), 1);
     const std::string text = LocalizationManager::Localize("rating_msg");
@@ -382,7 +391,6 @@ bool PopupViewController::ShowRatingPopup() {
     page->SetText(LocalizationManager::Localize("one_to_four_star"), 1);
     page->SetText(LocalizationManager::Localize("five_star"), 2);
     page->SetText(LocalizationManager::Localize("rating_title"), 3);
-    page->SetSwitch(true, 1);
     auto subscription = std::make_shared<ButtonSubscription>();
     subscription->page = page;
     engine::Ref<PopupViewController> self(this);
@@ -548,6 +556,8 @@ engine::Task<void> PopupViewController::ShowTOSPopup() {
                 break;
             case 2:
                 SorrelUtils::LogEvent("tos_decline_1");
+                // The first answer declines for good and quits; the second accepts the terms and
+                // reads so; the close button goes back to the terms without an answer.
                 self->ShowConfirmationPopup(
                     "msg_decline_tos_confirmation", "btn_decline_yes", "btn_decline_no", true,
                     [self](bool decline) {
@@ -561,6 +571,9 @@ engine::Task<void> PopupViewController::ShowTOSPopup() {
                         if (self) self->GoBack();
                     },
                     false);
+                // Declining is not the answer to invite: it is drawn plain, accepting inviting.
+                if (ViewPanel* dialog = self->Page(PopupView::MSG_POPUP))
+                    dialog->SetSwitch(true, kFirstAnswerGivesUpSwitch);
                 break;
             case 3:
                 SorrelUtils::LogEvent("tos_accept_1");

@@ -4,7 +4,9 @@
 #include "economy/VirtualItemCost.h"
 #include "economy/VirtualItemManager.h"
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/rx/CompositeDisposable.h"
+#include "engine/scene/GameObject.h"
 #include "modes/PlyfoldScratchTicketMode.h"
 #include "modes/config/ScratchTicketConfig.h"
 #include "screens/PopupView.h"
@@ -68,6 +70,15 @@ void CloseTopPage(PopupViewController* popups) {
     if (popups && !popups->history().empty()) popups->GoBack();
 }
 
+// The ticket is a model drawn by the painting camera over the layer's pages: a page opened on
+// top of the play (the reward page, a dialog) would lie under it. It is drawn only while the play
+// page is the top page.
+void ShowTicketWhilePlayPageOnTop(PopupViewController* popups) {
+    engine::GameObject* ticket = PlyfoldScratchTicketMode::Instance()->paintingTarget();
+    auto* renderer = ticket ? ticket->GetComponent<engine::MeshRenderer>() : nullptr;
+    if (renderer) renderer->set_enabled(popups && popups->CurrentPage() == PopupView::SCRATCHTICKET);
+}
+
 void VideoTicketResult(PopupViewController* popups, PurchaseResultMsg result) {
     if (result == PurchaseResultMsg::Succeeded) {
         if (auto* table = PageOf<ScratchTicketTablePanel>(popups, PopupView::SCRATCH_TICKET_TABLE)) table->ReloadData();
@@ -100,6 +111,17 @@ void FinishPlay(const std::shared_ptr<PlayState>& play, const std::vector<Virtua
     }
     play->presenting = false;
     PlyfoldScratchTicketMode::Instance()->EndScratchTicket();
+}
+
+// The reward page with the rewards picked so far; its confirmation flies them and ends the play.
+void ShowRewardsAndFinish(const std::shared_ptr<PlayState>& play, PopupViewController* popups) {
+    std::vector<VirtualItem> rewards = PlyfoldScratchTicketMode::Instance()->GetRewards();
+    auto finish = [play, rewards] { FinishPlay(play, rewards); };
+    if (popups)
+        popups->ShowVirtualItemPopup(rewards, "scratch_ticket_reward_title", "scratch_ticket_reward_msg", "btn_ok", false,
+                                     finish, false, false);
+    else
+        finish();
 }
 
 }  // namespace
@@ -210,6 +232,13 @@ void ScratchTicketPages::ShowScratchTicketPanel(const ScratchTicketConfig& confi
         play->group.Add(panel->OnClickButtonAsObservable().Subscribe([ref](int button) {
             OnPlayButtonClicked(button, ref.get());
         }));
+        play->group.Add(panel->OnClickCloseButtonAsObservable().Subscribe([ref](engine::rx::Unit) {
+            LeavePlay(ref.get());
+        }));
+    }
+    if (popups) {
+        engine::Ref<PopupViewController> ref(popups);
+        play->group.Add(popups->HistoryChanged.Subscribe([ref](bool) { ShowTicketWhilePlayPageOnTop(ref.get()); }));
     }
 
     if (!mode->StartScratchTicket(config, true)) {
@@ -222,7 +251,6 @@ void ScratchTicketPages::ShowScratchTicketPanel(const ScratchTicketConfig& confi
 void ScratchTicketPages::OnPlayButtonClicked(int buttonIndex, PopupViewController* popups) {
     std::shared_ptr<PlayState> play = CurrentPlay();
     if (!play) return;
-    PlyfoldScratchTicketMode* mode = PlyfoldScratchTicketMode::Instance();
     switch (buttonIndex) {
         case ScratchTicketPanel::Info:
             if (popups) popups->GoTo(PopupView::GACHA_INFO_PANEL, false);
@@ -244,19 +272,25 @@ void ScratchTicketPages::OnPlayButtonClicked(int buttonIndex, PopupViewControlle
                 .Forget();
             break;
         }
-        case ScratchTicketPanel::Finish: {
-            std::vector<VirtualItem> rewards = mode->GetRewards();
-            auto finish = [play, rewards] { FinishPlay(play, rewards); };
-            if (popups)
-                popups->ShowVirtualItemPopup(rewards, "scratch_ticket_reward_title", "scratch_ticket_reward_msg", "btn_ok",
-                                             false, finish, false, false);
-            else
-                finish();
+        case ScratchTicketPanel::Finish:
+            ShowRewardsAndFinish(play, popups);
             break;
-        }
         default:
             break;
     }
+}
+
+void ScratchTicketPages::LeavePlay(PopupViewController* popups) {
+    std::shared_ptr<PlayState> play = CurrentPlay();
+    PlyfoldScratchTicketMode* mode = PlyfoldScratchTicketMode::Instance();
+    if (!play || !mode->playing()) return;
+    // The reward page of a finish already on top answers for itself.
+    if (popups && popups->CurrentPage() != PopupView::SCRATCHTICKET) return;
+    if (play->granted.empty()) {
+        mode->EndScratchTicket();
+        return;
+    }
+    ShowRewardsAndFinish(play, popups);
 }
 
 }  // namespace plyfold

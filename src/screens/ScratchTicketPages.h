@@ -21,6 +21,10 @@ public:
     static void OnTicketAdClicked(const ScratchTicketConfig& config, PopupViewController* popups);
     // What a click on a play-page button does.
     static void OnPlayButtonClicked(int buttonIndex, PopupViewController* popups);
+    // The play page's way out (its close button and the back key): the rewards picked so far on
+    // the reward page, as the finish button shows them; with nothing picked the play just ends,
+    // and the ticket stays unused.
+    static void LeavePlay(PopupViewController* popups);
 };
 
 }  // namespace plyfold

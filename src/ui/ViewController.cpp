@@ -1,5 +1,6 @@
 #include "ui/ViewController.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -83,6 +84,13 @@ void ViewController::Show(bool show, bool immediate) {
 void ViewController::GoTo(int index, bool hideLast) {
     View* view = genericView();
     if (!view) return;
+    // An entry without a page would be an invisible top: the back key would close nothing the
+    // player sees and every check for an idle layer would wait on it for good.
+    if (!view->GetPanel(index)) {
+        engine::Log::Error("[ViewController] " + DisplayName() + " has no page " + std::to_string(index) +
+                           " to go to; the history stays as it was.");
+        return;
+    }
     if (!history_.empty() && history_.back() == index) {
         if (ViewPanel* page = view->GetPanel(index)) page->OnTopped();
         view->ShowPanel(index, true, false);

@@ -56,6 +56,7 @@ public:
     // A request for the state the controller is in does nothing; a show subscribes the screen's
     // panels, a hide ends those subscriptions.
     virtual void Show(bool show, bool immediate);
+    // A page id with no page in the view is refused with an error line; the history is kept.
     virtual void GoTo(int index, bool hideLast);
     virtual void GoBack();
     virtual void Refresh() {}

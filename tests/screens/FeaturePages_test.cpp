@@ -6,6 +6,10 @@
 #include "animals/AnimalTestSupport.h"
 
 #include "animals/PlyfoldAnimalManager.h"
+#include "economy/AchievementManager.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/ui/Button.h"
+#include "screens/AchievementPopupPanel.h"
 #include "screens/AnimalSpawnedPopupPanel.h"
 #include "screens/CreatureDetailPopupPanel.h"
 #include "screens/CreaturePanel.h"
@@ -187,6 +191,45 @@ TEST_F(FeaturePages, ARefusedHabitatUpgradeGivesThePageBackAfterItsMessage) {
     EXPECT_TRUE(habitats->CanvasInteractable());
     EXPECT_EQ(PlyfoldHabitatManager::Instance()->GetHabitatLevel("habitat_meadow"), 1);
     EXPECT_EQ(analytics.Count("habitatpanel_button_click"), 1u);
+}
+
+// The reward of a claimed achievement takes off where the player tapped: the cell's claim button,
+// not the cell's corner.
+TEST_F(FeaturePages, AClaimedAchievementsRewardFliesFromTheCellsClaimButton) {
+    content.WriteTable("UnlockConditionConfig", R"({"data":[
+      {"name":"never","id":"never","type":14,"targetId":"","target":0},
+      {"name":"welcome","id":"welcome","type":"HabitatLevel","targetId":"habitat_meadow","free":true,"target":10,
+       "targetIncrement":10}]})");
+    content.WriteTable("AchievementConfig", R"({"data":[
+      {"name":"achievement_welcome","id":"achievement_welcome","rewardCurrencyValue":3,"unlockId":"welcome","maxLevel":2}]})");
+    GameConfigManager::Instance().unlockConditionConfig.Clear();
+    AchievementManager::Instance()->Initialize();
+
+    engine::GameObject* layer = popup->genericView()->gameObject();
+    auto* page = MakePanel<AchievementPopupPanel>("AchievementPopupPanel", layer);
+    popup->genericView()->ViewPanels[PopupView::ACHIEVEMENT_PAGE] = page;
+    engine::GameObject* cellObject = MakeObject("AchievementCell", page->gameObject());
+    cellObject->AddComponent<engine::RectTransform>();
+    auto* cell = cellObject->AddComponent<UIElementCell>();
+    cellObject->transform().set_position({100, 800, 0});
+    engine::GameObject* claim = MakeObject("Claim", cellObject);
+    claim->transform().set_position({460, 760, 0});
+    cell->buttons.emplace_back(claim->AddComponent<engine::Button>());
+    engine::GameObject* burst = engine::GameObject::Create("Confetti");
+    flightPage->confettiParticle = burst->AddComponent<engine::ParticleSystem>();
+    popup->Show(false, true);
+    popup->Show(true, true);
+    popup->GoTo(PopupView::ACHIEVEMENT_PAGE, true);
+    Frames(2);
+    SyncHud();
+
+    const engine::BigInteger gems = Balance("GEM");
+    const glm::vec3 button = claim->transform().position();
+    ASSERT_NE(button, cellObject->transform().position());
+    page->ClickCellButton(cell, "achievement_welcome");
+    EXPECT_EQ(Balance("GEM"), gems + engine::BigInteger(3));
+    EXPECT_EQ(burst->transform().position(), button) << "the flight starts at the claim button";
+    EXPECT_GT(flightPage->flyingIcons(), 0);
 }
 
 TEST(RewardIcons, AQuantityIsCappedBeforeItBecomesAMachineInteger) {

@@ -104,9 +104,10 @@ protected:
 
 TEST_F(HudOnScreen, TappingTheShopButtonShowsItsPageAndTheBackKeyClosesIt) {
     EXPECT_FALSE(IsShopColour(Probe(kEmptySpot)));
-    // The HUD itself is on screen: the coin icon's yellow.
+    // The HUD itself is on screen: the coin icon, untinted (white here, where the test content has
+    // no sprite for it), over the black background.
     glm::ivec4 coin = Probe(Centre(*page().CoinValueIcon()));
-    EXPECT_TRUE(coin.x > 200 && coin.y > 150 && coin.z < 100) << coin.x << "," << coin.y << "," << coin.z;
+    EXPECT_TRUE(coin.x > 200 && coin.y > 200 && coin.z > 200) << coin.x << "," << coin.y << "," << coin.z;
     glm::vec2 shopButton = Centre(*page().panelButtons[static_cast<int>(MainPagePanel::ButtonIndex::Shop)]);
     PointerScript(engine()).Press(0.0, 1, shopButton).Release(0.1, 1, shopButton).Run(40);
     EXPECT_EQ(popups().CurrentPage(), PopupView::SHOP_POPUP);

@@ -65,6 +65,20 @@ TEST_F(Hud, TheCurrencyIconsAreTheLandingPointsOfTheFourCounters) {
     for (const char* other : {"ADCOUPON", "ticket_goldChest", ""}) EXPECT_EQ(page().GetCurrencyTransform(other), nullptr) << other;
 }
 
+// The currency sprites carry their own colours; a tint on top would darken and shift them.
+TEST_F(Hud, TheCounterIconsShowTheirSpritesInTheSpritesOwnColours) {
+    for (engine::Image* icon :
+         {page().CoinValueIcon(), page().HeartValueIcon(), page().ResearchPointValueIcon(), page().GemValueIcon()}) {
+        ASSERT_NE(icon, nullptr);
+        SCOPED_TRACE(icon->gameObject()->name());
+        const engine::Color c = icon->color();
+        EXPECT_FLOAT_EQ(c.r, 1.0f);
+        EXPECT_FLOAT_EQ(c.g, 1.0f);
+        EXPECT_FLOAT_EQ(c.b, 1.0f);
+        EXPECT_FLOAT_EQ(c.a, 1.0f);
+    }
+}
+
 TEST_F(Hud, TheCountersShowTheDisplayedBalancesWithLetterSuffixes) {
     auto* coins = page().CoinValueText();
     EXPECT_EQ(coins->text(), "100");
@@ -84,6 +98,8 @@ class HoldToUpgrade : public Hud {
 protected:
     void SetUp() override {
         Hud::SetUp();
+        // The cell as it stands once a habitat is owned; the press and hold is the page's own.
+        page().ShowUpgradeCell(true);
         token = page().TriggerUpgradeAsObservable().Subscribe([this](float interval) {
             times.push_back(elapsed());
             intervals.push_back(interval);

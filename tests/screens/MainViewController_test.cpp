@@ -36,7 +36,24 @@ TEST(QuestBar, FillIsWholePercentOfProgressOverTargetAndAnEmptyTargetShowsAnEmpt
 
 using Hud = hud_test::HudTest;
 
-TEST_F(Hud, MenuButtonsOpenTheirPopupPages) {
+// The HUD beside a popup layer that holds a plain page for every page the menu opens.
+class HudWithMenuPages : public hud_test::HudTest {
+protected:
+    void BuildPopupPages(PopupView& popups) override {
+        for (int id : {PopupView::HABITAT, PopupView::CREATURE_PAGE, PopupView::QUEST_PAGE, PopupView::EXPLORATION_POPUP,
+                       PopupView::SHOP_POPUP, PopupView::ACHIEVEMENT_PAGE, PopupView::DAILY_REWARD, PopupView::COLLECTIONS,
+                       PopupView::SETTING_POPUP, PopupView::SCRATCH_TICKET_TABLE}) {
+            auto* go = engine::GameObject::Create("Page" + std::to_string(id));
+            go->transform().SetParent(&popups.transform(), false);
+            go->AddComponent<engine::RectTransform>();
+            go->AddComponent<engine::Canvas>()->set_enabled(false);
+            go->AddComponent<engine::CanvasGroup>()->set_alpha(0);
+            popups.ViewPanels[static_cast<size_t>(id)] = go->AddComponent<plyfold::ViewPanel>();
+        }
+    }
+};
+
+TEST_F(HudWithMenuPages, MenuButtonsOpenTheirPopupPages) {
     using B = MainPagePanel::ButtonIndex;
     const std::pair<B, int> cases[] = {
         {B::Habitat, PopupView::HABITAT},         {B::PlyfoldAnimal, PopupView::CREATURE_PAGE},

@@ -12,6 +12,10 @@
 #include "screens/PopupViewController.h"
 #include "screens/PowerupRewardCollectorCell.h"
 #include "screens/PowerupRewardCollectorCellContainer.h"
+#include "screens/ToastMessagePanel.h"
+#include "screens/ToastView.h"
+#include "data/localization/LocalizationManager.h"
+#include "engine/ui/Text.h"
 #include "support/FakeVideoRewardManager.h"
 #include "world/PlyfoldPowerupRewardVisualController.h"
 #include "world/WorldContent.h"
@@ -35,6 +39,8 @@ constexpr const char* kPickups = R"({"data":[
   {"name":"crane","id":"crane","powerupType":4,"costType":4,"interval":-1,"currencyType":"COIN","multiplier":60,
    "visual":true,"templatePath":"Powerup/plain","markerId":-1,"areaId":-1},
   {"name":"box","id":"box","powerupType":0,"costType":0,"interval":-1,"currencyType":"COIN","multiplier":60,
+   "visual":true,"templatePath":"Powerup/plain","markerId":-1,"areaId":-1},
+  {"name":"gift_box","id":"gift_box","powerupType":0,"costType":4,"interval":-1,"currencyType":"COIN","multiplier":60,
    "visual":true,"templatePath":"Powerup/plain","markerId":-1,"areaId":-1}]})";
 
 class PowerupTaps : public markers_test::MarkersTest {
@@ -75,6 +81,25 @@ protected:
         page->AddComponent<engine::CanvasGroup>();
         adPage = page->AddComponent<plyfold::AdRewardPopupPanel>();
         popups.ViewPanels[PopupView::AD_REWARD] = adPage;
+        BuildToastLayer();
+    }
+
+    // The toast layer with its message page.
+    void BuildToastLayer() {
+        auto* view = Layer("ToastView")->AddComponent<plyfold::ToastView>();
+        view->gotoInitViewOnStart = false;
+        auto* page = engine::GameObject::Create("ToastMessagePanel");
+        page->transform().SetParent(&view->transform(), false);
+        Stretch(page->AddComponent<engine::RectTransform>());
+        page->AddComponent<engine::Canvas>();
+        page->AddComponent<engine::CanvasGroup>();
+        toast = page->AddComponent<plyfold::ToastMessagePanel>();
+        auto* text = engine::GameObject::Create("Message");
+        text->transform().SetParent(&page->transform(), false);
+        text->AddComponent<engine::RectTransform>();
+        toast->panelTexts.emplace_back(text->AddComponent<engine::Text>());
+        toast->content = text->GetComponent<engine::RectTransform>();
+        view->ViewPanels.emplace_back(toast);
     }
 
     // The pickup marker page: a container with one cell template.
@@ -119,6 +144,7 @@ protected:
     static engine::BigInteger Coins() { return plyfold::CurrencyManager::Instance()->coin()->Value(); }
 
     FakeVideoRewardManager* videos = nullptr;
+    plyfold::ToastMessagePanel* toast = nullptr;
     plyfold::AdRewardPopupPanel* adPage = nullptr;
     plyfold::InGameItemCollectPanel* items = nullptr;
     plyfold::PowerupRewardCollectorCellContainer* markers = nullptr;
@@ -151,6 +177,20 @@ TEST_F(PowerupTaps, AWatchedAdvertCollectsTheVideoPickupAndPaysIt) {
         EXPECT_NE(popups().CurrentPage(), PopupView::AD_REWARD);
         Frames(120);
     }
+}
+
+// A video pickup of a type without an advert placement (the gift box) cannot be watched for:
+// the tap says there is no video, starts no advert and leaves the pickup.
+TEST_F(PowerupTaps, AVideoPickupWithoutAPlacementSaysNoVideoIsThere) {
+    ASSERT_NE(pickups().CreatePowerupReward("gift_box"), nullptr);
+    Frames(2);
+    Tap("gift_box");
+    Frames(2);
+    EXPECT_TRUE(videos->calls.empty());
+    EXPECT_EQ(Pickups(), std::vector<std::string>{"gift_box"});
+    EXPECT_EQ(popups().CurrentPage(), -1);
+    ASSERT_TRUE(toast->IsShowing()) << "the player is told";
+    EXPECT_EQ(toast->GetText(0)->text(), plyfold::LocalizationManager::Localize("purchaseresultmsg_adfailtopreload"));
 }
 
 TEST_F(PowerupTaps, ADeclinedAdvertCollectsNothing) {

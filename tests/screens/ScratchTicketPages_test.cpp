@@ -52,6 +52,9 @@ protected:
         playPage = MakePanel<ScratchTicketPanel>("ScratchTicketPanel", layer);
         for (int i = 0; i < 3; ++i) playPage->panelTexts.emplace_back(AddText(playPage->gameObject(), "Text" + std::to_string(i)));
         static_cast<PopupView*>(popup->genericView())->ViewPanels[PopupView::SCRATCHTICKET] = playPage;
+        // The table the play returns to.
+        static_cast<PopupView*>(popup->genericView())->ViewPanels[PopupView::SCRATCH_TICKET_TABLE] =
+            MakePanel<ScratchTicketTablePanel>("ScratchTicketTablePanel", layer);
         Frame();
         SyncHud();
     }

@@ -112,6 +112,25 @@ TEST_F(ViewControllerTest, GoingToTheTopPageAgainNeitherPushesNorPublishes) {
     EXPECT_TRUE(Page(3)->IsShowing());
 }
 
+TEST_F(ViewControllerTest, APageIdWithoutAPageIsRefusedAndTheHistoryStaysAsItWas) {
+    view->ViewPanels[7] = nullptr;
+    controller->GoTo(1, true);
+    changes.clear();
+    for (int missing : {7, 20, -1}) {
+        SCOPED_TRACE(missing);
+        controller->GoTo(missing, true);
+        EXPECT_EQ(controller->history(), std::vector<int>{1});
+        EXPECT_TRUE(Page(1)->IsShowing()) << "the page under it is neither hidden";
+        EXPECT_EQ(Page(1)->covered, 0) << "nor covered";
+    }
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(log.Count("has no page"), 3u);
+    // Going back closes the page the player sees.
+    controller->GoBack();
+    EXPECT_FALSE(Page(1)->IsShowing());
+    EXPECT_TRUE(controller->history().empty());
+}
+
 TEST_F(ViewControllerTest, CoveringAndHidingLastPagesAndGoingBackThroughThem) {
     controller->GoTo(1, true);
     controller->GoTo(2, false);

@@ -52,9 +52,10 @@ namespace {
 class HabitatIncome : public StartupTest {
 protected:
     // Every habitat owned at income level 5 before its first evolution (so each payout waits for
-    // a tap), the tutorials done.
+    // a tap), the tutorials done and the rating request, which owned habitats bring, answered.
     void WritePlayedSave() {
         WriteSave([](plyfold::GameSave& save) {
+            save.playerData.rated = true;
             for (const auto& [id, habitat] : *plyfold::GameConfigManager::Instance().habitatConfig.GetDict()) {
                 auto record = std::make_shared<plyfold::HabitatCurrencyGeneratorData>();
                 record->configId = id;

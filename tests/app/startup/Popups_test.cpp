@@ -2,6 +2,9 @@
 // the answers of a run that nobody watches.
 #include "StartupTestSupport.h"
 
+#include "engine/platform/Application.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "screens/PopupViewController.h"
 #include "ui/ViewManager.h"
 
@@ -94,6 +97,62 @@ TEST_F(Popups, TheTermsPageOpensItsLinksAndStoresTheRemoteVersionWhenAccepted) {
     // Once hidden the page no longer listens.
     popup->ClickButton(PopupView::TOS_POPUP, 3);
     EXPECT_EQ(analytics.Count("tos_accept_1"), 1u);
+}
+
+// Declining asks once more. Its first answer declines for good (and quits), drawn plain; the
+// second accepts and says so, in the words of the terms page's own accept button, drawn inviting;
+// the close button goes back to the terms without an answer.
+TEST_F(Popups, DecliningTheTermsMeansDecliningAndOnlyTheAnswerThatSaysAcceptAccepts) {
+    struct Case {
+        const char* name;
+        int answer;  // the dialog's button, or the close button
+        bool quits;
+        bool accepted;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {"declined again", 0, true, false, {"tos_decline_1", "tos_decline_2"}},
+        {"closed", PopupViewController::kCloseButton, false, false, {"tos_decline_1"}},
+        {"accepted", 1, false, true, {"tos_decline_1", "tos_accept_2"}},
+    };
+    auto& player = plyfold::GameSaveManager::Instance().gameSave->playerData;
+    plyfold::ViewPanel* terms = Page(PopupView::TOS_POPUP);
+    plyfold::ViewPanel* dialog = Page(PopupView::MSG_POPUP);
+    const std::string acceptWords = terms->panelButtons[3]->gameObject()->GetComponentInChildren<engine::Text>()->text();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player.tosVersion = "";
+        engine::Application::ResetQuitRequest();
+        plyfold::AnalyticsRecorder events;
+        auto shown = popup->ShowTOSPopup();
+        popup->ClickButton(PopupView::TOS_POPUP, 2);
+        ASSERT_EQ(popup->CurrentPage(), PopupView::MSG_POPUP);
+        EXPECT_EQ(dialog->GetText(1)->text(), acceptWords) << "the second answer reads as accepting";
+        ASSERT_NE(dialog->GetSwitch(2), nullptr) << "the page draws its answers' look";
+        EXPECT_EQ(dialog->GetSwitch(2)->CurrentIndex(), 1) << "declining is not the inviting answer";
+
+        if (c.answer == PopupViewController::kCloseButton)
+            popup->ClickCloseButton(PopupView::MSG_POPUP);
+        else
+            popup->ClickButton(PopupView::MSG_POPUP, c.answer);
+        Frames(60);
+        EXPECT_EQ(engine::Application::quitRequested(), c.quits);
+        EXPECT_EQ(player.tosVersion.empty(), !c.accepted);
+        EXPECT_EQ(shown.IsCompleted(), c.accepted) << "only accepting lets the start go on";
+        if (c.answer == PopupViewController::kCloseButton) {
+            EXPECT_EQ(popup->CurrentPage(), PopupView::TOS_POPUP) << "back at the terms";
+        }
+        std::vector<std::string> sent;
+        for (const char* name : {"tos_decline_1", "tos_decline_2", "tos_accept_1", "tos_accept_2"})
+            if (events.Count(name) > 0) sent.push_back(name);
+        EXPECT_EQ(sent, c.events);
+        while (!popup->history().empty()) popup->GoBack();
+        Frames(60);
+    }
+    engine::Application::ResetQuitRequest();
+    // The next dialog of the page is drawn as before.
+    popup->ShowConfirmationQuitAppPopup();
+    EXPECT_EQ(dialog->GetSwitch(2)->CurrentIndex(), 0);
 }
 
 namespace {
