@@ -115,7 +115,7 @@ struct GameSave {
         v.Field("collectableData", collectableData);
         v.Field("customizationData", customizationData);
         v.Field("scratchTicketData", scratchTicketData);
-        v.Field("attributionEventRecordData", attributionEventRecordData);
+        v.Field("adjustEventRecordData", attributionEventRecordData);
     }
 };
 

@@ -81,7 +81,7 @@ TEST_F(GameSaveTest, MembersAreWrittenInRecordOrder) {
         "materialBoxData", "craftingData", "unlockConditionRecord", "shopData", "plyfoldWorldEffectData", "decoData",
         "tutorialData", "renderDataCollection", "commonSettingData", "dailyRewardData", "eventMissionData",
         "explorationData", "collectablePaintToolData", "collectableData", "customizationData", "scratchTicketData",
-        "attributionEventRecordData"};
+        "adjustEventRecordData"};
     EXPECT_EQ(MemberNames(json), expected);
     EXPECT_EQ(MemberNames(*json.Find("playerData")),
               (std::vector<std::string>{"playerId", "playerName", "questionnaireShown", "questionnaireFinished",

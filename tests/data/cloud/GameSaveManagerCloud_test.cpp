@@ -40,15 +40,6 @@ protected:
         fake->SetNow(kPushTime);
         Manager().gameSave = MarkedRecord("local");
     }
-    // An applied pull starts the reload of the main scene, which never ends here; while its flags
-    // say the old scenes are unloading, no singleton can be made, so the next test would find no
-    // cloud service.
-    void TearDown() override {
-        plyfold::SceneLoadingManager::sceneUnloading = false;
-        plyfold::SceneLoadingManager::sceneLoaded = true;
-        SaveManagerTest::TearDown();
-    }
-
     // Runs a transfer; none when the callback was not called (yet).
     std::optional<CloudSaveResultArgs> Transfer(CloudSyncDirection direction, bool onConflictPush = true,
                                                 int retries = 3) {
