@@ -14,6 +14,10 @@ find_path(RAPIDJSON_INCLUDE_DIR rapidjson/document.h REQUIRED)
 find_path(GLM_INCLUDE_DIR glm/glm.hpp REQUIRED)
 find_path(STB_INCLUDE_DIR stb_image.h PATHS /usr/include/stb REQUIRED)
 
+# The few HTTPS requests (remote configuration, the store's and the adverts' connectivity checks).
+find_package(CURL REQUIRED)
+# The desktop's notifications, through the session's notification service over D-Bus.
+pkg_check_modules(LIBNOTIFY REQUIRED IMPORTED_TARGET libnotify)
 # Drawing: OpenGL ES 3 through EGL (headless, surfaceless Mesa) or an SDL2 window.
 pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev libgl1-mesa-dri
   libgmp-dev rapidjson-dev libssl-dev openssl zlib1g-dev libzip-dev zip unzip python3
+  libcurl4-openssl-dev libnotify-dev  # HTTPS requests; desktop notifications over D-Bus
   librecast-dev libfreetype-dev libharfbuzz-dev libstb-dev libglm-dev
   libbullet-dev libtinygltf-dev libtweeny-dev libegl-mesa0 ccache
   xvfb xauth

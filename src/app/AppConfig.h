@@ -17,6 +17,9 @@ struct AppConfig : public StaticGameConfig {
     std::string twitter_url;
     std::string instagram_url;
     std::string taptap_url;  // game community page
+    // Where the remote configuration is fetched: an https address, "file:" with a local file, or
+    // empty for a build without remote configuration.
+    std::string remote_config_url;
 
     template <class V>
     void Fields(V& v) {
@@ -29,6 +32,7 @@ struct AppConfig : public StaticGameConfig {
         v.Field("twitter_url", twitter_url);
         v.Field("instagram_url", instagram_url);
         v.Field("taptap_url", taptap_url);
+        v.Field("remote_config_url", remote_config_url);
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include "app/GameQuantityLevelAttribute.h"
 #include "app/SceneLoadingManager.h"
+#include "app/StorageFullNotice.h"
 #include "app/UIResourceManager.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "app/bundles/AssetPackErrorCode.h"
@@ -15,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/StorageFullException.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/tasks/TaskScheduler.h"
@@ -25,6 +27,8 @@
 #include "services/NembusDispatcher.h"
 #include "services/RemoteConfigManager.h"
 #include "services/RemoteConfigService.h"
+#include "services/ServiceSdks.h"
+#include "services/SocialSdk.h"
 #include "services/SorrelUtils.h"
 #include "services/VxQuestionnaireBridge.h"
 #include "ui/TitleViewController.h"
@@ -79,9 +83,6 @@ std::string BoolText(bool value) {
     return value ? "True" : "False";
 }
 
-// The desktop has no social-network SDK: its initialisation completes at once.
-bool g_socialSdkInitialized = false;
-
 }  // namespace
 
 AppInitialization::Resolution AppInitialization::gameResolution;
@@ -113,6 +114,8 @@ engine::Task<void> AppInitialization::InitializeGame() {
         SorrelUtils::LogEvent("Game initialization started");
 
         auto& saves = GameSaveManager::Instance();
+        self->storageFullNotice_ =
+            saves.storageFull.Subscribe([](engine::rx::Unit) { StorageFullNotice::Tell(); });
         auto& settings = saves.gameSave->commonSettingData;
         if (!settings.defaultGameQualityPicked) {
             int memory = engine::Platform::SystemMemorySizeMB();
@@ -193,11 +196,21 @@ engine::Task<void> AppInitialization::RunAssetPackStep() {
     int r = 0;
     while (r < AssetPackRetryCount) {
         engine::CancellationTokenSource source;
+        assetPackStorageFull_ = false;
         try {
             engine::Task<ExtractResult> attempt =
                 AssetBundleManager::Instance().ExtractAssetPackAsync(source.Token());
             engine::Task<ExtractResult> timed = WithTimeout(attempt, timeout);
             ExtractResult result = co_await timed;
+            if (result.storageFull) {
+                assetPackStorageFull_ = true;
+                // The player frees space while the message shows; each try counts, so a storage
+                // that stays full lets start-up go on (to old content, or to its failure, which
+                // says the same in words). The last try's message is left to what follows.
+                ++r;
+                if (r < AssetPackRetryCount) co_await StorageFullNotice::TellAndWait();
+                continue;
+            }
             if (result.errorCode == 0) break;
             std::string codeName =
                 AssetBundleManager::Instance().assetPackDelivery().ErrorCodeName(result.errorCode);
@@ -223,16 +236,17 @@ engine::Task<void> AppInitialization::RunAssetPackStep() {
 void AppInitialization::ActivateSensitiveInformationCollectingSdkAfterTos() {
     if (auto* target = toBeActivateAfterTos.get()) target->SetActive(true);
     // The crash-report service would upload only over Wi-Fi; the desktop has none.
-    if (g_socialSdkInitialized) {
+    SocialSdk* social = ServiceSdks::social();
+    if (!social) return;
+    if (social->IsInitialized()) {
         engine::Log::Info("[AppInitialization] Social SDK app activation.");
         return;
     }
-    g_socialSdkInitialized = true;
-    OnSocialSdkInitComplete();
+    social->Initialize([](bool initialized) { OnSocialSdkInitComplete(initialized); });
 }
 
-void AppInitialization::OnSocialSdkInitComplete() {
-    if (g_socialSdkInitialized) {
+void AppInitialization::OnSocialSdkInitComplete(bool initialized) {
+    if (initialized) {
         engine::Log::Info("[AppInitialization] Social SDK initialised.");
         engine::Log::Info("[AppInitialization] Social SDK app activation.");
     } else {
@@ -244,8 +258,12 @@ void AppInitialization::ReportFailure(const std::exception_ptr& error) {
     auto text = engine::DescribeException(error);
     engine::Log::Error(text.message + " " + text.stackTrace);
     SorrelUtils::LogEvent("Game initialization error", AnalyticsParameters{{"msg", text.message}});
+    // A full storage is the player's to mend, so it is named in words; the system's text of what
+    // could not be written or found is in the log.
+    const bool storageFull = assetPackStorageFull_ || engine::StorageFullException::Describes(error);
+    std::string shown = storageFull ? LocalizationManager::Localize(StorageFullNotice::MessageKey) : text.message;
     if (auto* popup = Popups())
-        popup->ShowMsgPopupAsync(PopupViewController::MsgPopupType::Caution, text.message, true).Forget();
+        popup->ShowMsgPopupAsync(PopupViewController::MsgPopupType::Caution, shown, true).Forget();
 }
 
 void AppInitialization::ResetProcessStateForTests() {
@@ -263,6 +281,7 @@ void AppInitialization::ResetProcessStateForTests() {
     SceneLoadingManager::SetInputModuleEnable(true);
     AppController::ApplicationQuiting = false;
     AppAnalyticsIntegration::ready = false;
+    StorageFullNotice::ResetForTests();
 }
 
 }  // namespace plyfold

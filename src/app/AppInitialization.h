@@ -3,6 +3,7 @@
 #include "engine/render/RenderPipelineAsset.h"
 
 #include "engine/core/Event.h"
+#include "engine/rx/Disposable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -59,7 +60,7 @@ public:
 
     engine::Task<void> InitializeGame();
     void ActivateSensitiveInformationCollectingSdkAfterTos();
-    void OnSocialSdkInitComplete();
+    static void OnSocialSdkInitComplete(bool initialized);
     // The sequence started at creation; empty before.
     const engine::Task<void>& initializeTask() const { return initializeTask_; }
 
@@ -76,6 +77,11 @@ private:
     void ReportFailure(const std::exception_ptr& error);
 
     engine::Task<void> initializeTask_;
+    // Failed saves on a full storage tell the player (once per run) for as long as the game runs.
+    engine::rx::Disposable storageFullNotice_;
+    // The last extraction attempt failed for a full storage: a start-up that then cannot go on
+    // says so in words instead of naming the missing file.
+    bool assetPackStorageFull_ = false;
 };
 
 }  // namespace plyfold

@@ -24,6 +24,7 @@
 #include "engine/ui/UiTypes.h"
 #include "engine/assets/AssetObjectTypes.h"
 #include "screens/ScreenComponentTypes.h"
+#include "services/ServiceComponentTypes.h"
 #include "ui/UIToolkitTypes.h"
 #include "world/WeatherTypes.h"
 #include "camera/CameraComponentTypes.h"
@@ -66,6 +67,7 @@ void GameTypeRegistry::RegisterAll() {
         UIToolkitTypes::Register();
         WorldComponentTypes::Register();
         WeatherTypes::Register();
+        ServiceComponentTypes::Register();
         ScreenComponentTypes::Register();
         AdvertTypes::Register();
         CameraComponentTypes::Register();

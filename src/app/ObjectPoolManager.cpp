@@ -54,6 +54,7 @@ ObjectPoolManager::Item ObjectPoolManager::InstantiateTemplate(TemplateEntry& en
         copy = engine::Instantiate(*entry.inactiveTemplate, parent);
     else if (entry.templateObject)
         copy = engine::Instantiate(entry.templateObject.get(), parent);
+    if (copy) pooledCopies_.insert(copy->GetInstanceID());
     ForEachPoolable(copy, [](IPoolableObject& p) { p.OnEnterPool(); });
     return Item(copy);
 }
@@ -138,7 +139,10 @@ void ObjectPoolManager::ReleaseObject(engine::GameObject* copy) {
     if (!copy) return;
     auto it = instanceLookup_.find(copy->GetInstanceID());
     if (it == instanceLookup_.end()) {
-        // Never from a pool, or given back twice.
+        if (pooledCopies_.count(copy->GetInstanceID())) {
+            engine::Log::Warning("[ObjectPoolManager] " + copy->name() + " was given back already; ignored");
+            return;
+        }
         engine::Destroy(copy);
         return;
     }

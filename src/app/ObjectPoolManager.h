@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace plyfold {
@@ -54,8 +55,9 @@ public:
     engine::GameObject* SpawnObject(engine::GameObject* templateObject, glm::vec3 position, glm::quat rotation,
                                     int ensurePoolSize = 0);
 
-    // Gives a copy back (it stays where it is, inactive). Anything that is not a handed-out copy
-    // is destroyed instead.
+    // Gives a copy back (it stays where it is, inactive). A copy that is back already is left as
+    // it is (a warning names it): it belongs to its pool, and destroying it would take a free copy
+    // out from under the next spawn. Anything that never came from a pool is destroyed instead.
     void ReleaseObject(engine::GameObject* copy);
 
     // Asks for `target` free copies, made over the coming frames.
@@ -98,6 +100,8 @@ private:
     std::unordered_map<int, TemplateEntry*> byTemplateObject_;  // by instance id
     // The copies handed out, by instance id.
     std::unordered_map<int, std::shared_ptr<Pool>> instanceLookup_;
+    // Every copy the pools have made, by instance id (ids are never reused).
+    std::unordered_set<int> pooledCopies_;
 };
 
 }  // namespace plyfold

@@ -3,13 +3,16 @@
 #include "engine/platform/AtomicFile.h"
 
 #include "data/FileIO.h"
+#include "data/GameJsonSerializationSettings.h"
 #include "data/config/GameConfigManager.h"
 #include "data/GameVersion.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/json/Json.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/StorageFullException.h"
 #include "engine/rx/FrameStreams.h"
 #include "services/SorrelUtils.h"
 
@@ -50,6 +53,41 @@ bool RenameNoReplace(const std::string& from, const std::string& to) {
     return true;
 }
 
+// Which section of the record the JSON layer cannot write, and why: each section is written on
+// its own until one fails. Only run after a failed write, so the record is written twice at most.
+class UnwritableSectionFinder {
+public:
+    explicit UnwritableSectionFinder(const engine::json::JsonSettings& settings) : settings_(settings) {}
+
+    template <class F>
+    void Field(std::string_view name, const F& value) {
+        if (!section.empty()) return;
+        try {
+            (void)engine::json::Serialize(value, settings_);
+        } catch (const engine::json::JsonSerializationException& error) {
+            section = name;
+            message = error.what();
+        }
+    }
+
+    std::string section;
+    std::string message;
+
+private:
+    const engine::json::JsonSettings& settings_;
+};
+
+std::string DescribeUnwritable(GameSave& record, const engine::json::JsonSerializationException& error) {
+    UnwritableSectionFinder finder(GameJsonSerializationSettings::SaveFileJsonSerializationSettings());
+    try {
+        record.Fields(finder);
+    } catch (...) {
+        // Looking for the section must never stand in the way of the report itself.
+    }
+    if (finder.section.empty()) return std::string("the record cannot be written (") + error.what() + ")";
+    return "its section \"" + finder.section + "\" cannot be written (" + finder.message + ")";
+}
+
 std::string UtcStamp() {
     const engine::DateTime now = engine::DateTime::UtcNow();
     char text[32];
@@ -66,19 +104,59 @@ GameSaveManager::GameSaveManager() : gameSave(std::make_shared<GameSave>()) {
         disposable.Add(engine::rx::Interval(autoSaveInterval).Subscribe([this](int64_t) { AutoSave(); }));
     // The backup runs whatever autoSave holds.
     disposable.Add(engine::rx::Interval(backupSaveInterval).Subscribe([this](int64_t) { BackupSave(); }));
+    // A save that failed on the file system (a full storage) is not lost with the session: it is
+    // tried again until space comes back, whether or not the player does anything that saves.
+    disposable.Add(engine::rx::Interval(saveRetryInterval).Subscribe([this](int64_t) { RetryFailedSave(); }));
 }
 
 GameSaveManager::~GameSaveManager() = default;
 
 void GameSaveManager::Save() {
-    lastSaveStr = saveFileHandler.WriteSaveFile(GetSaveFileName(), *gameSave, false);
-    lastSaveTime = EngineTime();
-    backupDirty = true;
+    // A failed save does not count for the autosave, which then tries at its next tick.
+    if (WriteMainFile()) lastSaveTime = EngineTime();
 }
 
-void GameSaveManager::ForceSave() {
-    lastSaveStr = saveFileHandler.WriteSaveFile(GetSaveFileName(), *gameSave, false);
-    backupDirty = true;
+void GameSaveManager::ForceSave() { WriteMainFile(); }
+
+bool GameSaveManager::WriteMainFile() {
+    try {
+        lastSaveStr = saveFileHandler.WriteSaveFile(GetSaveFileName(), *gameSave, false);
+        backupDirty = true;
+        saveFailed_ = false;
+        retryPending_ = false;
+        return true;
+    } catch (const engine::json::JsonSerializationException& error) {
+        // The handler has logged and sent the failure itself; what is added here is where.
+        engine::Log::Error("[GameSaveManager] " + GetSaveFileName() + " not written: " + DescribeUnwritable(*gameSave, error) +
+                           ". The previous save is kept.");
+        // No text of this record exists, so the next backup makes its own (and fails alike).
+        lastSaveStr.clear();
+        backupDirty = true;
+        retryPending_ = false;
+    } catch (...) {
+        ReportWriteFailure(GetSaveFileName(), std::current_exception());
+        retryPending_ = true;
+    }
+    saveFailed_ = true;
+    return false;
+}
+
+void GameSaveManager::RetryFailedSave() {
+    if (!retryPending_) return;
+    Save();
+    if (!retryPending_) engine::Log::Info("[GameSaveManager] " + GetSaveFileName() + " written again after a failed save.");
+}
+
+void GameSaveManager::ReportWriteFailure(const std::string& fileName, const std::exception_ptr& error) {
+    const std::string what = engine::DescribeException(error).message;
+    if (engine::StorageFullException::Describes(error)) {
+        engine::Log::Error("[GameSaveManager] " + fileName + " not written, the storage is full: " + what +
+                           ". The previous file is kept and the write is tried again.");
+        storageFull.OnNext(engine::rx::Unit{});
+    } else {
+        engine::Log::Error("[GameSaveManager] " + fileName + " not written: " + what +
+                           ". The previous file is kept and the write is tried again.");
+    }
 }
 
 void GameSaveManager::AutoSave() {
@@ -88,13 +166,24 @@ void GameSaveManager::AutoSave() {
 
 std::string GameSaveManager::BackupSave() {
     if (lastSaveStr.empty()) {
-        lastSaveStr = saveFileHandler.SerializeSaveFile(*gameSave);
+        try {
+            lastSaveStr = saveFileHandler.SerializeSaveFile(*gameSave);
+        } catch (const engine::json::JsonSerializationException& error) {
+            engine::Log::Error("[GameSaveManager] " + GetBackupSaveFileName() + " not written: " +
+                               DescribeUnwritable(*gameSave, error) + ". The previous backup is kept.");
+            return {};
+        }
         if (!lastSaveStr.empty()) backupDirty = true;
     }
     if (!backupDirty) return {};
     const std::string path = saveFileHandler.saveFilePath() + GetBackupSaveFileName();
-    FileIO::SaveDataToFile(path, lastSaveStr);
-    // Cleared only once the file is in place, so a failed write is tried again on the next tick.
+    try {
+        FileIO::SaveDataToFile(path, lastSaveStr);
+    } catch (...) {
+        // backupDirty stays set, so the next tick tries again.
+        ReportWriteFailure(GetBackupSaveFileName(), std::current_exception());
+        return {};
+    }
     backupDirty = false;
     return path;
 }

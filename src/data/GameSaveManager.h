@@ -7,6 +7,8 @@
 #include "data/cloud/CloudSaveResultArgs.h"
 #include "data/cloud/CloudSyncDirection.h"
 #include "engine/rx/CompositeDisposable.h"
+#include "engine/rx/Subject.h"
+#include "engine/rx/Unit.h"
 #include "foundation/PlainSingleton.h"
 
 #include <cstdint>
@@ -23,8 +25,11 @@ namespace plyfold {
 // change their section of `gameSave` in place and call Save() after a change that must survive
 // a crash; pause and quit call Save() and then BackupSave().
 //
-// Save, ForceSave and BackupSave throw when the record cannot be written (file system, or the
-// JSON layer); the files on disk then stay as they were.
+// Save, ForceSave and BackupSave never throw: about twenty features save in the middle of their
+// own work and must go on. A record that cannot be written leaves the files on disk as they were
+// and is logged with the section that failed; a failed file write (a full storage above all) is
+// tried again every `saveRetryInterval` seconds until one succeeds, and a full storage is raised
+// on `storageFull` so that the player can be told.
 class GameSaveManager : public PlainSingleton<GameSaveManager> {
 public:
     GameSaveManager();
@@ -38,10 +43,17 @@ public:
     bool autoSave = true;
     float autoSaveInterval = 300;    // seconds
     float backupSaveInterval = 120;  // seconds
+    // Period of the attempts to write a record whose last write failed on the file system.
+    float saveRetryInterval = 30;  // seconds
     SaveFileHandler<GameSave> saveFileHandler;
     // The current record, never null. Re-read it through Instance() on each use: a reload or a
     // cloud pull replaces it.
     std::shared_ptr<GameSave> gameSave;
+
+    // Raised at every write the device refused for a full storage.
+    engine::rx::Subject<engine::rx::Unit> storageFull;
+    // True while the last write of the main file failed: the record is ahead of the file.
+    bool saveFailed() const { return saveFailed_; }
 
     static std::string GetSaveFileName() { return "TestSave.sav"; }
     static std::string GetBackupSaveFileName() { return "BackupSave.sav"; }
@@ -79,6 +91,11 @@ private:
     void OnCloudSaveFetched(CloudSyncDirection direction, const std::vector<CloudSaveManager::CloudSaveInfo>& saves,
                             const CloudSyncLinkCallback& linkCallback);
     void AutoSave();
+    // The write of Save and ForceSave; false when the main file kept its old content.
+    bool WriteMainFile();
+    void RetryFailedSave();
+    // Logs a failed write of the file; a full storage is also raised on `storageFull`.
+    void ReportWriteFailure(const std::string& fileName, const std::exception_ptr& error);
     void HandleSaveVersion();
     std::shared_ptr<GameSave> TryRead(const std::string& saveFileName);
     void MoveAside(const std::string& saveFileName);
@@ -89,6 +106,9 @@ private:
     // The encoded text last written to the main file, or last made by BackupSave.
     std::string lastSaveStr;
     bool backupDirty = true;
+    bool saveFailed_ = false;
+    // A file-system failure (not the JSON layer, which fails again until the record changes).
+    bool retryPending_ = false;
 };
 
 }  // namespace plyfold

@@ -14,7 +14,9 @@ GameVersions& GameVersions::Instance() {
         GameVersions versions;
         versions.set_name("GameVersions");
         versions.appVersion_ = engine::Application::version();
-        versions.buildNumber_ = PLYFOLD_BUILD_NUMBER;
+        // Made, then moved in: assigning a one-letter literal makes GCC 12 report a false
+        // -Wrestrict overlap (GCC bug 105329).
+        versions.buildNumber_ = std::string(PLYFOLD_BUILD_NUMBER);
         return versions;
     }();
     return instance;

@@ -1,7 +1,6 @@
 #include "economy/IAPManager.h"
 
 #include "data/config/GameConfigManager.h"
-#include "economy/DesktopHttpClient.h"
 #include "economy/DesktopStoreService.h"
 #include "economy/IExtensionProvider.h"
 #include "economy/IStoreController.h"
@@ -105,11 +104,11 @@ IAPManager::~IAPManager() {
 
 void IAPManager::SetStoreService(std::shared_ptr<IStoreService> service) { storeService_ = std::move(service); }
 
-void IAPManager::SetHttpClient(std::shared_ptr<IHttpClient> client) { httpClient_ = std::move(client); }
+void IAPManager::SetHttpClient(std::shared_ptr<engine::HttpClient> client) { httpClient_ = std::move(client); }
 
 void IAPManager::Initialize() {
     if (!storeService_) storeService_ = std::make_shared<DesktopStoreService>();
-    if (!httpClient_) httpClient_ = std::make_shared<DesktopHttpClient>();
+    if (!httpClient_) httpClient_ = engine::HttpClient::Default();
     retry_.Clear();
     nextRetryDelay_ = FirstInitializeRetryDelay;
     StartStoreService();
@@ -193,7 +192,7 @@ void IAPManager::StartPurchase(const std::string& productId, uint64_t requestId)
 
 engine::Task<void> IAPManager::RunPurchase(std::string productId, uint64_t requestId) {
     engine::Ref<IAPManager> self(this);
-    std::shared_ptr<IHttpClient> client = httpClient_;
+    std::shared_ptr<engine::HttpClient> client = httpClient_;
     // The probe blocks for up to the client's time-out: off the main thread, so the game keeps
     // drawing while a bad network is tried.
     std::function<bool()> probe = [client]() {
@@ -328,10 +327,15 @@ std::string IAPManager::GetHtmlFromUri(const std::string& address) const {
     return httpClient_ ? ReadPage(*httpClient_, address) : std::string();
 }
 
-std::string IAPManager::ReadPage(IHttpClient& client, const std::string& address) {
-    HttpResponse response;
+std::string IAPManager::ReadPage(engine::HttpClient& client, const std::string& address) {
+    engine::HttpResponse response;
     try {
-        response = client.Get(address, ProbeLength);
+        engine::HttpRequest request;
+        request.url = address;
+        request.maxBodyBytes = ProbeLength;
+        request.connectTimeoutSeconds = ProbeTimeoutSeconds;
+        request.timeoutSeconds = ProbeTimeoutSeconds;
+        response = client.Get(request);
     } catch (...) {
         return std::string();
     }

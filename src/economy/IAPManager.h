@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/IHttpClient.h"
+#include "engine/platform/HttpClient.h"
 #include "economy/IStoreListener.h"
 #include "economy/PurchaseResultMsg.h"
 #include "engine/rx/CompositeDisposable.h"
@@ -63,9 +63,11 @@ public:
     };
 
     // The page the connectivity probe reads.
-    static inline const std::string ConnectivityProbeAddress = "http://example.com/";
+    static inline const std::string ConnectivityProbeAddress = "https://example.com/";
     // How much of the probe page is read.
     static constexpr size_t ProbeLength = 80;
+    // A probe without a network gives up after this long.
+    static constexpr double ProbeTimeoutSeconds = 3;
     // The first wait before a failed store start is retried; it doubles up to the longest.
     static constexpr double FirstInitializeRetryDelay = 5;
     static constexpr double LongestInitializeRetryDelay = 80;
@@ -88,7 +90,7 @@ public:
     // The platform store and the probe's HTTP client; the desktop ones unless set before
     // Initialize.
     void SetStoreService(std::shared_ptr<IStoreService> service);
-    void SetHttpClient(std::shared_ptr<IHttpClient> client);
+    void SetHttpClient(std::shared_ptr<engine::HttpClient> client);
 
     // Start-up step: builds the catalogue and starts the store service.
     void Initialize();
@@ -145,10 +147,10 @@ private:
     void ScheduleInitializeRetry();
     // The request a store answer about this product belongs to; 0 when none runs for it.
     uint64_t TakeRunningRequest(const std::string& productId);
-    static std::string ReadPage(IHttpClient& client, const std::string& address);
+    static std::string ReadPage(engine::HttpClient& client, const std::string& address);
 
     std::shared_ptr<IStoreService> storeService_;
-    std::shared_ptr<IHttpClient> httpClient_;
+    std::shared_ptr<engine::HttpClient> httpClient_;
     std::shared_ptr<StoreListener> listener_;
     std::shared_ptr<IStoreController> controller_;
     std::shared_ptr<IExtensionProvider> extensions_;

@@ -251,6 +251,12 @@ void Engine::SendApplicationPause(bool paused) {
         [paused](Component* c) { World::Guard("OnApplicationPause", c, [c, paused] { c->OnApplicationPause(paused); }); });
 }
 
+void Engine::SendApplicationFocus(bool focused) {
+    ForEachEnabledComponent([focused](Component* c) {
+        World::Guard("OnApplicationFocus", c, [c, focused] { c->OnApplicationFocus(focused); });
+    });
+}
+
 void Engine::SendApplicationQuit() {
     ForEachEnabledComponent([](Component* c) { World::Guard("OnApplicationQuit", c, [c] { c->OnApplicationQuit(); }); });
 }

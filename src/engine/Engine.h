@@ -80,6 +80,7 @@ public:
 
     // Application notices, delivered to every live component.
     void SendApplicationPause(bool paused);
+    void SendApplicationFocus(bool focused);
     void SendApplicationQuit();
     bool applicationPaused() const { return paused_; }
 

@@ -19,4 +19,16 @@ void LogInitializeFailure(const std::string& typeName, const std::exception_ptr&
 
 std::string TypeName(const std::type_info& type) { return engine::DemangledTypeName(type.name()); }
 
+std::string CreatedObjectName(const std::type_info& type) {
+    // Appended piece by piece, out of line: "~" + name inlined into every manager's Instance made
+    // GCC 12 report a false -Wrestrict overlap in the string's insert (GCC bug 105651) once per
+    // manager and source file.
+    const std::string typeName = TypeName(type);
+    std::string name;
+    name.reserve(typeName.size() + 1);
+    name.push_back('~');
+    name.append(typeName);
+    return name;
+}
+
 }  // namespace plyfold::singleton_detail

@@ -15,6 +15,8 @@ namespace singleton_detail {
 // True while the application quits or a scene unloads: the accessor then never creates.
 bool IsTearingDown();
 void LogInitializeFailure(const std::string& typeName, const std::exception_ptr& error);
+// "~" followed by the type's full name: the name of the scene object Instance makes.
+std::string CreatedObjectName(const std::type_info& type);
 }  // namespace singleton_detail
 
 // Base of the scene-bound managers; T is the manager class itself
@@ -40,7 +42,7 @@ public:
                 go->SetActive(false);
                 T* created = go->AddComponent<T>();
                 set_instance(created);
-                go->set_name("~" + engine::DemangledTypeName(typeid(T).name()));
+                go->set_name(singleton_detail::CreatedObjectName(typeid(T)));
                 go->SetActive(true);
             }
         }

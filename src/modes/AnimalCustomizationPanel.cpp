@@ -143,6 +143,7 @@ void AnimalCustomizationPanel::OnChangeToolType(PaintToolData::ToolTab tab) {
             if (paintToolData.empty() || !paintToolData.front()) break;
             const auto& first = paintToolData.front();
             painter->SetToolEnable(first, true);
+            SetPaintOnDrag(true);
             if (box) box->UpdataToolData(paintToolData);
             if (AnimalCustomizationStickerControl* sticker = stickerControl.get()) sticker->Initialize(first->toolObject.get(), 0.1f, 5.0f);
             if (box && box->IsStickerSelected())
@@ -152,6 +153,8 @@ void AnimalCustomizationPanel::OnChangeToolType(PaintToolData::ToolTab tab) {
         case Tab::tab_accessory:
             painter->SelectEquipTab();
             painter->SetEquipmentVisibility(true);
+            // Nothing paints on this tab: a drag turns the model to show what it wears.
+            SetPaintOnDrag(false);
             return;
         default:
             return;
@@ -162,6 +165,18 @@ void AnimalCustomizationPanel::OnChangeToolType(PaintToolData::ToolTab tab) {
 void AnimalCustomizationPanel::OnPaintToolSelected(const std::shared_ptr<PaintToolData>& tool) {
     LogUIButtonEvent("tool_" + tool->name);
     if (PlyfoldPainter* painter = plyfoldPainter.get()) painter->SetToolEnable(tool, true);
+    // A tool is chosen to paint with: the next drag over the model paints.
+    SetPaintOnDrag(true);
+}
+
+void AnimalCustomizationPanel::SetPaintOnDrag(bool paint) {
+    paintOnDrag_ = paint;
+    // The touch area lies over the model, and the paint tools leave fingers that land on the UI
+    // alone: while it is there a drag turns the model, and with it away the drag reaches the tool.
+    SetSwitchIndex(SwitchIndex::TouchPad, !paint);
+    SetSwitchIndex(SwitchIndex::ToolButton, paint);
+    // Tools that paint under the UI too (the eraser) are put down while the model turns.
+    if (PlyfoldPainter* painter = plyfoldPainter.get()) painter->TogglePaintTransform(paint);
 }
 
 void AnimalCustomizationPanel::SetStickerTexture(const std::shared_ptr<engine::Texture>& texture) {
@@ -276,7 +291,10 @@ bool AnimalCustomizationPanel::OnPanelButtonClick(int index) {
             SetSwitchIndex(SwitchIndex::SaveButton, NeedSave());
             break;
         case ButtonIndex::Collapse:
-            SetSwitchIndex(SwitchIndex::TouchPad, false);
+            SetPaintOnDrag(true);
+            break;
+        case ButtonIndex::ToolSwitch:
+            SetPaintOnDrag(!paintOnDrag_);
             break;
         default:
             break;

@@ -80,6 +80,11 @@ public:
     void ShowStickerPage();
     // A stroke starts: folds the tool box unless the finger is on the UI or the tool keeps it open.
     void OnStartDraw(bool pointerOverGui);
+    // What a one-finger drag over the model does: paint it with the current tool (the touch area
+    // folded away, the orbit's input off) or turn it (the touch area's gestures drive the orbit,
+    // the tool put down). Choosing a tool paints; the tool switch button flips between the two.
+    void SetPaintOnDrag(bool paint);
+    bool PaintsOnDrag() const { return paintOnDrag_; }
     // Minutes since the showing began, as sent with "customization_elapsedtime".
     int ElapsedMinutes() const { return elapsedSeconds_ / 60; }
 
@@ -99,6 +104,7 @@ private:
     static std::string OnOffText(bool on);
 
     int elapsedSeconds_ = 0;
+    bool paintOnDrag_ = false;
     engine::Sequence showNoticeSequence_;
 };
 

@@ -62,6 +62,11 @@ void DecorationViewController::StartView() {
     deco->viewHooks.backOnePage = [self] {
         if (self) self->GoBack();
     };
+    deco->viewHooks.showPaintingBG = [] {
+        DecorationController* mode = Deco();
+        PlyfoldPainter* painter = mode ? mode->plyfoldPainter.get() : nullptr;
+        if (ViewManager* views = Views(); views && painter) views->ShowPaintingBG(painter->PaintingCamera.get());
+    };
     deco->viewHooks.showDefaultBG = [] {
         if (ViewManager* views = Views()) views->ShowDefaultBG();
     };

@@ -143,6 +143,11 @@ void PaintToolBox::Setup(bool isShow) {
         UpdatePapers(tools->GetPaintToolDataForType(PaintToolType::Paper, true));
         if (UIElementCellContainer* patterns = patternCellContainer.get()) patterns->DeselectLast();
         if (UIElementCellContainer* positions = equipmentToolsContainer.get()) positions->Select(0);
+        // Each tab shows the picture named after its tab.
+        if (UIElementCellContainer* tabs = pageTabs.get())
+            tabs->ForeachCell([tabs](int index, UIElementCell* cell) {
+                if (cell) cell->SetIcon(UIResourceManager::Instance()->LoadIcon(tabs->GetValueText(index)), 0);
+            });
     }
     SelectPage(0);
     if (GraphicSwitch* collapse = collapseSwitch.get()) collapse->Switch(isShow);
@@ -173,14 +178,13 @@ void PaintToolBox::UpdataToolData(const std::vector<PaintToolPtr>& list) {
     if (static_cast<int>(selectedPage) < 2) {
         UIElementCellContainer* grid = paintToolsContainer.get();
         if (!grid) return;
-        grid->numberOfCell = static_cast<int>(list.size());
-        grid->iconSprites.clear();
-        grid->valueTexts.clear();
+        std::vector<SpritePtr> icons;
+        std::vector<std::string> names;
         for (const PaintToolPtr& tool : list) {
-            grid->iconSprites.push_back(tool ? UIResourceManager::Instance()->LoadIcon(tool->name) : nullptr);
-            grid->valueTexts.push_back(tool ? tool->name : std::string());
+            icons.push_back(tool ? UIResourceManager::Instance()->LoadIcon(tool->name) : nullptr);
+            names.push_back(tool ? tool->name : std::string());
         }
-        grid->ReloadCell();
+        FillGrid(grid, icons, false, &names);
         const int remembered = SelectedPaintToolIndex(selectedPage);
         grid->Select(remembered >= 0 ? remembered : 0);
         return;
@@ -262,15 +266,22 @@ int PaintToolBox::SelectedPaintToolIndex(ToolTab tab) const {
     return it == lastSelectedToolOfPage.end() ? -1 : it->second;
 }
 
-void PaintToolBox::FillGrid(UIElementCellContainer* grid, const std::vector<SpritePtr>& icons, bool markMissing) {
+void PaintToolBox::FillGrid(UIElementCellContainer* grid, const std::vector<SpritePtr>& icons, bool markMissing,
+                            const std::vector<std::string>* names) {
     if (!grid) return;
     grid->numberOfCell = static_cast<int>(icons.size());
     grid->iconSprites = icons;
-    grid->valueTexts.clear();
+    grid->valueTexts = names ? *names : std::vector<std::string>();
     grid->ReloadCell();
-    if (!markMissing) return;
-    for (size_t i = 0; i < icons.size(); ++i)
-        if (auto* cell = grid->GetCell<UIElementCell>(static_cast<int>(i))) cell->SetSwitch(icons[i] == nullptr, 0);
+    // Each cell gets its picture (and name) here: a layout whose grid does not fill its own cells
+    // (autoInit off) would otherwise show empty cells.
+    for (size_t i = 0; i < icons.size(); ++i) {
+        auto* cell = grid->GetCell<UIElementCell>(static_cast<int>(i));
+        if (!cell) continue;
+        cell->SetIcon(icons[i], 0);
+        if (names && i < names->size()) cell->SetText((*names)[i], 0);
+        if (markMissing) cell->SetSwitch(icons[i] == nullptr, 0);
+    }
 }
 
 void PaintToolBox::UpdateStickers(const std::vector<CollectablePtr>& list) {

@@ -196,7 +196,10 @@ private:
     // The selected tab's cell (its image 1 shows the tab's colour or pattern).
     IUIElement* SelectedTabCell() const;
     IUIElement* TabCell(ToolTab tab) const;
-    void FillGrid(UIElementCellContainer* grid, const std::vector<SpritePtr>& icons, bool markMissing);
+    // One cell per icon, each showing its icon in icon slot 0 and, when given, its name in text
+    // slot 0; with markMissing a cell's switch 0 is on when its icon is missing.
+    void FillGrid(UIElementCellContainer* grid, const std::vector<SpritePtr>& icons, bool markMissing,
+                  const std::vector<std::string>* names = nullptr);
 
     // Sets the wheel (which tells the colour on), or, without a wheel, tells the colour itself.
     void SetWheelColor(const engine::Color& color);

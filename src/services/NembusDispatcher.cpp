@@ -55,6 +55,12 @@ size_t NembusDispatcher::WaitingCount() {
     return Waiting().size();
 }
 
+void NembusDispatcher::DiscardWaitingForTests() {
+    std::lock_guard lock(QueueLock());
+    Waiting().clear();
+    g_jobsWaiting = false;
+}
+
 void NembusDispatcher::Teardown() {
     if (Stored().get() == this) g_exists = false;
 }

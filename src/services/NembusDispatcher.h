@@ -24,6 +24,8 @@ public:
     static NembusDispatcher* instance();
     // Jobs queued and not yet run.
     static size_t WaitingCount();
+    // Drops the jobs queued and not yet run (tests that start from an empty queue).
+    static void DiscardWaitingForTests();
 
 protected:
     void Update() override;

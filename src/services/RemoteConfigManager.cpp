@@ -1,20 +1,20 @@
 #include "services/RemoteConfigManager.h"
 
 #include "app/AppController.h"
-#include "data/GameJsonSerializationSettings.h"
 #include "data/GameSaveManager.h"
 #include "data/GameVersion.h"
 #include "data/GameVersions.h"
 #include "data/config/GameConfigManager.h"
-#include "economy/config/PayoutIntervalCheck.h"
+#include "economy/config/GameFormulaConfig.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
-#include "engine/json/Json.h"
+#include "engine/platform/NetworkReachability.h"
 #include "engine/platform/Platform.h"
 #include "engine/tasks/Routine.h"
 #include "engine/tasks/RoutineRunner.h"
 #include "foundation/ActionExtensions.h"
 #include "screens/PopupViewController.h"
+#include "services/RemoteConfigValidator.h"
 #include "services/SorrelUtils.h"
 #include "ui/ViewManager.h"
 
@@ -68,7 +68,36 @@ std::string RemoteConfigManager::GetRemoteString(const std::string& key) {
     return RemoteConfigService::Instance().GetString(key, "");
 }
 
+void RemoteConfigManager::SingletonInitialize() {
+    // Starts with one empty handler, as callers of the event expect one to be there.
+    FetchCompleted.Add([](const RemoteConfigService::ConfigResponse&) {}, "default");
+    Subscribe();
+}
+
+void RemoteConfigManager::Subscribe() {
+    auto& service = RemoteConfigService::Instance();
+    if (subscribedTo_ == service.instanceNumber()) return;
+    engine::Ref<RemoteConfigManager> self(this);
+    subscription_ = service.FetchCompleted.Add([self](const RemoteConfigService::ConfigResponse& response) {
+        if (self) self->OnFetchCompleted(response);
+    });
+    subscribedTo_ = service.instanceNumber();
+}
+
+void RemoteConfigManager::Teardown() {
+    if (subscribedTo_ && RemoteConfigService::Exists() &&
+        RemoteConfigService::Instance().instanceNumber() == subscribedTo_)
+        RemoteConfigService::Instance().FetchCompleted.Remove(subscription_);
+    subscribedTo_ = 0;
+}
+
+bool RemoteConfigManager::IsRemoteConfigFetched() const {
+    return lastResponse_.requestOrigin == RemoteConfigService::ConfigOrigin::Remote &&
+           lastResponse_.status == RemoteConfigService::ConfigRequestStatus::Success;
+}
+
 void RemoteConfigManager::FetchRemoteConfig(float delay) {
+    Subscribe();
     RemoteConfigService::Instance().SetEnvironmentID(engine::Platform::IsDebugBuild() ? DebugEnvironmentId
                                                                                       : ReleaseEnvironmentId);
     stopped_ = false;
@@ -76,15 +105,22 @@ void RemoteConfigManager::FetchRemoteConfig(float delay) {
     StartRoutine(FetchRoutine(delay));
 }
 
+void RemoteConfigManager::StopFetchingRemoteConfig() {
+    StopAllRoutines();
+    stopped_ = true;
+}
+
 engine::Routine RemoteConfigManager::FetchRoutine(float delay) {
     co_yield engine::WaitForSecondsRealtime{delay};
-    OnFetchCompleted(RemoteConfigService::Instance().FetchConfigs());
+    engine::Log::Info("[RemoteConfigManager] Fetching the remote configuration");
+    RemoteConfigService::Instance().FetchConfigs();
 }
 
 void RemoteConfigManager::OnFetchCompleted(const RemoteConfigService::ConfigResponse& response) {
     if (AppController::ApplicationQuiting || stopped_) return;
     engine::Log::Info(std::string("Config origin: ") + OriginName(response.requestOrigin) +
                       " status:" + StatusName(response.status));
+    lastResponse_ = response;
     if (response.status == RemoteConfigService::ConfigRequestStatus::Success) {
         SorrelUtils::LogEvent("Fetch Remote Config success");
         remoteConfigFetched_ = true;
@@ -96,32 +132,48 @@ void RemoteConfigManager::OnFetchCompleted(const RemoteConfigService::ConfigResp
         failedLogSent_ = true;
         SorrelUtils::LogEvent("Fetch Remote Config fail");
     }
-    FetchRemoteConfig(retryInterval);
-    retryInterval = std::min(retryInterval * 2, maxRetryInterval);
+    if (autoRetry) {
+        FetchRemoteConfig(retryInterval);
+        retryInterval = std::min(retryInterval * 2, maxRetryInterval);
+    } else {
+        ShowManualRetryDialog();
+    }
+}
+
+void RemoteConfigManager::ShowManualRetryDialog() {
+    if (IsRemoteConfigFetched()) return;
+    std::string key = "msg_no_internet_connection";
+    if (engine::NetworkReachability::IsReachable(engine::NetworkReachability::internetReachability())) {
+        autoRetry = false;
+        StopAllRoutines();
+        stopped_ = true;
+        key = "remote_config_fetch_failed";
+    }
+    auto* views = ViewManager::Instance();
+    auto* popup = views ? views->GetPopupViewController() : nullptr;
+    if (!popup) return;
+    engine::Ref<RemoteConfigManager> self(this);
+    popup->ShowMsgPopup(PopupViewController::MsgPopupType::Message, key,
+                        [self](bool) {
+                            if (self) self->FetchRemoteConfig(0);
+                        },
+                        true);
 }
 
 void RemoteConfigManager::ApplyRemoteConfig() {
     auto& service = RemoteConfigService::Instance();
     if (!service.HasConfig()) return;
-    GameFormulaConfig* formula = nullptr;
-    float heartInterval = 0;
-    try {
-        GameSaveManager::Instance().gameSave->playerData.remoteConfigJson = service.configJson();
-        formula = GameConfigManager::Instance().gameFormulaConfig();
-        if (formula) {
-            heartInterval = formula->baseHeartIncomeInterval;
-            engine::json::Populate(service.configJson(), *formula,
-                                   GameJsonSerializationSettings::GameConfigJsonSerializationSettings());
-        }
-    } catch (...) {
-        engine::LogCaughtException(std::current_exception(),
-                                   "[RemoteConfigManager] Applying the remote configuration");
+    const std::string json = service.configJson();
+    GameFormulaConfig* formula = GameConfigManager::Instance().gameFormulaConfig();
+    GameFormulaConfig candidate = formula ? *formula : GameFormulaConfig{};
+    if (std::optional<std::string> refusal = RemoteConfigValidator::Apply(json, candidate)) {
+        engine::Log::Error("[RemoteConfigManager] The remote configuration is refused (" + *refusal +
+                           "); the last good configuration stays.");
+        service.RevertToPreviousConfig();
+        return;
     }
-    // A zero heart interval would stop the income statistics; the value held before stays, also
-    // when the record was only partly populated.
-    if (formula)
-        formula->baseHeartIncomeInterval = PayoutIntervalCheck::Checked(
-            formula->baseHeartIncomeInterval, heartInterval, "Remote configuration baseHeartIncomeInterval");
+    GameSaveManager::Instance().gameSave->playerData.remoteConfigJson = json;
+    if (formula) *formula = std::move(candidate);
 }
 
 bool RemoteConfigManager::CheckAppVersion() {

@@ -1,6 +1,8 @@
 #include "ui/TweenUtils.h"
 
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
@@ -35,6 +37,19 @@ engine::Tween AnchoredTween(engine::RectTransform& rect, const glm::vec3& end, d
             if (lp.z != v.z) ref->transform().set_localPosition({lp.x, lp.y, v.z});
         },
         end, duration);
+}
+
+glm::vec4 AsVector(const engine::Rect& r) { return {r.x, r.y, r.width, r.height}; }
+engine::Rect AsRect(const glm::vec4& v) { return {v.x, v.y, v.z, v.w}; }
+
+// The camera's viewport from pixels of what it draws into (the screen or its target texture),
+// the inverse of its pixel rectangle.
+void SetPixelRect(engine::Camera& camera, const engine::Rect& pixels) {
+    const auto& target = camera.targetTexture();
+    const float w = static_cast<float>(target ? target->width() : engine::Screen::width());
+    const float h = static_cast<float>(target ? target->height() : engine::Screen::height());
+    if (w <= 0.0f || h <= 0.0f) return;
+    camera.set_rect({pixels.x / w, pixels.y / h, pixels.width / w, pixels.height / h});
 }
 
 template <class T, class Get, class Set>
@@ -180,11 +195,30 @@ engine::Tween TweenUtils::BuildTween(engine::GameObject& target, TweenSetting& s
                     [cam](const float& v) { cam->set_orthographicSize(v); }, s.endValueFloat, d);
             break;
         }
-        case T::CameraBackgroundColor:
+        case T::CameraBackgroundColor: {
+            auto* cam = target.GetComponent<engine::Camera>();
+            if (!cam) return {};
+            tween = Property<engine::Color>(
+                *cam, [cam] { return cam->backgroundColor(); },
+                [cam](const engine::Color& c) { cam->set_backgroundColor(c); }, s.endValueColor, d);
+            break;
+        }
         case T::CameraPixelRect:
-        case T::CameraRect:
-            // No screen of the game animates these; a description asking for one builds nothing.
-            return {};
+        case T::CameraRect: {
+            auto* cam = target.GetComponent<engine::Camera>();
+            if (!cam) return {};
+            // A rectangle tweens as (x, y, width, height).
+            const glm::vec4 end(s.endValueRect.x, s.endValueRect.y, s.endValueRect.width, s.endValueRect.height);
+            if (s.type == T::CameraRect)
+                tween = Property<glm::vec4>(
+                    *cam, [cam] { return AsVector(cam->rect()); },
+                    [cam](const glm::vec4& v) { cam->set_rect(AsRect(v)); }, end, d);
+            else
+                tween = Property<glm::vec4>(
+                    *cam, [cam] { return AsVector(cam->pixelRect()); },
+                    [cam](const glm::vec4& v) { SetPixelRect(*cam, AsRect(v)); }, end, d);
+            break;
+        }
         case T::UIWidthHeight:
             if (!rect) return {};
             tween = Property<glm::vec2>(

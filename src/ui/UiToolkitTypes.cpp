@@ -45,6 +45,7 @@
 #include "ui/Switch.h"
 #include "ui/SwitchAnimatorControl.h"
 #include "ui/SwitchControlAdv.h"
+#include "ui/SelectToSwitch.h"
 #include "ui/SwitchOfSwitch.h"
 #include "ui/SyncImage.h"
 #include "ui/TextPropertySwitch.h"
@@ -113,6 +114,7 @@ void UiToolkitTypes::Register() {
     ComponentTypes::Register<SwitchControlAdv>("plyfold.SwitchControlAdv");
     ComponentTypes::Register<SwitchOfSwitch>("plyfold.SwitchOfSwitch");
     ComponentTypes::Register<Switch>("plyfold.Switch");
+    ComponentTypes::Register<SelectToSwitch>("plyfold.SelectToSwitch");
     ComponentTypes::Register<TweenSwitch>("plyfold.TweenSwitch");
     ComponentTypes::Register<TweenOnOffSwitch>("plyfold.TweenOnOffSwitch");
     ComponentTypes::Register<TweenOnOffSwitchCombo>("plyfold.TweenOnOffSwitchCombo");

@@ -22,7 +22,11 @@ std::string ViewController::DisplayName() const {
     View* view = genericView();
     if (!view) return ShortTypeName(*this);
     std::string name = ShortTypeName(*view);
-    if (history_.size() >= 2) name += "_" + std::to_string(history_.back());
+    if (history_.size() >= 2) {
+        // Appended piece by piece: "_" + number makes GCC 12 report a false -Wrestrict (bug 105651).
+        name += '_';
+        name += std::to_string(history_.back());
+    }
     return name;
 }
 

@@ -125,6 +125,10 @@ void ViewManager::ShowDefaultBG() {
     ShowBackground(CameraControl::Instance()->Camera(), 6000.0f, GlobalVar::Layers::UILayer(), 0, true);
 }
 
+void ViewManager::ShowPaintingBG(engine::Camera* paintingCamera) {
+    ShowBackground(paintingCamera, 100.0f, GlobalVar::Layers::PaintableLayer(), 1, false);
+}
+
 void ViewManager::ShowCleaningBG(engine::Camera* paintingCamera) {
     ShowBackground(paintingCamera, 100.0f, GlobalVar::Layers::PaintableLayer(), 2, false);
 }
@@ -142,8 +146,11 @@ void ViewManager::ShowBackground(engine::Camera* camera, float planeDistance, in
         canvas->set_worldCamera(camera);
         if (planeDistance >= 0) canvas->set_planeDistance(planeDistance);
     }
+    // A camera draws a canvas only when the canvas's own object is on a layer it sees, so the
+    // layer's object moves with its page.
+    view->gameObject()->set_layer(layer);
     if (ViewPanel* page = view->GetPanel(0)) {
-        if (layer >= 0) page->gameObject()->set_layer(layer);
+        page->gameObject()->set_layer(layer);
         page->SetSwitch(backdrop, 0);
     }
     if (auto* minimap = GetMiniMapViewController()) minimap->Show(showMinimap, false);

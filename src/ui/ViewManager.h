@@ -73,6 +73,10 @@ public:
     // The world backdrop: the background layer in front of the world camera at plane distance 6000,
     // its page on the UI layer showing backdrop 0, the minimap shown, and the layer shown at once.
     void ShowDefaultBG();
+    // The painting backdrop behind a model painted in decoration mode: on the decoration painter's
+    // camera at plane distance 100, its page on the paintable layer showing backdrop 1, the
+    // minimap hidden.
+    void ShowPaintingBG(engine::Camera* paintingCamera);
     // The cleaning backdrop: on the cleaning painter's camera at plane distance 100, its page on the
     // paintable layer showing backdrop 2, the minimap hidden.
     void ShowCleaningBG(engine::Camera* paintingCamera);

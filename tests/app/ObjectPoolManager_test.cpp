@@ -89,7 +89,7 @@ TEST_F(ObjectPoolManagerTest, AWarmPoolHandsOutPositionsOneTwoZeroThenMakesMore)
     EXPECT_TRUE(std::find(made.begin(), made.end(), fourth) == made.end());
 }
 
-TEST_F(ObjectPoolManagerTest, ReleasedCopiesReturnInactiveAndASecondReleaseDestroys) {
+TEST_F(ObjectPoolManagerTest, ReleasedCopiesReturnInactiveAndASecondReleaseIsIgnored) {
     auto t = Template("Leaf");
     GameObject* a = pools->SpawnObject(t);
     a->transform().set_position({5, 0, 0});
@@ -98,13 +98,26 @@ TEST_F(ObjectPoolManagerTest, ReleasedCopiesReturnInactiveAndASecondReleaseDestr
     EXPECT_EQ(a->transform().position(), glm::vec3(5, 0, 0));  // left where it is
     EXPECT_EQ(a->GetComponent<PoolHooks>()->entered, 2);
     EXPECT_EQ(pools->PoolOf(t)->CountUsedItems(), 0);
-    engine::Ref<GameObject> gone(a);
+    // Given back again (two owners both releasing it): the free copy stays the pool's, untouched.
+    engine::Ref<GameObject> kept(a);
     pools->ReleaseObject(a);
     Frame();
-    EXPECT_FALSE(gone);
-    GameObject* b = pools->SpawnObject(t);  // skips the destroyed copy
-    ASSERT_NE(b, nullptr);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(a->GetComponent<PoolHooks>()->entered, 2);
+    EXPECT_TRUE(log.Contains("[ObjectPoolManager] Leaf", engine::LogLevel::Warning));
+    GameObject* b = pools->SpawnObject(t);  // the same copy serves the next spawn
+    EXPECT_EQ(b, a);
     EXPECT_TRUE(b->activeInHierarchy());
+    EXPECT_EQ(pools->PoolOf(t)->Count(), 1);
+    EXPECT_EQ(pools->PoolOf(t)->CountUsedItems(), 1);
+
+    // A free copy destroyed from outside is skipped by the next spawn.
+    pools->ReleaseObject(b);
+    engine::Destroy(b);
+    Frame();
+    GameObject* c = pools->SpawnObject(t);
+    ASSERT_NE(c, nullptr);
+    EXPECT_TRUE(c->activeInHierarchy());
     EXPECT_EQ(pools->PoolOf(t)->Count(), 2);
 
     engine::Ref<GameObject> stranger(GameObject::Create("stranger"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "economy/IHttpClient.h"
+#include "engine/platform/HttpClient.h"
 
 #include <atomic>
 #include <mutex>
@@ -11,20 +11,20 @@ namespace commerce_test {
 
 // A connectivity probe target that answers as the test says; the probe calls it from a worker
 // thread.
-class FakeHttpClient : public plyfold::IHttpClient {
+class FakeHttpClient : public engine::HttpClient {
 public:
-    void Answer(plyfold::HttpResponse response) {
+    void Answer(engine::HttpResponse response) {
         std::lock_guard lock(mutex_);
         response_ = std::move(response);
     }
     void Online() { Answer({true, 200, "<html>"}); }
     void Offline() { Answer({}); }
 
-    plyfold::HttpResponse Get(const std::string& address, size_t maxBodyBytes) override {
+    engine::HttpResponse Get(const engine::HttpRequest& request) override {
         std::lock_guard lock(mutex_);
-        addresses_.push_back(address);
-        plyfold::HttpResponse response = response_;
-        if (response.body.size() > maxBodyBytes) response.body.resize(maxBodyBytes);
+        addresses_.push_back(request.url);
+        engine::HttpResponse response = response_;
+        if (response.body.size() > request.maxBodyBytes) response.body.resize(request.maxBodyBytes);
         return response;
     }
     std::vector<std::string> addresses() const {
@@ -34,7 +34,7 @@ public:
 
 private:
     mutable std::mutex mutex_;
-    plyfold::HttpResponse response_{true, 200, "<html>"};
+    engine::HttpResponse response_{true, 200, "<html>"};
     std::vector<std::string> addresses_;
 };
 

@@ -237,7 +237,7 @@ TEST_F(IAPTest, AFailingSubscriberSwallowsNeitherTheOtherEventNorThePayment) {
 TEST_F(IAPTest, TheProbeReadsEightyCharactersOfASuccessfulPage) {
     StartStore();
     struct Case {
-        plyfold::HttpResponse response;
+        engine::HttpResponse response;
         bool connected;
     } cases[] = {
         {{true, 200, ""}, true},

@@ -4,6 +4,10 @@
 #include "engine/core/Exception.h"
 
 #include <cmath>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
 
 using engine::BigInteger;
 
@@ -108,4 +112,31 @@ TEST(BigInteger, LeadingDigitsAreExactJustInsideAndOutsideTheEstimatesTolerance)
             }
         }
     }
+}
+
+// GMP's blocks are kept per thread and handed to the next integer of the same size; values made
+// in kept blocks, over every kept size and past it, on threads that end, must stay exact (and a
+// block left behind by an ended thread shows as a leak in the sanitizer build).
+TEST(BigInteger, IntegersInReusedBlocksStayExactOnEveryThread) {
+    auto work = [](unsigned seed) {
+        std::mt19937_64 rng(seed);
+        for (int round = 0; round < 300; ++round) {
+            const int digits = 1 + static_cast<int>(rng() % 700);
+            std::string text;
+            for (int i = 0; i < digits; ++i) text.push_back(static_cast<char>('1' + rng() % 9));
+            const engine::BigInteger a = engine::BigInteger::Parse(text);
+            const engine::BigInteger square = a * a;
+            // (a + 1)^2 - a^2 - 2a == 1, through temporaries of many sizes.
+            if ((a + 1) * (a + 1) - square - a - a != engine::BigInteger(1)) return false;
+            if (square / a != a || (square % a).Sign() != 0) return false;
+            if (a.ToString() != text) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(work(1));
+    std::vector<std::thread> threads;
+    std::vector<int> results(4, 0);
+    for (unsigned t = 0; t < 4; ++t) threads.emplace_back([&, t] { results[t] = work(10 + t) ? 1 : 0; });
+    for (auto& thread : threads) thread.join();
+    EXPECT_EQ(results, std::vector<int>(4, 1));
 }

@@ -11,6 +11,9 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -67,6 +70,10 @@ TEST(Executable, WritesTheLastFrameOfANamedSceneAsAPng) {
     auto [bad, badOut] = RunGame("--headless --scene NoSuchScene --frames 1 --data-dir " + dir.path().string());
     EXPECT_EQ(bad, 2) << badOut;
     EXPECT_NE(badOut.find("No scene named NoSuchScene"), std::string::npos) << badOut;
+    // Errors are kept in the data folder too, where a player without a console finds them.
+    std::ifstream logFile(dir.path() / "plyfold.log");
+    std::string logged((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
+    EXPECT_NE(logged.find("error [Main] No scene named NoSuchScene"), std::string::npos) << logged;
 }
 
 TEST(Executable, RunsHeadlessForTheGivenFramesAndEndsOnSigterm) {
@@ -114,4 +121,21 @@ TEST(Executable, RunsHeadlessForTheGivenFramesAndEndsOnSigterm) {
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFEXITED(status)) << output;
     EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+}
+
+TEST(Executable, TakesOneDeepLinkAndKeepsTheAnalyticsInTheXdgDataFolder) {
+    testing_support::TempDir dir;
+    // The test binaries' own data folder variable is emptied, so the XDG one decides.
+    const std::string env = "PLYFOLD_DATA_DIR= XDG_DATA_HOME=" + dir.path().string();
+    auto [rc, out] = RunGame("--headless --frames 120 plyfold://shop/offers?id=7", env);
+    ASSERT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("[Main] Opened with the link plyfold://shop/offers?id=7"), std::string::npos) << out;
+    const auto data = dir.path() / "plyfold";
+    EXPECT_TRUE(std::filesystem::exists(data / "TestSave.sav")) << out;
+    std::ifstream events(data / "analytics" / "event-analytics.jsonl");
+    std::string text((std::istreambuf_iterator<char>(events)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"event\":\"Game initialization started\""), std::string::npos) << text;
+
+    for (const char* bad : {"notalink://x", "plyfold://a plyfold://b"})
+        EXPECT_EQ(RunGame(std::string("--headless --frames 1 ") + bad, env).first, 2) << bad;
 }

@@ -96,12 +96,18 @@ TEST(NumberUtil, FriendlyTextIsExactAtEveryDigitBoundary) {
     }
 }
 
+// An amount of one to `maxLimbs` random 64-bit limbs.
+mpz_class RandomAmount(std::mt19937_64& rng, unsigned long maxLimbs) {
+    mpz_class z;
+    const auto limbs = 1 + rng() % maxLimbs;
+    for (unsigned long j = 0; j < limbs; ++j) z = (z << 64) + mpz_class(std::to_string(rng()));
+    return z;
+}
+
 TEST(NumberUtil, FriendlyTextMatchesTheDecimalTextOfRandomAmounts) {
     std::mt19937_64 rng(20240301);
     for (int i = 0; i < 4000; ++i) {
-        mpz_class z;
-        const auto limbs = 1 + rng() % 120;
-        for (unsigned long j = 0; j < limbs; ++j) z = (z << 64) + mpz_class(std::to_string(rng()));
+        mpz_class z = RandomAmount(rng, 120);
         z >>= static_cast<mp_bitcnt_t>(rng() % 64);
         const BigInteger v(z);
         ASSERT_EQ(NumberUtil::ToFriendlyString(v), ReferenceFriendly(v)) << v.ToString();
@@ -156,6 +162,31 @@ TEST(NumberUtil, ScaleIsTheExactProductTruncatedTowardZero) {
         } catch (const engine::OverflowException& e) {
             EXPECT_STREQ(e.what(), "Scalar is NaN or infinite");
         }
+    }
+}
+
+// Amounts of one to forty limbs by factors whose shifts drop no limb, some, all but one and all,
+// with and without bits: each product must be the exact one truncated toward zero.
+TEST(NumberUtil, ScaleOfRandomAmountsIsTheExactTruncatedProduct) {
+    std::mt19937_64 rng(20261229);
+    for (int i = 0; i < 20000; ++i) {
+        mpz_class z = RandomAmount(rng, 40);
+        if (rng() % 2) z = -z;
+        // A mantissa of 1 to 53 bits and a power of two from -1200 to 60 (subnormal factors too).
+        const uint64_t mantissa = (rng() >> (11 + rng() % 53)) | 1;
+        const int power = static_cast<int>(rng() % 1261) - 1200;
+        const double d = std::ldexp(static_cast<double>(mantissa), power) * (rng() % 2 ? -1.0 : 1.0);
+        if (d == 0 || !std::isfinite(d)) continue;
+        int e = 0;
+        const double m = std::frexp(std::fabs(d), &e);  // |d| = m * 2^e, m in [0.5, 1)
+        mpz_class exact = z * mpz_class(std::to_string(static_cast<uint64_t>(std::ldexp(m, 53))));
+        if (d < 0) exact = -exact;
+        const long shift = 53 - e;
+        if (shift > 0)
+            mpz_tdiv_q_2exp(exact.get_mpz_t(), exact.get_mpz_t(), static_cast<mp_bitcnt_t>(shift));
+        else
+            exact <<= static_cast<mp_bitcnt_t>(-shift);
+        ASSERT_EQ(NumberUtil::Scale(BigInteger(z), d), BigInteger(exact)) << z.get_str() << " * " << d;
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "modes/CameraCapture.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+using testing_support::ScopedEnv;
 
 using namespace plyfold;
 
@@ -33,28 +36,6 @@ TEST(PhotoFileName, UsesTheTwelveHourClockInUtc) {
     };
     for (const Case& c : cases) EXPECT_EQ(CameraCapture::PhotoFileName(c.utc), c.name);
 }
-
-// Sets an environment variable for one test, or removes it, and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::optional<std::string>& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 std::vector<uint8_t> ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

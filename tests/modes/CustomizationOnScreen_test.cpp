@@ -1,8 +1,7 @@
-// The customisation page drawn through GL ES on EGL's surfaceless platform over a paper model
-// under the painting camera (the paper fox when PLYFOLD_SHOT_DIR asks for pictures): the page and
-// its tool box from their shipped template, a brush stroke and a sticker on the model, then undo
-// and redo, and the selection sheet from its template. With PLYFOLD_SHOT_DIR set, each step is
-// also written there as a PNG.
+// The customisation page drawn through GL ES on EGL's surfaceless platform over the paper fox
+// under the painting camera: the page and its tool box from their shipped template, a brush
+// stroke and a sticker on the fox, then undo and redo, and the selection sheet from its template.
+// With PLYFOLD_SHOT_DIR set, each step is also written there as a PNG.
 #include "support/EngineFixture.h"
 
 #include "app/GameTypeRegistry.h"
@@ -25,9 +24,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/Primitives.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/render/Shader.h"
 #include "engine/render/RenderTexturePool.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -139,24 +136,15 @@ protected:
 
     // A still copy of the fox's skinned mesh, as decoration mode hands an animal to the painter.
     void PlaceFox() {
-        std::shared_ptr<engine::Mesh> mesh;
-        std::vector<std::shared_ptr<engine::Material>> materials;
-        // The paper fox when the pictures are wanted; a paper ball otherwise: loading the fox leaves
-        // a thread the leak checker's tracer cannot stop at exit when ctest runs the test.
-        if (std::getenv("PLYFOLD_SHOT_DIR")) {
-            std::string text = R"({"objects": [{"name": "Pen", "components": [{"type": "engine.ModelInstance", "fields": {"model": "Models/PaperFox"}}]}]})";
-            auto tpl = engine::ObjectTemplate::Parse("pen", std::vector<uint8_t>(text.begin(), text.end()));
-            ASSERT_TRUE(tpl);
-            engine::GameObject* pen = engine::Instantiate(*tpl);
-            auto* skinned = pen->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
-            ASSERT_TRUE(skinned) << "the fox has a skinned mesh";
-            mesh = skinned->sharedMesh();
-            materials = skinned->sharedMaterials();
-            pen->SetActive(false);
-        } else {
-            mesh = engine::Primitives::Sphere(0.5f);
-            materials = {std::make_shared<engine::Material>(engine::Shader::Find("Plyfold/Paper"))};
-        }
+        std::string text = R"({"objects": [{"name": "Pen", "components": [{"type": "engine.ModelInstance", "fields": {"model": "Models/PaperFox"}}]}]})";
+        auto tpl = engine::ObjectTemplate::Parse("pen", std::vector<uint8_t>(text.begin(), text.end()));
+        ASSERT_TRUE(tpl);
+        engine::GameObject* pen = engine::Instantiate(*tpl);
+        auto* skinned = pen->GetComponentInChildren<engine::SkinnedMeshRenderer>(true);
+        ASSERT_TRUE(skinned) << "the fox has a skinned mesh";
+        std::shared_ptr<engine::Mesh> mesh = skinned->sharedMesh();
+        std::vector<std::shared_ptr<engine::Material>> materials = skinned->sharedMaterials();
+        pen->SetActive(false);
         fox = engine::GameObject::Create("Paintable");
         fox->AddComponent<engine::MeshFilter>()->set_sharedMesh(mesh);
         auto* renderer = fox->AddComponent<engine::MeshRenderer>();

@@ -27,6 +27,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexturePool.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/GameUtils.h"
@@ -37,6 +38,7 @@
 #include "modes/DecorationViewController.h"
 #include "modes/PlyfoldScratchTicketMode.h"
 #include "modes/config/ScratchTicketConfig.h"
+#include "screens/BGView.h"
 #include "screens/PopupViewController.h"
 #include "screens/ScratchTicketPages.h"
 #include "painting/PlyfoldHitScreen.h"
@@ -119,17 +121,31 @@ protected:
 
     // The screen, into PLYFOLD_SHOT_DIR when it is set.
     std::vector<uint8_t> Shot(const std::string& name) { return KeepScreen("customise_" + name); }
-    static int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    // Pixels that differ clearly between two pictures, in their first `rows` rows from the top.
+    static int Changed(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int rows = kHeight) {
         int changed = 0;
-        for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4)
+        const size_t end = static_cast<size_t>(rows) * kWidth * 4;
+        for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size() && i < end; i += 4)
             if (std::abs(a[i] - b[i]) + std::abs(a[i + 1] - b[i + 1]) + std::abs(a[i + 2] - b[i + 2]) > 60) ++changed;
         return changed;
     }
+
+    // The rows above the tool box, where the model is.
+    static constexpr int kModelRows = kHeight * 6 / 10;
 
     // Where the copy's middle is on the screen.
     glm::vec2 CopyOnScreen() const {
         engine::Renderer* renderer = GameUtils::GetModelRenderer(copy);
         return glm::vec2(camera->WorldToScreenPoint(renderer->bounds().center));
+    }
+
+    // The colour of the screen pixel x, y (from the top left) of a read-back picture.
+    static glm::ivec3 PixelAt(const std::vector<uint8_t>& rgba, int x, int y) {
+        const size_t i = (static_cast<size_t>(y) * kWidth + static_cast<size_t>(x)) * 4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+    static int Distance(const glm::ivec3& a, const glm::ivec3& b) {
+        return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z);
     }
 
     // Pixels of a picture close to a colour.

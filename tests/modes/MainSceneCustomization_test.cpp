@@ -33,8 +33,12 @@ TEST_F(MainSceneCustomization, TheEditButtonPutsTheAnimalUnderThePaintingCameraA
     }
     const std::vector<uint8_t> before = Shot("1_close_up");
 
-    // A one-finger drag over the touch area turns the view around the copy.
-    ASSERT_TRUE(panel->TouchPad && panel->TouchPad->activeInHierarchy());
+    // The page opens with a tool in hand; the tool switch button hands a one-finger drag over
+    // the touch area to the view, which turns around the copy.
+    ASSERT_TRUE(panel->TouchPad && !panel->TouchPad->activeInHierarchy());
+    panel->OnPanelButtonClick(static_cast<int>(Button::ToolSwitch));
+    Frames(2);
+    ASSERT_TRUE(panel->TouchPad->activeInHierarchy());
     const float yaw = orbit->yaw;
     const glm::quat turnedFrom = painter->PaintTargetRoot->transform().rotation();
     const glm::vec2 from = Centre(*panel->TouchPad);
@@ -46,6 +50,32 @@ TEST_F(MainSceneCustomization, TheEditButtonPutsTheAnimalUnderThePaintingCameraA
     EXPECT_FALSE(painter->NeedSave()) << "turning paints nothing";
     const std::vector<uint8_t> turned = Shot("2_orbited");
     EXPECT_GT(Changed(before, turned), 200) << "the copy is seen from another side";
+}
+
+// The page stands over the painting backdrop, drawn by the painting camera behind the model,
+// and the backdrop goes back to the world camera when painting ends.
+TEST_F(MainSceneCustomization, ThePageStandsOverThePaintingBackdropUntilPaintingEnds) {
+    StartPlayedGame();
+    if (HasFatalFailure()) return;
+    OpenCustomisation();
+    if (HasFatalFailure()) return;
+    BGView* background = ViewManager::Instance()->GetView<BGView>();
+    ASSERT_TRUE(background && background->Canvas());
+    EXPECT_EQ(background->Canvas()->worldCamera(), camera);
+    const std::vector<uint8_t> page = Shot("0_backdrop");
+    // Beside the model: the wall above the horizon, the floor below it, not the camera's clear
+    // colour.
+    const glm::ivec3 wall = PixelAt(page, 6, kHeight / 5);
+    const glm::ivec3 floor = PixelAt(page, 6, kHeight * 52 / 100);
+    const engine::Color clear = camera->backgroundColor();
+    const glm::ivec3 cleared(clear.r * 255, clear.g * 255, clear.b * 255);
+    EXPECT_GT(Distance(wall, cleared), 20) << "the wall is drawn";
+    EXPECT_GT(Distance(wall, floor), 40) << "the floor is darker than the wall";
+
+    panel->onClickButton.Raise(static_cast<int>(Button::Cancel));
+    Frames(10);
+    EXPECT_EQ(deco->State(), DecorationController::DecoState::Select);
+    EXPECT_EQ(background->Canvas()->worldCamera(), CameraControl::Instance()->Camera()) << "back with the world";
 }
 
 TEST_F(MainSceneCustomization, AStrokeAndAStickerAreSavedAndTheAnimalInTheWorldWearsThem) {
@@ -93,11 +123,11 @@ TEST_F(MainSceneCustomization, AStrokeAndAStickerAreSavedAndTheAnimalInTheWorldW
 
     panel->OnPanelButtonClick(static_cast<int>(Button::Undo));
     const std::vector<uint8_t> undone = Shot("6_undo");
-    EXPECT_LT(Changed(stroked, undone), 15) << "undo takes the sticker off";
+    EXPECT_LT(Changed(stroked, undone, kModelRows), 15) << "undo takes the sticker off";
     Frames(30);
     panel->OnPanelButtonClick(static_cast<int>(Button::Redo));
     const std::vector<uint8_t> redone = Shot("7_redo");
-    EXPECT_LT(Changed(stickered, redone), 15) << "redo puts it back";
+    EXPECT_LT(Changed(stickered, redone, kModelRows), 15) << "redo puts it back";
 
     // The side of the model the paint went on, in the model's own frame.
     engine::Transform& root = painter->PaintTargetRoot->transform();

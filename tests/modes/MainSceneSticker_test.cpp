@@ -199,7 +199,10 @@ TEST_F(MainSceneSticker, ADraggedHandleCarriesThePreviewAndConfirmPaintsWhereItS
     EXPECT_TRUE(DaubStateManager::CanUndo());
     const std::vector<uint8_t> painted = Shot("sticker_6_confirmed");
     EXPECT_GT(ChangedNear(clean, painted, stood, 30), 150) << "the sticker is on the model";
-    EXPECT_LT(ChangedNear(clean, painted, start, 8), 10) << "and nowhere near the handle's first place";
+    // The grown sticker still reaches the handle's first place; beyond it, on the side away
+    // from where the handle went, a sticker stamped there would show and this one does not.
+    const glm::vec2 farSide = start + (start - stood);
+    EXPECT_LT(ChangedNear(clean, painted, farSide, 8), 10) << "it was not stamped at the handle's first place";
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 // Every test binary starts with its own empty data folder, so no test reads or writes the
-// player's real one.
+// player's real one, on a device that is online without asking the network (no test reaches
+// the internet; the tests of the network checks install their own probe), and draws on GL with
+// Mesa's software rasteriser in the drawing thread.
+#include "engine/platform/NetworkReachability.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -26,5 +30,21 @@ struct TestDataFolder {
 };
 
 TestDataFolder g_folder;
+
+struct Online {
+    Online() {
+        engine::NetworkReachability::SetProbe(
+            [] { return engine::NetworkReachability::State::ReachableViaLocalAreaNetwork; });
+    }
+};
+Online g_online;
+
+// The rasteriser otherwise starts a thread per core for each process and keeps them to its exit
+// (the EGL display is never terminated, on purpose: EglOffscreenContext), thirty here; the leak
+// checker then has to stop all of them at the exit of every GL test, eight processes at a time
+// under ctest. In the drawing thread every test draws the same pictures, and none is left over.
+struct SingleThreadedRasteriser {
+    SingleThreadedRasteriser() { setenv("LP_NUM_THREADS", "0", 0); }
+} g_rasteriser;
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/scene/World.h"
 #include "ui/GraphicSwitchCombo.h"
+#include "ui/SelectToSwitch.h"
+#include "ui/SelectableCellContainer.h"
 #include "ui/LayoutElementValueSwitch.h"
 #include "ui/RectTransformAnchorSwitchAnimator.h"
 #include "ui/RectTransformSizeRefSwitchAnimator.h"
@@ -212,6 +215,26 @@ TEST_F(CompositeSwitchTest, ToggleSlidesItsHandleThenShowsTheSpriteAndTakesClick
     EXPECT_FLOAT_EQ(slider->value(), 1.0f);
     EXPECT_EQ(handle->sprite(), "on");
     EXPECT_TRUE(button->enabled());
+}
+
+// The container's selections switch the switch from the first frame on, for as long as the
+// component lives.
+TEST_F(CompositeSwitchTest, SelectToSwitchFollowsTheContainersSelectionWhileItLives) {
+    auto* container = engine::GameObject::Create("tabs")->AddComponent<SelectableCellContainer>();
+    RecordingSwitch* pages = Child(3);
+    auto* bridge = engine::GameObject::Create("bridge")->AddComponent<SelectToSwitch>();
+    bridge->selectableCellContainer = container;
+    bridge->graphicSwitch = pages;
+    Advance(1.0 / 60);
+    container->onCellSelected.OnNext(2);
+    container->onCellSelected.OnNext(1);
+    EXPECT_EQ(pages->received, (std::vector<int>{2, 1}));
+    EXPECT_EQ(pages->CurrentIndex(), 1);
+
+    engine::Destroy(bridge->gameObject());
+    Advance(1.0 / 60);
+    container->onCellSelected.OnNext(0);
+    EXPECT_EQ(pages->CurrentIndex(), 1) << "a destroyed bridge drives nothing";
 }
 
 }  // namespace

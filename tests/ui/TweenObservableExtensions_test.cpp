@@ -1,5 +1,8 @@
 #include "ui/UiToolkitFixture.h"
 
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "ui/TweenAnimation.h"
@@ -159,6 +162,57 @@ TEST_F(TweenBridgeTest, PlayerColorTweenIsAlwaysAbsolute) {
     player->tweenSetting.type = TweenUtils::AnimationType::None;
     player->Play();
     EXPECT_FALSE(player->tween.valid());
+}
+
+// The camera tweens that take a colour or a rectangle: each ends on its authored value, and the
+// pixel rectangle is read against the screen the camera draws on.
+TEST_F(TweenBridgeTest, PlayerCameraTweensEndOnTheBackgroundColourAndRectangles) {
+    engine::Screen::SetSize(800, 400);
+    struct Case {
+        TweenUtils::AnimationType type;
+        TweenUtils::RectValue rect;
+        engine::Color colour;
+        engine::Rect viewport;  // the camera's rect() at the end
+    };
+    const engine::Color dusk{0.2f, 0.1f, 0.4f, 1};
+    const Case cases[] = {
+        {TweenUtils::AnimationType::CameraBackgroundColor, {}, dusk, {0, 0, 1, 1}},
+        {TweenUtils::AnimationType::CameraRect, {0.25f, 0, 0.5f, 1}, {1, 1, 1, 1}, {0.25f, 0, 0.5f, 1}},
+        {TweenUtils::AnimationType::CameraPixelRect, {200, 100, 400, 200}, {1, 1, 1, 1}, {0.25f, 0.25f, 0.5f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        auto* go = MakeObject("camera");
+        auto* camera = go->AddComponent<engine::Camera>();
+        camera->set_backgroundColor({1, 1, 1, 1});
+        auto* player = go->AddComponent<TweenUtils::TweenPlayer>();
+        player->target = go;
+        player->tweenSetting.type = c.type;
+        player->tweenSetting.duration = 0.4f;
+        player->tweenSetting.endValueColor = c.colour;
+        player->tweenSetting.endValueRect = c.rect;
+        player->Play();
+        ASSERT_TRUE(player->tween.valid());
+        Advance(0.2);
+        EXPECT_FALSE(camera->rect() == c.viewport && camera->backgroundColor() == c.colour) << "still on its way";
+        Advance(0.4);
+        EXPECT_NEAR(camera->backgroundColor().r, c.colour.r, 1e-5f);
+        EXPECT_NEAR(camera->backgroundColor().g, c.colour.g, 1e-5f);
+        EXPECT_NEAR(camera->backgroundColor().b, c.colour.b, 1e-5f);
+        EXPECT_NEAR(camera->rect().x, c.viewport.x, 1e-5f);
+        EXPECT_NEAR(camera->rect().y, c.viewport.y, 1e-5f);
+        EXPECT_NEAR(camera->rect().width, c.viewport.width, 1e-5f);
+        EXPECT_NEAR(camera->rect().height, c.viewport.height, 1e-5f);
+        engine::DestroyImmediate(go);
+    }
+    // On an object without a camera they build nothing.
+    auto* plain = MakeObject("plain");
+    auto* player = plain->AddComponent<TweenUtils::TweenPlayer>();
+    player->target = plain;
+    player->tweenSetting.type = TweenUtils::AnimationType::CameraRect;
+    player->Play();
+    EXPECT_FALSE(player->tween.valid());
+    engine::Screen::Reset();
 }
 
 }  // namespace

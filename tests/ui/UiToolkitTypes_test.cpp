@@ -52,7 +52,8 @@ TEST_F(UiToolkitTypesTest, ContentFilesHoldTheSwitchesWithTheirTables) {
     EXPECT_TRUE(layout->setValueToRectTransform);
 
     for (const char* name : {"plyfold.TweenAnimation", "plyfold.CurrencyTextBigInteger", "plyfold.ButtonOnHoldAsClick",
-                             "plyfold.TweenUtils.TweenPlayer", "plyfold.SwitchControlAdv", "plyfold.GraphicSwitchTween"})
+                             "plyfold.TweenUtils.TweenPlayer", "plyfold.SwitchControlAdv", "plyfold.GraphicSwitchTween",
+                             "plyfold.SelectToSwitch"})
         EXPECT_NE(ComponentTypes::Find(name), nullptr) << name;
 }
 

@@ -14,7 +14,11 @@
 #include "screens/MiniMapViewController.h"
 #include "screens/PopupViewController.h"
 #include "tutorial/TutorialViewController.h"
+#include "ui/SceneObjectSwitch.h"
 #include "world/PlyfoldPowerupRewardVisualController.h"
+
+#include <functional>
+#include <string>
 
 using namespace plyfold;
 using economy_testing::Condition;
@@ -309,6 +313,58 @@ TEST_F(ViewManagerTest, TheScratchTicketBackdropMovesToThePaintingCameraAndKeeps
     EXPECT_EQ(background->GetPanel(0)->gameObject()->layer(), GlobalVar::Layers::PaintableLayer());
     EXPECT_TRUE(registry->GetBGViewController()->IsShowing());
     EXPECT_FALSE(registry->GetMiniMapViewController()->IsShowing());
+}
+
+}  // namespace
+
+namespace {
+
+// The close-up backdrops: the layer moves onto the painting camera, in front of the model at its
+// plane distance, on the layer that camera draws, showing that mode's picture.
+TEST_F(ViewManagerTest, TheCloseUpBackdropsMoveOntoThePaintingCameraAndShowTheirPicture) {
+    struct Case {
+        const char* name;
+        std::function<void(ViewManager&, engine::Camera*)> show;
+        int picture;
+    };
+    const Case cases[] = {
+        {"painting", [](ViewManager& views, engine::Camera* camera) { views.ShowPaintingBG(camera); }, 1},
+        {"cleaning", [](ViewManager& views, engine::Camera* camera) { views.ShowCleaningBG(camera); }, 2},
+    };
+    auto* worldCamera = engine::GameObject::Create("Main Camera");
+    worldCamera->set_tag("MainCamera");
+    worldCamera->AddComponent<engine::Camera>();
+    auto* paintingCamera = engine::GameObject::Create("PaintingCamera")->AddComponent<engine::Camera>();
+    BGView* background = MakeView<BGView>("BGView", 1);
+    ViewPanel* page = background->GetPanel(0);
+    auto* pictures = page->gameObject()->AddComponent<SceneObjectSwitch>();
+    for (int i = 0; i < 3; ++i) {
+        auto* picture = engine::GameObject::Create("Backdrop" + std::to_string(i));
+        picture->transform().SetParent(&page->transform(), false);
+        pictures->contents.emplace_back(picture);
+    }
+    page->panelSwitches.emplace_back(pictures);
+    MakeView<MiniMapView>("MiniMapView", 1);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        registry->ShowDefaultBG();
+        ASSERT_TRUE(registry->GetMiniMapViewController()->IsShowing());
+        ASSERT_EQ(pictures->CurrentIndex(), 0);
+        registry->GetBGViewController()->Show(false, true);
+
+        c.show(*registry, paintingCamera);
+        EXPECT_EQ(background->Canvas()->worldCamera(), paintingCamera);
+        EXPECT_FLOAT_EQ(background->Canvas()->planeDistance(), 100.0f);
+        EXPECT_EQ(page->gameObject()->layer(), GlobalVar::Layers::PaintableLayer());
+        EXPECT_EQ(background->gameObject()->layer(), GlobalVar::Layers::PaintableLayer()) << "the camera culls by the canvas's layer";
+        EXPECT_EQ(pictures->CurrentIndex(), c.picture);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(pictures->contents[static_cast<size_t>(i)]->activeSelf(), i == c.picture) << i;
+        EXPECT_TRUE(registry->GetBGViewController()->IsShowing());
+        EXPECT_FALSE(registry->GetMiniMapViewController()->IsShowing());
+    }
+    registry->ShowDefaultBG();
+    EXPECT_EQ(background->gameObject()->layer(), GlobalVar::Layers::UILayer()) << "back in front of the world camera";
 }
 
 }  // namespace

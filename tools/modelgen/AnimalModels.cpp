@@ -214,7 +214,7 @@ std::vector<uint8_t> AnimalModels::Animal(const Kind& k) {
     const int mMain = b.AddMaterial("Paper_" + k.id + "_main", k.main);
     const int mAccent = b.AddMaterial("Paper_" + k.id + "_accent", k.accent);
     const int mDark = b.AddMaterial("Paper_" + k.id + "_dark", k.dark);
-    b.AttachMesh(meshNode, b.AddMesh(k.id, {main.ToPrimitive(mMain, true), accent.ToPrimitive(mAccent, true), dark.ToPrimitive(mDark, true)}),
+    b.AttachMesh(meshNode, b.AddMesh(k.id, {main.ToPaintablePrimitive(mMain, true), accent.ToPaintablePrimitive(mAccent, true), dark.ToPaintablePrimitive(mDark, true)}),
                  b.AddSkin(k.id + "_skin", r.joints, r.root));
 
     // ---- clips ------------------------------------------------------------------------------

@@ -109,8 +109,11 @@ int GltfBuilder::AddMesh(const std::string& name, const std::vector<Primitive>& 
         check(p.normals.size(), "normals");
         check(p.colors.size(), "colours");
         check(p.uv0.size(), "texture coordinates");
+        check(p.uv1.size(), "second texture coordinates");
         check(p.joints.size(), "joints");
         check(p.weights.size(), "weights");
+        check(p.joints1.size(), "second joints");
+        check(p.weights1.size(), "second weights");
         tinygltf::Primitive out;
         out.mode = TINYGLTF_MODE_TRIANGLES;
         out.material = p.material;
@@ -119,21 +122,60 @@ int GltfBuilder::AddMesh(const std::string& name, const std::vector<Primitive>& 
         if (!p.normals.empty()) out.attributes["NORMAL"] = AddFloats(glm::value_ptr(p.normals[0]), n, TINYGLTF_TYPE_VEC3, false, kVertex);
         if (!p.colors.empty()) out.attributes["COLOR_0"] = AddFloats(glm::value_ptr(p.colors[0]), n, TINYGLTF_TYPE_VEC4, false, kVertex);
         if (!p.uv0.empty()) out.attributes["TEXCOORD_0"] = AddFloats(glm::value_ptr(p.uv0[0]), n, TINYGLTF_TYPE_VEC2, false, kVertex);
-        if (!p.joints.empty()) {
-            tinygltf::Accessor a;
-            a.bufferView = AddView(p.joints.data(), n * sizeof(p.joints[0]), kVertex);
-            a.componentType = TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT;
-            a.count = n;
-            a.type = TINYGLTF_TYPE_VEC4;
-            doc_.accessors.push_back(std::move(a));
-            out.attributes["JOINTS_0"] = static_cast<int>(doc_.accessors.size()) - 1;
-        }
-        if (!p.weights.empty()) out.attributes["WEIGHTS_0"] = AddFloats(glm::value_ptr(p.weights[0]), n, TINYGLTF_TYPE_VEC4, false, kVertex);
+        if (!p.uv1.empty()) out.attributes["TEXCOORD_1"] = AddFloats(glm::value_ptr(p.uv1[0]), n, TINYGLTF_TYPE_VEC2, false, kVertex);
+        auto influences = [&](const std::vector<std::array<uint16_t, 4>>& joints, const std::vector<glm::vec4>& weights, int set) {
+            std::string suffix = "_" + std::to_string(set);
+            if (!joints.empty()) {
+                tinygltf::Accessor a;
+                a.bufferView = AddView(joints.data(), n * sizeof(joints[0]), kVertex);
+                a.componentType = TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT;
+                a.count = n;
+                a.type = TINYGLTF_TYPE_VEC4;
+                doc_.accessors.push_back(std::move(a));
+                out.attributes["JOINTS" + suffix] = static_cast<int>(doc_.accessors.size()) - 1;
+            }
+            if (!weights.empty()) out.attributes["WEIGHTS" + suffix] = AddFloats(glm::value_ptr(weights[0]), n, TINYGLTF_TYPE_VEC4, false, kVertex);
+        };
+        influences(p.joints, p.weights, 0);
+        influences(p.joints1, p.weights1, 1);
         out.indices = AddIndices(p.indices);
         mesh.primitives.push_back(std::move(out));
     }
     doc_.meshes.push_back(std::move(mesh));
     return static_cast<int>(doc_.meshes.size()) - 1;
+}
+
+int GltfBuilder::AddImage(const std::string& name, const std::vector<uint8_t>& encoded, const std::string& mimeType) {
+    tinygltf::Image image;
+    image.name = name;
+    image.mimeType = mimeType;
+    image.bufferView = AddView(encoded.data(), encoded.size(), 0);
+    doc_.images.push_back(std::move(image));
+    return static_cast<int>(doc_.images.size()) - 1;
+}
+
+int GltfBuilder::AddSampler(int magFilter, int minFilter, int wrapS, int wrapT) {
+    tinygltf::Sampler sampler;
+    sampler.magFilter = magFilter;
+    sampler.minFilter = minFilter;
+    sampler.wrapS = wrapS;
+    sampler.wrapT = wrapT;
+    doc_.samplers.push_back(sampler);
+    return static_cast<int>(doc_.samplers.size()) - 1;
+}
+
+int GltfBuilder::AddTexture(int image, int sampler) {
+    tinygltf::Texture texture;
+    texture.source = image;
+    texture.sampler = sampler;
+    doc_.textures.push_back(texture);
+    return static_cast<int>(doc_.textures.size()) - 1;
+}
+
+void GltfBuilder::SetBaseColorTexture(int material, int texture, int texCoord) {
+    auto& info = doc_.materials[static_cast<size_t>(material)].pbrMetallicRoughness.baseColorTexture;
+    info.index = texture;
+    info.texCoord = texCoord;
 }
 
 glm::mat4 GltfBuilder::GlobalMatrix(int node) const {

@@ -23,8 +23,12 @@ public:
         std::vector<glm::vec3> normals;
         std::vector<glm::vec4> colors;
         std::vector<glm::vec2> uv0;
+        std::vector<glm::vec2> uv1;
         std::vector<std::array<uint16_t, 4>> joints;
         std::vector<glm::vec4> weights;
+        // A second set of joint influences (JOINTS_1/WEIGHTS_1).
+        std::vector<std::array<uint16_t, 4>> joints1;
+        std::vector<glm::vec4> weights1;
         std::vector<uint32_t> indices;
         int material = -1;
     };
@@ -43,6 +47,12 @@ public:
     int AddMaterial(const std::string& name, const glm::vec4& baseColor, const std::string& alphaMode = "OPAQUE",
                     double alphaCutoff = 0.5, bool doubleSided = false);
     int AddMesh(const std::string& name, const std::vector<Primitive>& primitives);
+    // An encoded image (PNG or JPEG) kept in the buffer.
+    int AddImage(const std::string& name, const std::vector<uint8_t>& encoded, const std::string& mimeType = "image/png");
+    // The sampler's filters and wraps are the glTF numbers (TINYGLTF_TEXTURE_FILTER_*, _WRAP_*).
+    int AddSampler(int magFilter, int minFilter, int wrapS, int wrapT);
+    int AddTexture(int image, int sampler = -1);
+    void SetBaseColorTexture(int material, int texture, int texCoord = 0);
     // Inverse bind matrices from the joints' placement as added (the rest pose).
     int AddSkin(const std::string& name, const std::vector<int>& joints, int skeleton);
     void AttachMesh(int node, int mesh, int skin = -1);

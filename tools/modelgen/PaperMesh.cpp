@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace plyfold::modelgen {
 
@@ -37,6 +38,7 @@ void PaperMesh::AddFace(std::vector<glm::vec3> corners, const glm::vec3& inside)
     glm::vec3 u = std::abs(n.y) < 0.9f ? glm::normalize(glm::cross(glm::vec3(0, 1, 0), n)) : glm::vec3(1, 0, 0);
     glm::vec3 v = glm::cross(n, u);
     auto base = static_cast<uint32_t>(positions_.size());
+    faceStarts_.push_back(base);
     for (const auto& p : corners) {
         positions_.push_back(p);
         normals_.push_back(n);
@@ -91,6 +93,61 @@ GltfBuilder::Primitive PaperMesh::ToPrimitive(int material, bool skinned) const 
     if (skinned) {
         p.joints = joints_;
         p.weights = weights_;
+    }
+    return p;
+}
+
+GltfBuilder::Primitive PaperMesh::ToPaintablePrimitive(int material, bool skinned) const {
+    GltfBuilder::Primitive p = ToPrimitive(material, skinned);
+    const size_t faces = faceStarts_.size();
+    if (faces == 0) return p;
+    // Each face's own rectangle in its plane's coordinates.
+    std::vector<glm::vec2> low(faces), size(faces);
+    float area = 0.0f;
+    for (size_t f = 0; f < faces; ++f) {
+        const size_t end = f + 1 < faces ? faceStarts_[f + 1] : uvs_.size();
+        glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+        for (size_t v = faceStarts_[f]; v < end; ++v) {
+            lo = glm::min(lo, uvs_[v]);
+            hi = glm::max(hi, uvs_[v]);
+        }
+        low[f] = lo;
+        size[f] = hi - lo;
+        area += size[f].x * size[f].y;
+    }
+    // Tallest first, in rows across the unit square; ties keep the order faces were added in.
+    std::vector<size_t> order(faces);
+    for (size_t f = 0; f < faces; ++f) order[f] = f;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return size[a].y > size[b].y; });
+    // A gap of two texels of the smallest paint texture (256) around every face, so filtering
+    // never reads a neighbour's paint.
+    constexpr float kGap = 2.0f / 256.0f;
+    std::vector<glm::vec2> place(faces);
+    // The largest common scale at which the rows fit, from a first guess by area downwards.
+    float scale = area > 0.0f ? std::sqrt(0.8f / area) : 1.0f;
+    for (;; scale *= 0.96f) {
+        float x = 0.0f, y = 0.0f, row = 0.0f;
+        bool fits = true;
+        for (size_t f : order) {
+            const glm::vec2 cell = size[f] * scale + glm::vec2(2.0f * kGap);
+            if (cell.x > 1.0f) {
+                fits = false;
+                break;
+            }
+            if (x + cell.x > 1.0f) {
+                x = 0.0f;
+                y += row;
+                row = 0.0f;
+            }
+            place[f] = glm::vec2(x, y) + glm::vec2(kGap);
+            x += cell.x;
+            row = std::max(row, cell.y);
+        }
+        if (fits && y + row <= 1.0f) break;
+    }
+    for (size_t f = 0; f < faces; ++f) {
+        const size_t end = f + 1 < faces ? faceStarts_[f + 1] : uvs_.size();
+        for (size_t v = faceStarts_[f]; v < end; ++v) p.uv0[v] = place[f] + (uvs_[v] - low[f]) * scale;
     }
     return p;
 }

@@ -12,8 +12,8 @@
 namespace plyfold::modelgen {
 
 // Folded-paper geometry: every face has vertices of its own, so each facet shades flat, with a
-// slight tint of its own (paper catches light unevenly), planar texture coordinates for the paint
-// and the bones that move it. Solids are closed: a part made of paper has a slight thickness.
+// slight tint of its own (paper catches light unevenly), planar texture coordinates (packed apart
+// for the models the player paints) and the bones that move it. Solids are closed: a part made of paper has a slight thickness.
 class PaperMesh {
 public:
     struct Influence {
@@ -39,6 +39,10 @@ public:
     size_t triangleCount() const { return indices_.size() / 3; }
     size_t vertexCount() const { return positions_.size(); }
     GltfBuilder::Primitive ToPrimitive(int material, bool skinned) const;
+    // The same for a model the player paints: every face gets a place of its own in the texture
+    // (its planar coordinates scaled alike and packed in rows), so paint laid on one face shows
+    // on that face alone, not on every face that its plane's coordinates happen to share.
+    GltfBuilder::Primitive ToPaintablePrimitive(int material, bool skinned) const;
 
 private:
     std::vector<glm::vec3> positions_, normals_;
@@ -47,6 +51,8 @@ private:
     std::vector<std::array<uint16_t, 4>> joints_;
     std::vector<glm::vec4> weights_;
     std::vector<uint32_t> indices_;
+    // The first vertex of every face; a face's vertices run to the next one's.
+    std::vector<uint32_t> faceStarts_;
     Skinning skinning_ = Rigid(0);
     uint32_t faces_ = 0;
 };

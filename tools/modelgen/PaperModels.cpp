@@ -207,7 +207,7 @@ std::vector<uint8_t> PaperModels::PaperFox() {
     int mOrange = b.AddMaterial("PaperOrange", kOrange);
     int mCream = b.AddMaterial("PaperCream", kCream);
     int mBrown = b.AddMaterial("PaperBrown", kBrown);
-    int mesh = b.AddMesh("PaperFox", {orange.ToPrimitive(mOrange, true), cream.ToPrimitive(mCream, true), brown.ToPrimitive(mBrown, true)});
+    int mesh = b.AddMesh("PaperFox", {orange.ToPaintablePrimitive(mOrange, true), cream.ToPaintablePrimitive(mCream, true), brown.ToPaintablePrimitive(mBrown, true)});
     b.AttachMesh(meshNode, mesh, b.AddSkin("PaperFoxSkin", joints, root));
 
     const glm::vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);

@@ -371,8 +371,13 @@ std::vector<uint8_t> WorldModels::PropModel(const std::string& kind) {
         accent.AddPyramid(Ring({0, 0.35f, 0}, 0.25f, 5), {0, 0.75f, 0});
         accentColor = kLeaf;
     }
-    b.AttachMesh(body, b.AddMesh(kind, {main.ToPrimitive(b.AddMaterial("PaperMain", mainColor), false),
-                                        accent.ToPrimitive(b.AddMaterial("PaperAccent", accentColor), false)}));
+    // Decorations are painted in decoration mode; the other props never are.
+    const bool painted = kind.rfind("deco_", 0) == 0 || kind == "flowerpot";
+    auto primitive = [&](const PaperMesh& mesh, int material) {
+        return painted ? mesh.ToPaintablePrimitive(material, false) : mesh.ToPrimitive(material, false);
+    };
+    b.AttachMesh(body, b.AddMesh(kind, {primitive(main, b.AddMaterial("PaperMain", mainColor)),
+                                        primitive(accent, b.AddMaterial("PaperAccent", accentColor))}));
     b.AddAnimation("fold", {Unfold(body, 0.0f, 0.5f)}, Clip(false, "fold", 0.5));
     b.AddAnimation("idle", {Keys(body, "rotation", {{0.0f, Turn({0, 0, 1}, -2)}, {1.5f, Turn({0, 0, 1}, 2)}, {3.0f, Turn({0, 0, 1}, -2)}})},
                    Clip(true, "idle", 3.0));

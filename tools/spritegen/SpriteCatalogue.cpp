@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <limits>
@@ -591,12 +592,20 @@ std::vector<SpriteCatalogue::Sprite> Build() {
         out.push_back({hud, h.name, 128, 128, glm::vec4(0.0f), MenuButton(color, symbol, h.tinted ? kInk : kWhite)});
     }
     icon(common, "buff", [] { return Star(kWhite); });
-    // The customisation page's drawing tools.
-    icon(common, "tool_brush", [] {
+    // The customisation page's drawing tools, and the tool box's tabs, which show one of them.
+    const auto brush = [] {
         return Pieces{Piece({S::Rotate(S::Rect({0.45f, 0.10f}, {0.55f, 0.58f}), {0.5f, 0.5f}, 35.0f)}, kWood, 90.0f),
                       Piece({S::Rotate(S::Rect({0.43f, 0.56f}, {0.57f, 0.64f}), {0.5f, 0.5f}, 35.0f)}, kGrey),
                       Piece({S::Rotate(S::Ellipse({0.5f, 0.76f}, {0.09f, 0.14f}, 20), {0.5f, 0.5f}, 35.0f)}, kCoral, 90.0f)};
-    });
+    };
+    // A tipped pail pouring a puddle of paint.
+    const auto pail = [] {
+        return Pieces{Piece({S::Rotate(Polygon{vec2(0.26f, 0.20f), vec2(0.66f, 0.20f), vec2(0.60f, 0.62f), vec2(0.32f, 0.62f)}, {0.46f, 0.41f}, -35.0f)}, kBlue, 90.0f),
+                      Piece({S::Rotate(S::Ellipse({0.46f, 0.20f}, {0.20f, 0.06f}, 24), {0.46f, 0.41f}, -35.0f)}, kSky),
+                      Piece({S::Ellipse({0.64f, 0.80f}, {0.24f, 0.09f}, 28), S::Circle({0.74f, 0.58f}, 0.05f, 16)}, kCoral, 90.0f)};
+    };
+    icon(common, "tool_brush", brush);
+    icon(common, "tool_fill", pail);
     icon(common, "tool_pen", [] {
         return Pieces{Piece({S::Rotate(S::Rect({0.44f, 0.10f}, {0.56f, 0.66f}), {0.5f, 0.5f}, 35.0f)}, kBlue, 90.0f),
                       Piece({S::Rotate(Polygon{vec2(0.44f, 0.66f), vec2(0.56f, 0.66f), vec2(0.5f, 0.88f)}, {0.5f, 0.5f}, 35.0f)}, kCream)};
@@ -608,6 +617,56 @@ std::vector<SpriteCatalogue::Sprite> Build() {
     icon(common, "tool_dirt", [] {
         return Pieces{Piece({S::Ellipse({0.46f, 0.56f}, {0.26f, 0.20f}, 24)}, kWood, 90.0f),
                       Piece({S::Circle({0.72f, 0.34f}, 0.09f, 16), S::Circle({0.26f, 0.30f}, 0.06f, 16)}, kKraft)};
+    });
+    // An arrow along a ring from `from` to `to` degrees (0 right, clockwise with y down), its head
+    // at `to`: the turning arrow of the tool switch and the undo and redo arrows.
+    const auto ringArrow = [](vec2 centre, float outer, float inner, float from, float to, vec4 color) {
+        const float a = glm::radians(to), mid = (outer + inner) * 0.5f, turn = to > from ? 1.0f : -1.0f;
+        const vec2 radial(std::cos(a), std::sin(a)), along = vec2(-std::sin(a), std::cos(a)) * turn;
+        const vec2 base = centre + radial * mid;
+        const Polygon head{base + radial * 0.13f, base - radial * 0.13f, base + along * 0.16f};
+        return Pieces{Piece({S::Arc(centre, outer, inner, std::min(from, to), std::max(from, to), 32), head}, color, 90.0f)};
+    };
+    // The switch between turning the model and painting it.
+    icon(common, "tool_turn", [ringArrow] { return ringArrow({0.5f, 0.5f}, 0.34f, 0.22f, -60.0f, 200.0f, kLeaf); });
+    icon(common, "tool_sticker", [] { return Star(kPink); });
+    // The customisation page's buttons.
+    icon(common, "icon_undo", [ringArrow] { return ringArrow({0.56f, 0.60f}, 0.30f, 0.19f, 360.0f, 180.0f, kBlue); });
+    icon(common, "icon_redo", [ringArrow] { return ringArrow({0.44f, 0.60f}, 0.30f, 0.19f, 180.0f, 360.0f, kBlue); });
+    icon(common, "icon_reset", [] {
+        // A fresh sheet with a folded corner.
+        return Pieces{Piece({Polygon{vec2(0.24f, 0.12f), vec2(0.62f, 0.12f), vec2(0.78f, 0.28f), vec2(0.78f, 0.88f), vec2(0.24f, 0.88f)}}, kSky, 90.0f),
+                      Piece({Polygon{vec2(0.62f, 0.12f), vec2(0.78f, 0.28f), vec2(0.62f, 0.28f)}}, kWhite)};
+    });
+    icon(common, "icon_mirror", [] {
+        return Pieces{Piece({Polygon{vec2(0.44f, 0.20f), vec2(0.44f, 0.80f), vec2(0.10f, 0.80f)}}, kBlue, 90.0f),
+                      Piece({Polygon{vec2(0.56f, 0.20f), vec2(0.56f, 0.80f), vec2(0.90f, 0.80f)}}, kSky, 90.0f),
+                      Piece({S::Rect({0.48f, 0.10f}, {0.52f, 0.90f})}, kGrey)};
+    });
+    icon(common, "icon_shading", [] {
+        return Pieces{Piece({S::Circle({0.5f, 0.5f}, 0.36f, 40)}, kGold, 90.0f),
+                      Piece({S::Arc({0.5f, 0.5f}, 0.36f, 0.0f, -90.0f, 90.0f, 24)}, kWood)};
+    });
+    icon(common, "icon_help", [] {
+        return Pieces{Piece({S::Arc({0.5f, 0.36f}, 0.22f, 0.12f, 150.0f, 400.0f, 32), S::Rect({0.44f, 0.50f}, {0.56f, 0.66f}),
+                             S::Circle({0.5f, 0.80f}, 0.07f, 16)},
+                            kAmber, 90.0f)};
+    });
+    icon(common, "icon_check", [] {
+        return Pieces{Piece({S::Bar({0.20f, 0.52f}, {0.42f, 0.74f}, 0.12f), S::Bar({0.42f, 0.74f}, {0.82f, 0.28f}, 0.12f)}, kWhite, 90.0f)};
+    });
+    icon(common, "icon_cross", [] {
+        return Pieces{Piece({S::Bar({0.24f, 0.24f}, {0.76f, 0.76f}, 0.12f), S::Bar({0.76f, 0.24f}, {0.24f, 0.76f}, 0.12f)}, kWhite, 90.0f)};
+    });
+    icon(common, "tab_fill", pail);
+    icon(common, "tab_draw", brush);
+    icon(common, "tab_stickers", [] { return Star(kPink); });
+    // A bow, for what the animal wears.
+    icon(common, "tab_accessory", [] {
+        return Pieces{Piece({Polygon{vec2(0.12f, 0.28f), vec2(0.46f, 0.46f), vec2(0.46f, 0.56f), vec2(0.12f, 0.74f)},
+                             Polygon{vec2(0.88f, 0.28f), vec2(0.54f, 0.46f), vec2(0.54f, 0.56f), vec2(0.88f, 0.74f)}},
+                            kCoral, 90.0f),
+                      Piece({S::RoundedRect({0.42f, 0.40f}, {0.58f, 0.62f}, 0.04f)}, kRed)};
     });
     icon(common, "upgrade", [] {
         return Pieces{Piece({{vec2(0.5f, 0.08f), vec2(0.88f, 0.50f), vec2(0.64f, 0.50f), vec2(0.64f, 0.90f), vec2(0.36f, 0.90f), vec2(0.36f, 0.50f), vec2(0.12f, 0.50f)}},

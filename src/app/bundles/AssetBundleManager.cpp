@@ -8,8 +8,10 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/ZipArchive.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/PlayerPrefs.h"
+#include "engine/platform/StorageFullException.h"
 #include "engine/scene/Object.h"
 #include "services/SorrelUtils.h"
 
@@ -164,23 +166,7 @@ Task<AssetBundleManager::AssetPackExtractResult> AssetBundleManager::ExtractAsse
                 SorrelUtils::LogEvent("Asset pack bundle unloaded");
 
                 totalEntries_ = static_cast<int>(archive->EntryCount());
-                for (size_t i = 0; i < archive->EntryCount(); ++i) {
-                    std::string entryName = archive->EntryName(i);
-                    auto fileName = EntryFileName(entryName);
-                    if (!fileName) {
-                        Log::Warning("[AssetBundleManager] Skipping an asset pack entry with an unsafe name: " + entryName);
-                        continue;
-                    }
-                    fs::path target = folder / *fileName;
-                    std::ofstream out(target, std::ios::binary | std::ios::trunc);
-                    if (!out) throw engine::IOException("Cannot write \"" + target.string() + "\".");
-                    archive->ReadEntry(i, [&out](std::span<const uint8_t> part) {
-                        out.write(reinterpret_cast<const char*>(part.data()), static_cast<std::streamsize>(part.size()));
-                    });
-                    out.close();
-                    if (!out) throw engine::IOException("Cannot write \"" + target.string() + "\".");
-                    ++extractedEntries_;
-                }
+                CopyArchiveEntries(*archive, folder);
                 archive.reset();
 
                 SorrelUtils::LogEvent("Asset pack bundle copied");
@@ -203,6 +189,7 @@ Task<AssetBundleManager::AssetPackExtractResult> AssetBundleManager::ExtractAsse
         failure = std::current_exception();
     }
     if (failure) {
+        result.storageFull = engine::StorageFullException::Describes(failure);
         try {
             std::rethrow_exception(failure);
         } catch (const engine::OperationCanceledException&) {
@@ -224,6 +211,52 @@ Task<AssetBundleManager::AssetPackExtractResult> AssetBundleManager::ExtractAsse
     globalLock->Release();
     co_await engine::Resources::UnloadUnusedAssets();
     co_return result;
+}
+
+void AssetBundleManager::CopyArchiveEntries(engine::ZipArchive& archive, const fs::path& folder) {
+    // The manifest goes last: until it is replaced, the folder's manifest names only bundle files
+    // that are there (new files carry new names), so a copy cut short leaves usable content.
+    std::vector<size_t> order;
+    std::vector<size_t> manifests;
+    for (size_t i = 0; i < archive.EntryCount(); ++i) {
+        auto name = EntryFileName(archive.EntryName(i));
+        (name && *name == MANIFEST_NAME ? manifests : order).push_back(i);
+    }
+    order.insert(order.end(), manifests.begin(), manifests.end());
+
+    std::vector<fs::path> added;
+    try {
+        for (size_t i : order) {
+            std::string entryName = archive.EntryName(i);
+            auto fileName = EntryFileName(entryName);
+            if (!fileName) {
+                Log::Warning("[AssetBundleManager] Skipping an asset pack entry with an unsafe name: " + entryName);
+                continue;
+            }
+            fs::path target = folder / *fileName;
+            std::error_code ec;
+            const bool existed = fs::exists(target, ec);
+            // Each file is put in place whole: a full disk half-way through an entry leaves no
+            // truncated bundle behind.
+            engine::AtomicFile file(target);
+            archive.ReadEntry(i, [&file](std::span<const uint8_t> part) { file.Append(part); });
+            file.Commit();
+            if (!existed) added.push_back(target);
+            ++extractedEntries_;
+        }
+    } catch (...) {
+        // What this copy added goes again (files it replaced held the same content, being named
+        // by it); the marker still names the earlier build, so the next start extracts again.
+        size_t removed = 0;
+        for (const fs::path& path : added) {
+            std::error_code ec;
+            if (fs::remove(path, ec)) ++removed;
+        }
+        if (removed > 0)
+            Log::Warning("[AssetBundleManager] Removed the " + std::to_string(removed) +
+                         " files of an extraction that did not finish");
+        throw;
+    }
 }
 
 // ---------------------------------------------------------------- folder, manifest and tags

@@ -13,10 +13,15 @@
 #include "foundation/PlainSingleton.h"
 #include "foundation/Referable.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class ZipArchive;
+}
 
 namespace plyfold {
 
@@ -43,6 +48,9 @@ public:
 
     struct AssetPackExtractResult {
         int errorCode = 0;  // the delivery's error code of a failed retrieval; 0 otherwise
+        // The extraction failed because the device's storage is full; the files it had written
+        // are gone again, and the player can free space and try again.
+        bool storageFull = false;
     };
 
     AssetBundleManager();
@@ -50,7 +58,9 @@ public:
     // --- asset-pack extraction ---
     // Copies the bundle files out of the install-time pack into the bundle folder, once per build
     // (the player-preferences marker "ASSET_PACK_GUID" holds the build whose pack was extracted).
-    // Never fails: cancellation and errors are logged and give errorCode 0.
+    // Never fails: cancellation and errors are logged and give errorCode 0. Each file is put in
+    // place whole, the manifest last, and a copy that fails half-way removes the files it added,
+    // so the folder holds either its earlier content or the whole new one.
     engine::Task<AssetPackExtractResult> ExtractAssetPackAsync(engine::CancellationToken cancellationToken);
     int ExtractedEntries() const { return extractedEntries_; }
     int TotalEntries() const { return totalEntries_; }
@@ -123,6 +133,9 @@ public:
 
 private:
     using Holder = Referable<Bundle>;
+
+    // Writes every archive entry into the folder (the extraction's copy step).
+    void CopyArchiveEntries(engine::ZipArchive& archive, const std::filesystem::path& folder);
 
     std::shared_ptr<engine::AsyncSemaphore> GetSemaphore(const std::string& lowerName);
     void ReleaseSemaphore(const std::string& lowerName, const std::shared_ptr<engine::AsyncSemaphore>& semaphore);

@@ -44,8 +44,20 @@ std::string Utf8Of(uint16_t unit) {
 
 void ReplaceAll(std::string& text, const std::string& from, std::string_view to) {
     if (from.empty()) return;
-    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+    size_t at = text.find(from);
+    if (at == std::string::npos) return;
+    // Built afresh rather than replaced in place, which makes GCC 12 report a false -Wrestrict
+    // overlap (GCC bug 105651); the matches are the same, left to right, never overlapping.
+    std::string out;
+    out.reserve(text.size());
+    size_t start = 0;
+    for (; at != std::string::npos; at = text.find(from, start)) {
+        out.append(text, start, at - start);
+        out.append(to);
+        start = at + from.size();
+    }
+    out.append(text, start, std::string::npos);
+    text = std::move(out);
 }
 
 }  // namespace

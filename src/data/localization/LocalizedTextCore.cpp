@@ -31,7 +31,7 @@ std::string LocalizedTextCore::ProcessTextFormat(const std::string& localized) c
     }
     // Texts written in one line by the content mark their line breaks as "\n".
     for (size_t at = result.find("\\n"); at != std::string::npos; at = result.find("\\n", at + 1))
-        result.replace(at, 2, "\n");
+        result.replace(at, 2, 1, '\n');  // a literal here: a false GCC 12 -Wrestrict (bug 105651)
     return result;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/core/BigInteger.h"
 
+#include "engine/core/BigIntegerMemory.h"
 #include "engine/core/Exception.h"
 
 #include <algorithm>
@@ -11,6 +12,13 @@
 #include <mutex>
 
 namespace engine {
+
+namespace {
+// GMP's memory functions, set during static initialisation (blocks made before that are plain
+// malloc blocks, which they take back alike); the reference also keeps BigIntegerMemory in every
+// link that uses big integers.
+[[maybe_unused]] const bool g_memoryInstalled = BigIntegerMemory::Install();
+}  // namespace
 
 std::optional<BigInteger> BigInteger::TryParse(std::string_view text) {
     size_t i = 0;
@@ -236,6 +244,13 @@ bool LeadingFromTopBits(mpz_srcptr z, unsigned count, BigInteger::LeadingDigits&
     // too low across the table, which the loop below corrects; the floating form sat on the
     // critical path of every label.
     auto k = static_cast<long>((static_cast<uint64_t>(bits - 1) * 78913) >> 18) + 1 - static_cast<long>(count);
+    // The bit count alone leaves k one too low for about three numbers in ten (1.07 * 10^300 among
+    // them), which cost a second division; the top bits against the next power of ten settle most
+    // of those at once. Whatever this leaves, the loop still corrects.
+    if (k >= 0 && k + static_cast<long>(count) < static_cast<long>(kTablePowers)) {
+        const BinaryPower& next = BinaryPowers()[k + static_cast<long>(count)];
+        if (bits > next.exponent || (bits == next.exponent && zt >= next.top && zt - next.top >= 2)) ++k;
+    }
     for (int attempt = 0; attempt < 3; ++attempt) {
         if (k < 0 || k >= static_cast<long>(kTablePowers)) return false;
         const BinaryPower& p = BinaryPowers()[k];

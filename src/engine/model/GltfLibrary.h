@@ -1,7 +1,8 @@
 #pragma once
 
 // The glTF library as the game compiles it: over RapidJSON (with the thread-safe allocator, as
-// models load on worker threads), without its own image decoding or file access. Every file of
+// models load on worker threads), without its own image decoding or file access, and without
+// reading image files at all (the reader fetches only the images a material uses). Every file of
 // ours that uses it includes this header, so all of them see the same declarations; the
 // implementation is compiled once, in GltfLibrary.cpp.
 #ifndef TINYGLTF_USE_RAPIDJSON
@@ -21,6 +22,9 @@
 #endif
 #ifndef TINYGLTF_NO_FS
 #define TINYGLTF_NO_FS
+#endif
+#ifndef TINYGLTF_NO_EXTERNAL_IMAGE
+#define TINYGLTF_NO_EXTERNAL_IMAGE
 #endif
 
 #include <fstream>

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <set>
 
 namespace engine {
 namespace {
@@ -80,13 +81,14 @@ void CheckJsonDepth(const std::string& model, std::span<const uint8_t> json) {
     }
 }
 
-// What the parser's callbacks share: the related-file reader and the images decoded so far.
+// What the parser's callbacks share: the related-file reader and the encoded bytes of the
+// images embedded as data URIs (decoded later, and only when a material uses them).
 struct ParseContext {
     std::string model;
     const Model::RelatedFileReader* related = nullptr;
     std::string lastPath;
     std::optional<std::vector<uint8_t>> lastBytes;
-    std::map<int, std::shared_ptr<Texture2D>> images;
+    std::map<int, std::vector<uint8_t>> embeddedImages;
     std::vector<std::string> warnings;
 };
 
@@ -140,18 +142,48 @@ bool FsWriteWholeFile(std::string* err, const std::string&, const std::vector<un
     return false;
 }
 
-bool LoadImage(tinygltf::Image* image, const int index, std::string*, std::string*, int, int, const unsigned char* bytes, int size,
+// Decoding is most of a textured model's load time, and files often carry images no material
+// draws with: the bytes are only kept here. Images inside buffer views are read from their
+// (checked) range when used.
+bool KeepImage(tinygltf::Image* image, const int index, std::string*, std::string*, int, int, const unsigned char* bytes, int size,
                void* user) {
-    // Images inside buffer views are decoded after the parse, once their range is checked.
-    if (image->bufferView >= 0) return true;
-    auto& ctx = *static_cast<ParseContext*>(user);
-    std::string name = image->name.empty() ? ctx.model + "_image" + std::to_string(index) : image->name;
-    auto texture = size > 0 ? Texture2D::Decode(name, std::span<const uint8_t>(bytes, static_cast<size_t>(size))) : nullptr;
-    if (texture)
-        ctx.images[index] = std::move(texture);
-    else
-        ctx.warnings.push_back("image " + std::to_string(index) + " is not an image it can read");
+    if (image->bufferView >= 0 || size <= 0) return true;
+    static_cast<ParseContext*>(user)->embeddedImages[index].assign(bytes, bytes + size);
     return true;
+}
+
+// A URI's %XX escapes decoded (as the parser does for buffers); malformed escapes stay as written.
+std::string PercentDecoded(const std::string& uri) {
+    auto hex = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string out;
+    for (size_t i = 0; i < uri.size(); ++i) {
+        if (uri[i] == '%' && i + 2 < uri.size() && hex(uri[i + 1]) >= 0 && hex(uri[i + 2]) >= 0) {
+            out.push_back(static_cast<char>(hex(uri[i + 1]) * 16 + hex(uri[i + 2])));
+            i += 2;
+        } else {
+            out.push_back(uri[i]);
+        }
+    }
+    return out;
+}
+
+// Extensions without which the file's data cannot be read. A file that needs one is refused by
+// its name, also when the parser already failed on what the extension replaces (a compressed
+// mesh's accessors have no buffer views).
+constexpr const char* kCompressionExtensions[] = {"KHR_draco_mesh_compression", "EXT_meshopt_compression"};
+
+void CheckExtensions(const std::string& model, const tinygltf::Model& doc, const std::string& parserError) {
+    for (const auto& ext : doc.extensionsRequired)
+        if (ext != "KHR_mesh_quantization") Fail(model, "needs the extension " + ext);
+    if (parserError.empty()) return;
+    for (const auto& ext : doc.extensionsUsed)
+        for (const char* compressed : kCompressionExtensions)
+            if (ext == compressed) Fail(model, "uses the extension " + ext + ", which is not read (" + parserError + ")");
 }
 
 const tinygltf::Value* Member(const tinygltf::Value& object, const std::string& key) {
@@ -167,10 +199,8 @@ public:
     Model::Contents Run() {
         const std::string& version = doc_.asset.version;
         if (version.empty() || version[0] != '2') Fail("glTF version " + version + " (only 2.x is read)");
-        for (const auto& ext : doc_.extensionsRequired)
-            if (ext != "KHR_mesh_quantization") Fail("needs the extension " + ext);
+        CheckExtensions(name_, doc_, {});
         ReadNodes();
-        ReadImages();
         ReadSkins();
         ReadMeshes();
         ReadAnimations();
@@ -388,43 +418,85 @@ private:
 
     size_t AccessorCount(int index) const { return At(doc_.accessors, index, "accessor").count; }
 
-    // --- images ---------------------------------------------------------------------------------
+    // --- images and textures --------------------------------------------------------------------
 
-    void ReadImages() {
-        out_.textures.assign(doc_.images.size(), nullptr);
-        for (size_t i = 0; i < doc_.images.size(); ++i) {
-            const auto& image = doc_.images[i];
-            if (image.bufferView >= 0) {
-                auto bytes = ViewBytes(image.bufferView);
-                std::string name = image.name.empty() ? name_ + "_image" + std::to_string(i) : image.name;
-                auto texture = Texture2D::Decode(name, bytes);
-                if (!texture) ctx_.warnings.push_back("image " + std::to_string(i) + " is not an image it can read");
-                out_.textures[i] = std::move(texture);
-            } else if (auto it = ctx_.images.find(static_cast<int>(i)); it != ctx_.images.end()) {
-                out_.textures[i] = it->second;
-            } else if (!image.uri.empty()) {
-                ctx_.warnings.push_back("image " + std::to_string(i) + " (" + image.uri + ") could not be read");
+    // The decoded image, read and decoded at its first use; nullptr (warned about once) when it
+    // cannot be had.
+    std::shared_ptr<Texture2D> ImageOf(int index) {
+        const auto& image = At(doc_.images, index, "image");
+        auto [known, fresh] = images_.try_emplace(index);
+        if (!fresh) return known->second;
+        std::string what = "image " + std::to_string(index);
+        std::optional<std::vector<uint8_t>> file;
+        std::span<const uint8_t> bytes;
+        if (image.bufferView >= 0) {
+            bytes = ViewBytes(image.bufferView);
+        } else if (auto e = ctx_.embeddedImages.find(index); e != ctx_.embeddedImages.end()) {
+            bytes = e->second;
+        } else if (!image.uri.empty()) {
+            what += " (" + image.uri + ")";
+            auto path = SafeRelative(PercentDecoded(image.uri));
+            if (!path) {
+                ctx_.warnings.push_back(what + " lies outside the model's folder");
+                return nullptr;
             }
+            if (ctx_.related && *ctx_.related) file = (*ctx_.related)(*path);
+            if (!file) {
+                ctx_.warnings.push_back(what + " is not beside the model");
+                return nullptr;
+            }
+            bytes = *file;
         }
+        auto texture = bytes.empty() ? nullptr : Texture2D::Decode(image.name.empty() ? name_ + "_image" + std::to_string(index) : image.name, bytes);
+        if (!texture) ctx_.warnings.push_back(what + " is not an image it can read");
+        known->second = texture;
+        return texture;
     }
 
-    std::shared_ptr<Texture2D> TextureOf(int textureIndex) const {
+    struct Sampling {
+        FilterMode filter = FilterMode::Bilinear;
+        TextureWrapMode wrapU = TextureWrapMode::Repeat;
+        TextureWrapMode wrapV = TextureWrapMode::Repeat;
+        auto operator<=>(const Sampling&) const = default;
+    };
+
+    // A texture without a sampler repeats both ways (glTF's default).
+    Sampling SamplingOf(int samplerIndex) const {
+        Sampling out;
+        if (samplerIndex < 0) return out;
+        const auto& s = At(doc_.samplers, samplerIndex, "sampler");
+        if (s.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST)
+            out.filter = FilterMode::Point;
+        else if (s.minFilter == TINYGLTF_TEXTURE_FILTER_LINEAR_MIPMAP_LINEAR)
+            out.filter = FilterMode::Trilinear;
+        auto wrap = [](int mode) {
+            return mode == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE     ? TextureWrapMode::Clamp
+                   : mode == TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT ? TextureWrapMode::Mirror
+                                                                   : TextureWrapMode::Repeat;
+        };
+        out.wrapU = wrap(s.wrapS);
+        out.wrapV = wrap(s.wrapT);
+        return out;
+    }
+
+    // Sampling settings live on the texture, so one image sampled two ways becomes two textures
+    // (the second with a copy of the pixels); textures that sample an image alike share one.
+    std::shared_ptr<Texture2D> TextureOf(int textureIndex) {
         const auto& t = At(doc_.textures, textureIndex, "texture");
         if (t.source < 0) return nullptr;
-        auto texture = At(out_.textures, t.source, "image");
-        if (texture && t.sampler >= 0) {
-            const auto& s = At(doc_.samplers, t.sampler, "sampler");
-            if (s.magFilter == TINYGLTF_TEXTURE_FILTER_NEAREST)
-                texture->set_filterMode(FilterMode::Point);
-            else if (s.minFilter == TINYGLTF_TEXTURE_FILTER_LINEAR_MIPMAP_LINEAR)
-                texture->set_filterMode(FilterMode::Trilinear);
-            auto wrap = [](int mode) {
-                return mode == TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE     ? TextureWrapMode::Clamp
-                       : mode == TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT ? TextureWrapMode::Mirror
-                                                                       : TextureWrapMode::Repeat;
-            };
-            texture->set_wrapMode(wrap(s.wrapS));
-        }
+        Sampling sampling = SamplingOf(t.sampler);
+        auto [known, fresh] = textures_.try_emplace(std::make_pair(t.source, sampling));
+        if (!fresh) return known->second;
+        auto image = ImageOf(t.source);
+        if (!image) return nullptr;
+        std::shared_ptr<Texture2D> texture = image;
+        if (!sampledImages_.insert(t.source).second)
+            texture = std::make_shared<Texture2D>(image->name() + "_" + std::to_string(textureIndex), image->width(), image->height(), image->pixels());
+        texture->set_filterMode(sampling.filter);
+        texture->set_wrapModeU(sampling.wrapU);
+        texture->set_wrapModeV(sampling.wrapV);
+        out_.textures.push_back(texture);
+        known->second = texture;
         return texture;
     }
 
@@ -463,6 +535,16 @@ private:
         materials_[index] = material;
         out_.materials.push_back(material);
         return material;
+    }
+
+    // The texture coordinate set a primitive of this material samples its base colour with: the
+    // paper shader samples the mesh's first channel, so that set is what the first channel holds.
+    int UvSetOf(int materialIndex) const {
+        if (materialIndex < 0) return 0;
+        const auto& texture = At(doc_.materials, materialIndex, "material").pbrMetallicRoughness.baseColorTexture;
+        if (texture.index < 0) return 0;
+        if (texture.texCoord < 0) Fail("material " + std::to_string(materialIndex) + " names the texture coordinate set " + std::to_string(texture.texCoord));
+        return texture.texCoord;
     }
 
     // --- skins ----------------------------------------------------------------------------------
@@ -506,16 +588,27 @@ private:
 
     // --- meshes ---------------------------------------------------------------------------------
 
+    // Only the meshes of the model's scene are built (with their materials and images): nodes
+    // outside it are never instantiated. Every node's links are still checked.
     void ReadMeshes() {
+        for (size_t i = 0; i < doc_.nodes.size(); ++i) {
+            const auto& n = doc_.nodes[i];
+            if (n.mesh < 0 && n.skin >= 0) Fail("node " + std::to_string(i) + " has a skin but no mesh");
+            if (n.mesh >= 0) At(doc_.meshes, n.mesh, "mesh");
+            if (n.skin >= 0) At(doc_.skins, n.skin, "skin");
+        }
+        std::vector<bool> inScene(doc_.nodes.size(), false);
+        for (std::vector<int> pending = out_.roots; !pending.empty();) {
+            auto i = static_cast<size_t>(pending.back());
+            pending.pop_back();
+            inScene[i] = true;
+            pending.insert(pending.end(), out_.nodes[i].children.begin(), out_.nodes[i].children.end());
+        }
+        // In node order, so that meshes and materials keep the order of the file.
         std::map<std::pair<int, int>, int> made;  // (mesh, skin) -> slot
         for (size_t i = 0; i < doc_.nodes.size(); ++i) {
             const auto& n = doc_.nodes[i];
-            if (n.mesh < 0) {
-                if (n.skin >= 0) Fail("node " + std::to_string(i) + " has a skin but no mesh");
-                continue;
-            }
-            At(doc_.meshes, n.mesh, "mesh");
-            if (n.skin >= 0) At(doc_.skins, n.skin, "skin");
+            if (n.mesh < 0 || !inScene[i]) continue;
             auto key = std::make_pair(n.mesh, n.skin);
             auto it = made.find(key);
             if (it == made.end()) {
@@ -569,11 +662,15 @@ private:
 
         Streams s;
         bool anyNormals = false, anyTangents = false, anyColors = false, anyUv[Mesh::kMaxUvChannels] = {};
+        // The attribute each primitive fills a texture coordinate channel from.
+        auto uvAttribute = [&](const tinygltf::Primitive& p, int channel) {
+            return "TEXCOORD_" + std::to_string(channel == 0 ? UvSetOf(p.material) : channel);
+        };
         for (const auto& p : mesh.primitives) {
             anyNormals |= p.attributes.count("NORMAL") > 0;
             anyTangents |= p.attributes.count("TANGENT") > 0;
             anyColors |= p.attributes.count("COLOR_0") > 0;
-            for (int c = 0; c < Mesh::kMaxUvChannels; ++c) anyUv[c] |= p.attributes.count("TEXCOORD_" + std::to_string(c)) > 0;
+            for (int c = 0; c < Mesh::kMaxUvChannels; ++c) anyUv[c] |= p.attributes.count(uvAttribute(p, c)) > 0;
         }
 
         struct Run {
@@ -581,6 +678,7 @@ private:
             MeshTopology topology;
         };
         std::vector<Run> runs;
+        size_t crowded = 0;
         Model::MeshSlot slot;
         slot.skin = skinIndex;
         for (size_t pi = 0; pi < mesh.primitives.size(); ++pi) {
@@ -592,6 +690,10 @@ private:
             };
             int posIndex = attr("POSITION");
             if (posIndex < 0) Fail(what + " has no positions");
+            // Compression the file only uses (not needs) must come with plain data as well.
+            for (const char* compressed : kCompressionExtensions)
+                if (p.extensions.count(compressed) && At(doc_.accessors, posIndex, "accessor").bufferView < 0)
+                    Fail(what + " is compressed with the extension " + compressed + ", which is not read");
             auto pos = ReadAccessor<float>(posIndex, 3, "the positions of " + what);
             size_t count = pos.size() / 3;
             size_t base = s.positions.size();
@@ -631,9 +733,11 @@ private:
                     s.colors.resize(base + count, glm::vec4(1.0f));
                 }
             }
+            if (int set = UvSetOf(p.material); set != 0 && attr("TEXCOORD_" + std::to_string(set)) < 0)
+                Fail(what + " has no texture coordinates " + std::to_string(set) + ", which its material's base colour texture samples");
             for (int c = 0; c < Mesh::kMaxUvChannels; ++c) {
                 if (!anyUv[c]) continue;
-                if (int a = attr("TEXCOORD_" + std::to_string(c)); a >= 0) {
+                if (int a = attr(uvAttribute(p, c)); a >= 0) {
                     sameCount(a, "the texture coordinates");
                     auto v = ReadAccessor<float>(a, 2, "the texture coordinates of " + what);
                     for (size_t k = 0; k < count; ++k) s.uvs[static_cast<size_t>(c)].emplace_back(v[k * 2], v[k * 2 + 1]);
@@ -641,7 +745,7 @@ private:
                     s.uvs[static_cast<size_t>(c)].resize(base + count, glm::vec2(0.0f));
                 }
             }
-            if (skinIndex >= 0) ReadWeights(p, what, count, jointCount, s.weights);
+            if (skinIndex >= 0) ReadWeights(p, what, count, jointCount, s.weights, crowded);
 
             std::vector<uint32_t> indices;
             if (p.indices >= 0) {
@@ -669,6 +773,9 @@ private:
             if (!p.targets.empty()) ctx_.warnings.push_back(what + " has morph targets, which are not played");
         }
 
+        if (crowded > 0)
+            ctx_.warnings.push_back("mesh " + meshName + ": " + std::to_string(crowded) +
+                                    " vertices have more than four joint influences; each keeps its four heaviest");
         auto out = std::make_shared<Mesh>(meshName);
         Bounds bindBounds = Bounds::Empty();
         if (skinIndex >= 0) {
@@ -714,35 +821,67 @@ private:
         }
     }
 
-    void ReadWeights(const tinygltf::Primitive& p, const std::string& what, size_t count, size_t jointCount, std::vector<BoneWeight>& out) {
-        auto joints = p.attributes.find("JOINTS_0");
-        auto weights = p.attributes.find("WEIGHTS_0");
-        if (joints == p.attributes.end() || weights == p.attributes.end()) {
+    // The joint influences of a primitive's vertices. Skinning takes four per vertex: from files
+    // with more sets (JOINTS_1/WEIGHTS_1, ...) each vertex keeps its four heaviest; `crowded`
+    // counts the vertices that lost one.
+    void ReadWeights(const tinygltf::Primitive& p, const std::string& what, size_t count, size_t jointCount, std::vector<BoneWeight>& out,
+                     size_t& crowded) {
+        struct Set {
+            std::vector<uint32_t> joints;
+            std::vector<float> weights;
+        };
+        std::vector<Set> sets;
+        for (int n = 0;; ++n) {
+            auto joints = p.attributes.find("JOINTS_" + std::to_string(n));
+            auto weights = p.attributes.find("WEIGHTS_" + std::to_string(n));
+            bool hasJoints = joints != p.attributes.end(), hasWeights = weights != p.attributes.end();
+            if (!hasJoints && !hasWeights) break;
+            std::string set = n == 0 ? "" : " (set " + std::to_string(n) + ")";
+            if (!hasJoints || !hasWeights) {
+                if (n == 0) break;
+                Fail(what + " has joints or weights" + set + " without the other");
+            }
+            int jointType = At(doc_.accessors, joints->second, "accessor").componentType;
+            if (jointType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE && jointType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT)
+                Fail("the joints of " + what + set + " are not unsigned bytes or shorts");
+            if (AccessorCount(joints->second) != count || AccessorCount(weights->second) != count)
+                Fail("the joints or weights of " + what + set + " do not match its positions");
+            sets.push_back({ReadAccessor<uint32_t>(joints->second, 4, "the joints of " + what + set),
+                            ReadAccessor<float>(weights->second, 4, "the weights of " + what + set)});
+        }
+        if (sets.empty()) {
             // Vertices a skin does not move follow its first joint.
             BoneWeight rigid;
             rigid.weight[0] = 1;
             out.insert(out.end(), count, rigid);
             return;
         }
-        int jointType = At(doc_.accessors, joints->second, "accessor").componentType;
-        if (jointType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE && jointType != TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT)
-            Fail("the joints of " + what + " are not unsigned bytes or shorts");
-        if (AccessorCount(joints->second) != count || AccessorCount(weights->second) != count)
-            Fail("the joints or weights of " + what + " do not match its positions");
-        auto j = ReadAccessor<uint32_t>(joints->second, 4, "the joints of " + what);
-        auto w = ReadAccessor<float>(weights->second, 4, "the weights of " + what);
         for (size_t v = 0; v < count; ++v) {
             BoneWeight bw;
-            float total = 0;
-            for (size_t k = 0; k < 4; ++k) {
-                uint32_t joint = j[v * 4 + k];
-                float weight = w[v * 4 + k];
-                if (weight < 0) Fail("the weights of " + what + " are negative");
-                if (weight > 0 && joint >= jointCount) Fail("the joints of " + what + " name the missing joint " + std::to_string(joint));
-                bw.boneIndex[k] = static_cast<uint16_t>(weight > 0 ? joint : 0);
-                bw.weight[k] = weight;
-                total += weight;
+            bool lost = false;
+            for (size_t n = 0; n < sets.size(); ++n) {
+                for (size_t k = 0; k < 4; ++k) {
+                    uint32_t joint = sets[n].joints[v * 4 + k];
+                    float weight = sets[n].weights[v * 4 + k];
+                    if (weight < 0) Fail("the weights of " + what + " are negative");
+                    if (weight > 0 && joint >= jointCount) Fail("the joints of " + what + " name the missing joint " + std::to_string(joint));
+                    if (n == 0) {
+                        bw.boneIndex[k] = static_cast<uint16_t>(weight > 0 ? joint : 0);
+                        bw.weight[k] = weight;
+                        continue;
+                    }
+                    if (weight == 0) continue;
+                    // Into a free slot, else in place of the lightest when heavier: the four kept
+                    // are the four heaviest.
+                    size_t slot = static_cast<size_t>(std::min_element(bw.weight.begin(), bw.weight.end()) - bw.weight.begin());
+                    if (bw.weight[slot] > 0) lost = true;
+                    if (bw.weight[slot] >= weight) continue;
+                    bw.boneIndex[slot] = static_cast<uint16_t>(joint);
+                    bw.weight[slot] = weight;
+                }
             }
+            crowded += lost ? 1 : 0;
+            float total = bw.weight[0] + bw.weight[1] + bw.weight[2] + bw.weight[3];
             if (total > 0) {
                 for (auto& x : bw.weight) x /= total;
             } else {
@@ -759,13 +898,13 @@ private:
         if (doc_.animations.empty()) return;
         auto controller = std::make_shared<AnimatorController>(name_);
         std::vector<std::string> names;
-        bool warnedWeights = false;
         for (size_t a = 0; a < doc_.animations.size(); ++a) {
             const auto& anim = doc_.animations[a];
             std::string name = anim.name.empty() ? "animation_" + std::to_string(a) : anim.name;
             while (std::find(names.begin(), names.end(), name) != names.end()) name += "_" + std::to_string(a);
             names.push_back(name);
             auto clip = std::make_shared<AnimationClip>(name);
+            bool movesWeights = false;
             for (size_t c = 0; c < anim.channels.size(); ++c) {
                 const auto& ch = anim.channels[c];
                 std::string what = "channel " + std::to_string(c) + " of animation " + name;
@@ -782,8 +921,7 @@ private:
                 } else if (ch.target_path == "scale") {
                     out.path = AnimationPath::Scale;
                 } else if (ch.target_path == "weights") {
-                    if (!warnedWeights) ctx_.warnings.push_back("animation " + name + " moves morph weights, which are not played");
-                    warnedWeights = true;
+                    movesWeights = true;
                     continue;
                 } else {
                     Fail(what + " moves the unknown property " + ch.target_path);
@@ -808,9 +946,18 @@ private:
                 }
             }
             ReadClipExtras(anim.extras, *clip);
+            // A clip that would move nothing and call nothing is left out rather than becoming a
+            // state that plays for no time.
+            if (clip->channels().empty() && clip->events().empty()) {
+                ctx_.warnings.push_back("animation " + name + (movesWeights ? " only moves morph weights, which are not played;" : " has no channel it can play;") +
+                                        " it is left out");
+                continue;
+            }
+            if (movesWeights) ctx_.warnings.push_back("animation " + name + " moves morph weights, which are not played");
             controller->AddClip(clip);
         }
         ReadAnimatorExtras(*controller);
+        if (controller->clips().empty()) return;
         controller->AddMissingClipStates();
         out_.controller = std::move(controller);
     }
@@ -936,6 +1083,9 @@ private:
     ParseContext& ctx_;
     std::vector<std::vector<glm::mat4>> bindposes_;
     std::map<int, std::shared_ptr<Material>> materials_;
+    std::map<int, std::shared_ptr<Texture2D>> images_;
+    std::set<int> sampledImages_;
+    std::map<std::pair<int, Sampling>, std::shared_ptr<Texture2D>> textures_;
     std::shared_ptr<Material> defaultMaterial_;
     std::shared_ptr<Shader> shader_;
     bool shaderLooked_ = false;
@@ -953,7 +1103,7 @@ std::shared_ptr<Model> GltfReader::Read(std::string name, std::span<const uint8_
     ctx.model = name;
     ctx.related = &related;
     tinygltf::TinyGLTF parser;
-    parser.SetImageLoader(&LoadImage, &ctx);
+    parser.SetImageLoader(&KeepImage, &ctx);
     parser.SetFsCallbacks(tinygltf::FsCallbacks{&FsFileExists, &FsExpandPath, &FsReadWholeFile, &FsWriteWholeFile, &ctx});
     tinygltf::Model doc;
     std::string err, warn;
@@ -969,8 +1119,20 @@ std::shared_ptr<Model> GltfReader::Read(std::string name, std::span<const uint8_
         std::string what = err.empty() ? warn : err;
         while (!what.empty() && (what.back() == '\n' || what.back() == ' ')) what.pop_back();
         std::replace(what.begin(), what.end(), '\n', ' ');
+        CheckExtensions(name, doc, what.empty() ? "not a glTF file" : what);
         Fail(name, what.empty() ? "not a glTF file" : what);
     }
+    // What the parser read past (it leaves out an animation channel it cannot read, saying so in
+    // a line or two) is one warning, given with the model's own when the model loads.
+    std::string parserNotes;
+    for (const std::string* text : {&err, &warn}) {
+        std::istringstream lines(*text);
+        for (std::string line; std::getline(lines, line);) {
+            while (!line.empty() && (line.back() == ' ' || line.back() == '\r' || line.back() == '.')) line.pop_back();
+            if (!line.empty() && parserNotes.find(line) == std::string::npos) parserNotes += (parserNotes.empty() ? "" : "; ") + line;
+        }
+    }
+    if (!parserNotes.empty()) ctx.warnings.insert(ctx.warnings.begin(), "the glTF parser read past: " + parserNotes);
 
     Model::Contents contents = Conversion(doc, name, ctx).Run();
     return std::make_shared<Model>(std::move(name), std::move(contents));

@@ -15,7 +15,8 @@ namespace engine {
 //
 // Files the model names (external buffers and images) come only through `related`, by paths
 // relative to the model that stay inside its folder; without it such models are refused.
-// Images are decoded by the engine's own image reader.
+// Only what the model's scene draws is built: meshes of its nodes, their materials, and the
+// images those materials use (decoded by the engine's own image reader).
 class GltfReader {
 public:
     static std::shared_ptr<Model> Read(std::string name, std::span<const uint8_t> bytes, const Model::RelatedFileReader& related);

@@ -89,7 +89,8 @@ public:
     const std::vector<MeshSlot>& meshes() const { return c_.meshes; }
     const std::vector<Skin>& skins() const { return c_.skins; }
     const std::vector<std::shared_ptr<Material>>& materials() const { return c_.materials; }
-    // One per image of the file; none for an image that could not be read.
+    // The textures the model's materials sample: one per image and way of sampling it. Images no
+    // material uses are never decoded, and one that could not be read has none.
     const std::vector<std::shared_ptr<Texture2D>>& textures() const { return c_.textures; }
     const std::vector<std::shared_ptr<AnimationClip>>& clips() const;
     // None when the model has no clips.

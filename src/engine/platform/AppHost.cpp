@@ -15,6 +15,7 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -47,7 +48,19 @@ std::string AppHost::Usage() {
            "  --data-dir DIR      persistent data folder (also PLYFOLD_DATA_DIR)\n"
            "  --content-dir DIR   built-in content folder (also PLYFOLD_CONTENT_DIR)\n"
            "  --help              show this text\n"
+           "  plyfold://...       open the game with that link\n"
            "SIGINT and SIGTERM quit at any time, saving the game.\n";
+}
+
+bool AppHost::IsDeepLinkArgument(const std::string& argument) {
+    const std::string scheme = DeepLinkScheme;
+    if (argument.size() <= scheme.size() || argument.size() > 2048) return false;
+    for (size_t i = 0; i < scheme.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(argument[i])) != scheme[i]) return false;
+    // Handed on to the game as it stands: no blanks or control characters in it.
+    for (unsigned char c : argument)
+        if (c <= 0x20 || c == 0x7f) return false;
+    return true;
 }
 
 std::optional<HostOptions> AppHost::ParseArgs(int argc, char** argv, std::string& message, int& exitCode) {
@@ -119,6 +132,13 @@ std::optional<HostOptions> AppHost::ParseArgs(int argc, char** argv, std::string
             const char* v = need(i, "--content-dir");
             if (!v) return exitCode = 2, std::nullopt;
             o.contentDir = v;
+        } else if (IsDeepLinkArgument(a)) {
+            if (!o.deepLink.empty()) {
+                message = "Only one plyfold:// link can be opened\n";
+                exitCode = 2;
+                return std::nullopt;
+            }
+            o.deepLink = a;
         } else {
             message = "Unknown option: " + a + "\n" + Usage();
             exitCode = 2;
@@ -171,14 +191,35 @@ bool AppHost::OpenWindow() {
 void AppHost::PumpEvents(Engine& engine) {
     if (!sdlVideo_) return;
     SDL_Event e;
+    using Event = WindowLifecycle::Event;
+    auto notify = [&](Event event) {
+        WindowLifecycle::Notices notices = lifecycle_.On(event);
+        if (notices.focused) engine.SendApplicationFocus(*notices.focused);
+        if (notices.paused) {
+            Log::Info(std::string("[AppHost] ") + (*notices.paused ? "Paused" : "Resumed"));
+            engine.SendApplicationPause(*notices.paused);
+        }
+    };
     while (SDL_PollEvent(&e)) {
         SdlInput::Feed(engine.input(), e);
         switch (e.type) {
             case SDL_QUIT:
             case SDL_APP_TERMINATING: Application::Quit(); break;
-            case SDL_APP_WILLENTERBACKGROUND: engine.SendApplicationPause(true); break;
-            case SDL_APP_DIDENTERFOREGROUND: engine.SendApplicationPause(false); break;
+            case SDL_APP_WILLENTERBACKGROUND: notify(Event::EnteredBackground); break;
+            case SDL_APP_DIDENTERFOREGROUND: notify(Event::EnteredForeground); break;
             case SDL_APP_LOWMEMORY: Application::RaiseLowMemory(); break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_MINIMIZED: notify(Event::Minimized); break;
+                    case SDL_WINDOWEVENT_HIDDEN: notify(Event::Hidden); break;
+                    case SDL_WINDOWEVENT_RESTORED: notify(Event::Restored); break;
+                    case SDL_WINDOWEVENT_MAXIMIZED: notify(Event::Maximized); break;
+                    case SDL_WINDOWEVENT_SHOWN: notify(Event::Shown); break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: notify(Event::FocusGained); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST: notify(Event::FocusLost); break;
+                    default: break;
+                }
+                break;
             default: break;
         }
     }

@@ -1,6 +1,7 @@
 #include "engine/platform/AtomicFile.h"
 
 #include "engine/core/Exception.h"
+#include "engine/platform/StorageFullException.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -8,9 +9,11 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cstdlib>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
 #include <string>
 
 namespace engine {
@@ -19,8 +22,23 @@ namespace {
 
 std::atomic<uint64_t> g_tempCounter{0};
 
+std::mutex g_gateMutex;
+std::shared_ptr<const AtomicFile::WriteGate> g_gate;
+
 [[noreturn]] void Fail(const std::string& what, const std::filesystem::path& path, int error) {
-    throw IOException(what + " '" + path.string() + "': " + std::strerror(error));
+    std::string message = what + " '" + path.string() + "': " + std::strerror(error);
+    if (StorageFullException::IsStorageFullCode(error)) throw StorageFullException(message);
+    throw IOException(message);
+}
+
+// 0, or the error code the test gate answers for this write.
+int GateRefusal(const std::filesystem::path& target, size_t bytes) {
+    std::shared_ptr<const AtomicFile::WriteGate> gate;
+    {
+        std::lock_guard lock(g_gateMutex);
+        gate = g_gate;
+    }
+    return gate && *gate ? (*gate)(target, bytes) : 0;
 }
 
 // Creates a temporary file next to the target under a name no other writer uses: the process id
@@ -37,18 +55,6 @@ int CreateTemp(const std::filesystem::path& target, std::filesystem::path& tempP
     Fail("Cannot create a temporary file next to", target, EEXIST);
 }
 
-void WriteAll(int fd, std::span<const uint8_t> bytes, const std::filesystem::path& tempPath) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            Fail("Cannot write", tempPath, errno);
-        }
-        done += static_cast<size_t>(n);
-    }
-}
-
 void SyncFolder(const std::filesystem::path& target) {
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
@@ -63,22 +69,53 @@ void SyncFolder(const std::filesystem::path& target) {
 
 }  // namespace
 
-void AtomicFile::Write(const std::filesystem::path& target, std::span<const uint8_t> bytes) {
-    std::filesystem::path tempPath;
-    int fd = CreateTemp(target, tempPath);
-    try {
-        WriteAll(fd, bytes, tempPath);
-        if (::fsync(fd) != 0) Fail("Cannot flush", tempPath, errno);
-        int rc = ::close(fd);
-        fd = -1;
-        if (rc != 0) Fail("Cannot close", tempPath, errno);
-        if (::rename(tempPath.c_str(), target.c_str()) != 0) Fail("Cannot replace", target, errno);
-    } catch (...) {
-        if (fd >= 0) ::close(fd);
-        ::unlink(tempPath.c_str());
-        throw;
+AtomicFile::AtomicFile(std::filesystem::path target) : target_(std::move(target)) {
+    fd_ = CreateTemp(target_, tempPath_);
+}
+
+AtomicFile::~AtomicFile() {
+    if (committed_) return;
+    if (fd_ >= 0) ::close(fd_);
+    ::unlink(tempPath_.c_str());
+}
+
+void AtomicFile::Append(std::span<const uint8_t> bytes) {
+    if (fd_ < 0) throw InvalidOperationException("The file '" + target_.string() + "' is no longer open for writing.");
+    if (bytes.empty()) return;
+    if (int refusal = GateRefusal(target_, bytes.size())) Fail("Cannot write", tempPath_, refusal);
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            Fail("Cannot write", tempPath_, errno);
+        }
+        done += static_cast<size_t>(n);
     }
-    SyncFolder(target);
+}
+
+void AtomicFile::Commit() {
+    if (fd_ < 0) throw InvalidOperationException("The file '" + target_.string() + "' is no longer open for writing.");
+    // A file system that allocates late reports a full disk only here.
+    if (::fsync(fd_) != 0) Fail("Cannot flush", tempPath_, errno);
+    int rc = ::close(fd_);
+    fd_ = -1;
+    if (rc != 0) Fail("Cannot close", tempPath_, errno);
+    if (::rename(tempPath_.c_str(), target_.c_str()) != 0) Fail("Cannot replace", target_, errno);
+    committed_ = true;
+    SyncFolder(target_);
+}
+
+void AtomicFile::Write(const std::filesystem::path& target, std::span<const uint8_t> bytes) {
+    AtomicFile file(target);
+    file.Append(bytes);
+    file.Commit();
+}
+
+void AtomicFile::SetWriteGateForTests(WriteGate gate) {
+    auto shared = gate ? std::make_shared<const WriteGate>(std::move(gate)) : nullptr;
+    std::lock_guard lock(g_gateMutex);
+    g_gate = std::move(shared);
 }
 
 int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& target) {

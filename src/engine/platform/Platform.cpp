@@ -16,16 +16,20 @@ bool g_headless = true;
 int g_memoryOverride = 0;
 }  // namespace
 
+std::filesystem::path Platform::DataPathFromEnvironment() {
+    if (const char* env = std::getenv("PLYFOLD_DATA_DIR"); env && *env) return env;
+    // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg && std::filesystem::path(xdg).is_absolute())
+        return std::filesystem::path(xdg) / "plyfold";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "plyfold";
+    return std::filesystem::temp_directory_path() / "plyfold";
+}
+
 const std::filesystem::path& Platform::PersistentDataPath() {
     std::lock_guard lock(g_mutex);
     if (g_dataPath.empty()) {
-        if (const char* env = std::getenv("PLYFOLD_DATA_DIR"); env && *env) {
-            g_dataPath = env;
-        } else if (const char* home = std::getenv("HOME"); home && *home) {
-            g_dataPath = std::filesystem::path(home) / ".local" / "share" / "plyfold";
-        } else {
-            g_dataPath = std::filesystem::temp_directory_path() / "plyfold";
-        }
+        g_dataPath = DataPathFromEnvironment();
         std::error_code ec;
         std::filesystem::create_directories(g_dataPath, ec);
         if (ec) Log::Error("[Platform] Cannot create the data folder " + g_dataPath.string() + ": " + ec.message());

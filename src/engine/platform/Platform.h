@@ -9,9 +9,13 @@ namespace engine {
 class Platform {
 public:
     // The app's persistent data folder: the --data-dir flag, else the PLYFOLD_DATA_DIR
-    // environment variable, else ~/.local/share/plyfold. Created on first use.
+    // environment variable, else $XDG_DATA_HOME/plyfold (an absolute XDG_DATA_HOME only), else
+    // ~/.local/share/plyfold. Created on first use.
     static const std::filesystem::path& PersistentDataPath();
     static void SetPersistentDataPath(const std::filesystem::path& path);
+    // The folder the environment names, as PersistentDataPath chooses it without the flag: read
+    // afresh at each call, nothing created.
+    static std::filesystem::path DataPathFromEnvironment();
     // Where the game's built-in content lives (content/ of the source tree unless set).
     static const std::filesystem::path& ContentPath();
     static void SetContentPath(const std::filesystem::path& path);

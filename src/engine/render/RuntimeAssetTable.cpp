@@ -42,7 +42,9 @@ std::string RuntimeAssetTable::KeyFor(const std::shared_ptr<Asset>& asset) {
         }
         t.pruneAt = std::max<size_t>(64, t.keyOf.size() * 2);
     }
-    std::string key = "#" + std::to_string(t.next++);
+    // Not "#" + number: that concatenation makes GCC 12 report a false -Wrestrict (bug 105651).
+    std::string key = std::to_string(t.next++);
+    key.insert(key.begin(), '#');
     t.keyOf[asset.get()] = {key, asset};
     t.byKey[key] = asset;
     return key;

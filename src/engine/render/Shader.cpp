@@ -1,6 +1,7 @@
 #include "engine/render/Shader.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/SceneReferences.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/ShaderFile.h"
@@ -46,18 +47,32 @@ float RenderStateValue::Resolve(const Material* material) const {
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
     auto& r = Registry();
-    std::lock_guard lock(r.mutex);
+    std::unique_lock lock(r.mutex);
     if (auto it = r.byName.find(name); it != r.byName.end()) return it->second;
     if (auto it = r.fromContent.find(name); it != r.fromContent.end()) return it->second;
-    if (IsSafeShaderName(name)) {
-        if (auto text = Resources::LoadText("Shaders/" + name + ".shader")) {
-            auto shader = ShaderFile::Load(*text, name);
-            r.fromContent[name] = shader;
-            return shader;
-        }
+    if (!IsSafeShaderName(name)) {
+        Log::Warning("[Shader] No shader named " + name);
+        return nullptr;
     }
-    Log::Warning("[Shader] No shader named " + name);
-    return nullptr;
+    const std::string path = "Shaders/" + name;
+    if (auto text = Resources::LoadText(path + ".shader")) {
+        auto shader = ShaderFile::Load(*text, name);
+        r.fromContent[name] = shader;
+        return shader;
+    }
+    // A shader delivered with a content bundle sits at the same path there. A miss is not
+    // remembered: the bundle may reach the folder, or be loaded, later in the run. The lookup
+    // may load a bundle, so it runs without the registry's lock.
+    lock.unlock();
+    auto shader = AssetAs<Shader>(SceneReferences::ResolveAssetPath(path));
+    lock.lock();
+    if (!shader) {
+        Log::Warning("[Shader] No shader named " + name);
+        return nullptr;
+    }
+    // Kept like content shaders, so that every material of the run draws with the same object.
+    auto [it, added] = r.fromContent.emplace(name, std::move(shader));
+    return it->second;
 }
 
 void Shader::Register(std::shared_ptr<Shader> shader) {

@@ -113,7 +113,8 @@ inline constexpr std::string_view kShadowCasterLightMode = "SHADOWCASTER";
 
 // A named shader program family: its declared properties, tags ("RenderType"), passes, keywords
 // and default render queue. Shader::Find gives shaders registered at run time, then those of
-// content ("Shaders/<name>.shader", docs/content.md gives the format). Keyword variants are
+// content ("Shaders/<name>.shader", docs/content.md gives the format), then those of the content
+// bundles at the same path (through SceneReferences' asset resolver). Keyword variants are
 // compiled by the graphics device on first use and kept with the shader.
 class Shader : public Asset {
 public:
@@ -123,9 +124,11 @@ public:
 
     std::string AssetTypeName() const override { return "Shader"; }
 
-    // The registered shader of that name, else the one content holds under that name, else
-    // nullptr (with a warning). A content file that cannot be read gives the error shader under
-    // the asked name, so that what uses it draws magenta instead of nothing.
+    // The registered shader of that name, else the one content holds under that name, else the
+    // one a content bundle holds at "Shaders/<name>", else nullptr (with a warning); a miss is
+    // asked again next time, as a bundle may arrive later. A content file that cannot be read
+    // gives the error shader under the asked name, so that what uses it draws magenta instead of
+    // nothing.
     static std::shared_ptr<Shader> Find(const std::string& name);
     static void Register(std::shared_ptr<Shader> shader);
     static void UnregisterAll();

@@ -23,8 +23,14 @@ public:
 
     FilterMode filterMode() const { return filterMode_; }
     void set_filterMode(FilterMode m) { filterMode_ = m; MarkChanged(); }
-    TextureWrapMode wrapMode() const { return wrapMode_; }
-    void set_wrapMode(TextureWrapMode m) { wrapMode_ = m; MarkChanged(); }
+    // How coordinates outside 0..1 sample, across (U) and up (V) the image; wrapMode is U and
+    // setting it sets both.
+    TextureWrapMode wrapMode() const { return wrapModeU_; }
+    void set_wrapMode(TextureWrapMode m) { wrapModeU_ = wrapModeV_ = m; MarkChanged(); }
+    TextureWrapMode wrapModeU() const { return wrapModeU_; }
+    void set_wrapModeU(TextureWrapMode m) { wrapModeU_ = m; MarkChanged(); }
+    TextureWrapMode wrapModeV() const { return wrapModeV_; }
+    void set_wrapModeV(TextureWrapMode m) { wrapModeV_ = m; MarkChanged(); }
     // 1 (off) to 16.
     int anisoLevel() const { return anisoLevel_; }
     void set_anisoLevel(int level) { anisoLevel_ = level < 1 ? 1 : (level > 16 ? 16 : level); MarkChanged(); }
@@ -44,7 +50,8 @@ protected:
 
 private:
     FilterMode filterMode_ = FilterMode::Bilinear;
-    TextureWrapMode wrapMode_ = TextureWrapMode::Clamp;
+    TextureWrapMode wrapModeU_ = TextureWrapMode::Clamp;
+    TextureWrapMode wrapModeV_ = TextureWrapMode::Clamp;
     int anisoLevel_ = 1;
     bool mipmaps_ = false;
     uint64_t version_ = 1;

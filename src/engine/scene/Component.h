@@ -23,7 +23,7 @@ struct RoutineHandle;
 //   OnEnabled   each time it becomes enabled and active
 //   Start       once, before its first Update
 //   FixedUpdate every fixed step; Update and LateUpdate every frame; OnEndOfFrame at frame end
-//   OnApplicationPause(bool), OnApplicationQuit  application notices
+//   OnApplicationPause(bool), OnApplicationFocus(bool), OnApplicationQuit  application notices
 //   OnDisabled  each time it stops being enabled and active (also before destruction)
 //   Teardown    once, when destroyed (only if OnCreated ran)
 class Component : public Object {
@@ -73,6 +73,8 @@ protected:
     virtual void LateUpdate() { MarkHookEmpty(FrameHook::LateUpdate); }
     virtual void OnEndOfFrame() { MarkHookEmpty(FrameHook::EndOfFrame); }
     virtual void OnApplicationPause(bool paused) { (void)paused; }
+    // The application's window gained (true) or lost the input focus.
+    virtual void OnApplicationFocus(bool focused) { (void)focused; }
     virtual void OnApplicationQuit() {}
     virtual void Teardown() {}
 

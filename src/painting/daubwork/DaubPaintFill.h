@@ -31,6 +31,16 @@ public:
     // Made on first use.
     DaubModifierList& modifiers();
 
+    // The texture and modifiers are set in code.
+    template <class V>
+    void Fields(V& v) {
+        v.Field("group", group.index);
+        v.Field("blendMode", blendMode);
+        v.Field("color", color);
+        v.Field("opacity", opacity);
+        v.Field("minimum", minimum);
+    }
+
     void HandleHitCoord(bool preview, int priority, float pressure, int seed, const DaubHit& hit,
                         const glm::quat& rotation) override;
     // The region of `map` (front) or `backMap` (back) under the hit.

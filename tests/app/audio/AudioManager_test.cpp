@@ -341,14 +341,16 @@ void BuildFirstScene(engine::Scene&) { engine::GameObject::Create("Audio")->AddC
 TEST(AudioManagerLifetime, PlacedInTheFirstSceneItOutlivesTheSwitchAway) {
     engine::Engine engineInstance;
     engine::AudioDevice::UseNullBackend();
-    engine::SceneManager::RegisterScene("InitScene", BuildFirstScene);
-    engine::SceneManager::RegisterScene("MainScene", [](engine::Scene&) {});
-    engine::SceneManager::LoadScene("InitScene", engine::LoadSceneMode::Single);
+    // Scene names of its own: the registry is the process's, and the game's scene names must keep
+    // their scene files for the start-up tests that run after this one.
+    engine::SceneManager::RegisterScene("AudioFirstScene", BuildFirstScene);
+    engine::SceneManager::RegisterScene("AudioNextScene", [](engine::Scene&) {});
+    engine::SceneManager::LoadScene("AudioFirstScene", engine::LoadSceneMode::Single);
     engineInstance.Step();
     engine::Ref<AudioManager> manager(AudioManager::Instance());
     ASSERT_TRUE(manager);
     EXPECT_EQ(manager->gameObject()->name(), "Audio");
-    engine::SceneManager::LoadScene("MainScene", engine::LoadSceneMode::Single);
+    engine::SceneManager::LoadScene("AudioNextScene", engine::LoadSceneMode::Single);
     engineInstance.Step();
     ASSERT_TRUE(manager);
     EXPECT_EQ(AudioManager::Instance(), manager.get());

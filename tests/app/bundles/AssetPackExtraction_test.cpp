@@ -7,6 +7,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/platform/Application.h"
+#include "support/FullDisk.h"
 
 #include <cstdlib>
 
@@ -180,6 +181,52 @@ TEST_F(ExtractionTest, MissingBundleFilesAreLoggedAndTheMarkerIsStillWritten) {
     Extract();
     EXPECT_TRUE(log.Contains("Assetbundle missing file:[" + set.hashes["ui/icon"] + ", ui/icon]"));
     EXPECT_EQ(engine::PlayerPrefs::GetString("ASSET_PACK_GUID"), engine::Application::buildGUID());
+}
+
+// A first start on a full storage: whatever part of the copy fits, nothing of it stays behind,
+// the result says why, and once space is back the next attempt extracts everything.
+TEST_F(ExtractionTest, AFullStorageLeavesNoFileOfTheCopyAndTheNextAttemptExtracts) {
+    // Room for nothing, then for the first file the copy writes (the archive is in name order).
+    const size_t firstFile = set.files.begin()->second.size();
+    for (size_t freeBytes : {size_t{0}, firstFile}) {
+        SCOPED_TRACE(freeBytes);
+        testing_support::FullDisk full(freeBytes);
+        auto result = Extract();
+        EXPECT_TRUE(result.storageFull);
+        EXPECT_EQ(result.errorCode, 0);
+        EXPECT_GT(full.refusals(), 0u);
+        EXPECT_TRUE(FolderFiles().empty());
+        EXPECT_EQ(engine::PlayerPrefs::GetString("ASSET_PACK_GUID"), "");
+        EXPECT_TRUE(log.Contains("Asset pack extract error:", engine::LogLevel::Error));
+    }
+    auto result = Extract();
+    EXPECT_FALSE(result.storageFull);
+    EXPECT_EQ(FolderFiles().size(), 3u);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("ASSET_PACK_GUID"), engine::Application::buildGUID());
+}
+
+// An update whose copy runs out of space before the manifest: the earlier manifest and the
+// bundles it names are still there and load, as the manifest is always written last.
+TEST_F(ExtractionTest, AnUpdateCutShortByAFullStorageKeepsTheEarlierContentUsable) {
+    set.WriteTo(folder());
+    engine::PlayerPrefs::SetString("ASSET_PACK_GUID", "an older build");
+    BundleSet update;
+    update.Add("ui/icon", {{"coin", "new coin"}}).Add("shared", {{"s", "shared"}});
+    update.Build();
+    delivery->pack = update.Pack();
+    size_t bundles = 0;
+    for (const auto& [name, bytes] : update.files)
+        if (name != "manifest") bundles += bytes.size();
+
+    testing_support::FullDisk full(bundles);
+    EXPECT_TRUE(Extract().storageFull);
+    ASSERT_EQ(full.refusedTargets().size(), 1u);
+    EXPECT_EQ(full.refusedTargets()[0].filename(), "manifest");
+    EXPECT_EQ(FolderFiles().size(), 3u) << "the new icon bundle went again";
+    EXPECT_EQ(ReadFile(folder() / "manifest"), set.files["manifest"]);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("ASSET_PACK_GUID"), "an older build");
+    Await(manager().Initialize());
+    EXPECT_EQ(manager().LoadAsset<engine::TextAsset>("ui/icon/coin")->text(), "coin");
 }
 
 // The pack the build makes from content/Bundles, delivered as the desktop game gets it.

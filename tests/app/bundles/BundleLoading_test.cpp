@@ -2,6 +2,8 @@
 
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/render/Shader.h"
 
 using namespace bundle_tests;
 using plyfold::AssetBundleManager;
@@ -240,4 +242,23 @@ TEST_F(BundleLoadingTest, TheListingDeletesStaleFilesAndReportsMissingOnes) {
     EXPECT_TRUE(fs::exists(folder() / "manifest"));
     EXPECT_FALSE(fs::exists(folder() / "0123456789abcdef0123456789abcdef"));
     EXPECT_TRUE(fs::exists(folder() / set.hashes["a"]));
+}
+
+// A material may ask for its shader before the bundle that brings it is in the folder; once the
+// bundle is there, the shader is found by its name.
+TEST_F(BundleLoadingTest, AShaderIsFoundInItsBundleOnceTheBundleHasArrived) {
+    engine::RenderTypes::Register();
+    EXPECT_EQ(engine::Shader::Find("Late/Pond"), nullptr);
+
+    set.Add("shaders/late",
+            {{"Pond", "Shader \"Late/Pond\"\nPass Main\nVertex\nvoid main() {}\nEnd\nFragment\nvoid main() {}\nEnd\n"}},
+            {}, {{"Pond", "Shader"}});
+    set.Build();
+    set.WriteTo(folder());
+    Await(manager().LoadManifestAsync());
+    auto shader = engine::Shader::Find("Late/Pond");
+    ASSERT_NE(shader, nullptr);
+    EXPECT_EQ(shader->name(), "Late/Pond");
+    EXPECT_FALSE(shader->isErrorShader());
+    EXPECT_EQ(engine::Shader::Find("Late/Pond"), shader);
 }

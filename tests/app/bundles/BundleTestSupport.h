@@ -47,13 +47,15 @@ struct BundleSet {
         std::string name;
         std::map<std::string, std::string> texts;  // asset name -> text
         std::vector<std::string> dependencies;
+        std::map<std::string, std::string> types;  // asset name -> type, when not a text asset
     };
     std::vector<Spec> specs;
     std::map<std::string, std::vector<uint8_t>> files;  // file name -> bytes
     std::map<std::string, std::string> hashes;          // bundle -> hash text
 
-    BundleSet& Add(std::string name, std::map<std::string, std::string> texts, std::vector<std::string> deps = {}) {
-        specs.push_back({std::move(name), std::move(texts), std::move(deps)});
+    BundleSet& Add(std::string name, std::map<std::string, std::string> texts, std::vector<std::string> deps = {},
+                   std::map<std::string, std::string> types = {}) {
+        specs.push_back({std::move(name), std::move(texts), std::move(deps), std::move(types)});
         return *this;
     }
 
@@ -61,7 +63,10 @@ struct BundleSet {
         std::vector<engine::AssetBundleManifest::Entry> entries;
         for (const auto& s : specs) {
             engine::AssetBundleWriter w(s.name);
-            for (const auto& [asset, text] : s.texts) w.Add(asset, "TextAsset", Bytes(text));
+            for (const auto& [asset, text] : s.texts) {
+                auto type = s.types.find(asset);
+                w.Add(asset, type == s.types.end() ? "TextAsset" : type->second, Bytes(text));
+            }
             auto bytes = w.Build();
             if (fs::path(s.name).extension() == ".encrypted") bytes = plyfold::Extensions::GetEncrypted(bytes);
             auto hash = w.ContentHash();

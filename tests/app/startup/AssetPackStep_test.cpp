@@ -10,20 +10,8 @@ namespace {
 
 class AssetPackStep : public StartupTest {
 protected:
-    void SetUp() override {
-        StartupTest::SetUp();
-        PopupViewController::SetPromptAnswerer([this](const PopupViewController::Prompt& p) {
-            prompts.push_back(p);
-            return PopupViewController::PolicyAnswer(p);
-        });
-    }
-    std::vector<std::string> CautionTexts() const {
-        std::vector<std::string> out;
-        for (const auto& p : prompts)
-            if (p.type == PopupViewController::MsgPopupType::Caution) out.push_back(p.message);
-        return out;
-    }
-    std::vector<PopupViewController::Prompt> prompts;
+    std::vector<std::string> CautionTexts() const { return prompts.CautionTexts(); }
+    PromptLog prompts;
 };
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace startup_tests {
@@ -28,11 +29,14 @@ protected:
 
     void SetUp() override {
         StartupTest::SetUp();
-        engine::Screen::SetSize(kWidth, kHeight);
+        const auto [width, height] = ScreenSize();
+        engine::Screen::SetSize(width, height);
         std::string error;
-        if (!engine::GraphicsBackend::InstallOffscreen({kWidth, kHeight}, error)) GTEST_SKIP() << "No EGL: " << error;
+        if (!engine::GraphicsBackend::InstallOffscreen({width, height}, error)) GTEST_SKIP() << "No EGL: " << error;
         gl_ = true;
     }
+    // The screen's size; a landscape test gives its own.
+    virtual std::pair<int, int> ScreenSize() const { return {kWidth, kHeight}; }
     void TearDown() override {
         StartupTest::TearDown();
         if (gl_) {
@@ -62,7 +66,8 @@ protected:
     std::vector<uint8_t> KeepScreen(const std::string& name) {
         StartupTest::Frames(2, 1.0 / 30);
         std::vector<uint8_t> rgba = ReadScreen();
-        WriteShot(name, kWidth, kHeight, rgba);
+        const auto [width, height] = ScreenSize();
+        WriteShot(name, width, height, rgba);
         return rgba;
     }
 

@@ -81,7 +81,7 @@ TEST_F(Popups, NobodyAtTheScreenAcceptsTheTermsConfirmsCautionsAndLeavesOtherMes
 
 TEST_F(Popups, TheTermsPageOpensItsLinksAndStoresTheRemoteVersionWhenAccepted) {
     WriteRemoteConfig(R"({"tosVersion": "12"})");
-    plyfold::RemoteConfigService::Instance().FetchConfigs();
+    plyfold::RemoteConfigService::Instance().FetchConfigsNow();
     auto terms = popup->ShowTOSPopup();
     popup->ClickButton(PopupView::TOS_POPUP, 0);
     popup->ClickButton(PopupView::TOS_POPUP, 1);

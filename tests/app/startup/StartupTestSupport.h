@@ -128,6 +128,34 @@ private:
     int token_ = 0;
 };
 
+// Every prompt the popup layer asks while it lives, each answered by the layer's fixed policy
+// (after `onPrompt`, when set, has seen it). A fixture member: it answers from the fixture's
+// construction, and StartupTest's tear-down puts the fixed policy back.
+class PromptLog {
+public:
+    PromptLog() {
+        plyfold::PopupViewController::SetPromptAnswerer([this](const plyfold::PopupViewController::Prompt& p) {
+            prompts.push_back(p);
+            if (onPrompt) onPrompt(p);
+            return plyfold::PopupViewController::PolicyAnswer(p);
+        });
+    }
+    ~PromptLog() { plyfold::PopupViewController::SetPromptAnswerer({}); }
+    PromptLog(const PromptLog&) = delete;
+    PromptLog& operator=(const PromptLog&) = delete;
+
+    // The texts of the caution messages, in order.
+    std::vector<std::string> CautionTexts() const {
+        std::vector<std::string> out;
+        for (const auto& p : prompts)
+            if (p.type == plyfold::PopupViewController::MsgPopupType::Caution) out.push_back(p.message);
+        return out;
+    }
+
+    std::vector<plyfold::PopupViewController::Prompt> prompts;
+    std::function<void(const plyfold::PopupViewController::Prompt&)> onPrompt;
+};
+
 // A cold start on the manual clock: a fresh data folder, fresh services and start-up state, the
 // game's scenes and the build's asset pack (through a scripted delivery). Prompts are answered
 // by the popup layer's fixed policy unless a test installs its own answerer.
@@ -246,6 +274,7 @@ protected:
         for (const auto& name : engine::Enum::Names<plyfold::TutorialCheckpoint>())
             save.tutorialData.finished.Add(std::string(name));
     }
+    // The configuration the shipped address ("file:RemoteConfig.json") serves.
     void WriteRemoteConfig(const std::string& json) const {
         std::ofstream(data_.path() / plyfold::RemoteConfigService::DesktopConfigFileName) << json;
     }

@@ -6,6 +6,8 @@
 #include "engine/core/Exception.h"
 #include "engine/json/Json.h"
 #include "engine/platform/Application.h"
+#include "economy/PlyfoldBuff.h"
+#include "support/FullDisk.h"
 
 #include <unistd.h>
 
@@ -277,7 +279,9 @@ TEST_F(GameSaveManagerTest, SaveThenBackupLeavesBothFilesWithTheSameBytes) {
               (std::vector<std::string>{"BackupSave.sav", "TestSave.sav", "backup-link", "main-link"}));
 }
 
-TEST_F(GameSaveManagerTest, AFailedWriteReachesTheCallerAndTheBackupStaysAtTheLastGoodSave) {
+// Features save in the middle of their own work, so a failed write returns to them; the files
+// keep the last good save, and the backup is still due once writing works again.
+TEST_F(GameSaveManagerTest, AFailedWriteReturnsKeepsTheLastGoodSaveAndLeavesTheBackupDue) {
     GameSaveManager& manager = Manager();
     manager.gameSave->playerData.playerName = "good";
     manager.Save();
@@ -285,14 +289,91 @@ TEST_F(GameSaveManagerTest, AFailedWriteReachesTheCallerAndTheBackupStaysAtTheLa
 
     manager.saveFileHandler.set_saveFilePath(dir.path().string() + "/missing-folder/");
     manager.gameSave->playerData.playerName = "lost";
-    EXPECT_THROW(manager.Save(), engine::IOException);
-    EXPECT_THROW(manager.BackupSave(), engine::IOException);
+    EXPECT_NO_THROW(manager.Save());
+    EXPECT_TRUE(manager.saveFailed());
+    EXPECT_EQ(manager.BackupSave(), "");
+    EXPECT_TRUE(log.Contains("[GameSaveManager] TestSave.sav not written", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("[GameSaveManager] BackupSave.sav not written", engine::LogLevel::Error));
 
     // The failed backup is still due once the folder is back.
     manager.saveFileHandler.set_saveFilePath(dir.path().string() + "/");
     EXPECT_EQ(manager.BackupSave(), BackupPath().string());
     EXPECT_EQ(ReadBytes(BackupPath()), good);
     EXPECT_EQ(ReadBytes(MainPath()), good);
+}
+
+namespace {
+
+// A timer of a kind the JSON layer does not know: a buff holding it makes the record unwritable.
+class UnregisteredTimer : public plyfold::Timer {};
+
+}  // namespace
+
+TEST_F(GameSaveManagerTest, ARecordThatCannotBeWrittenKeepsThePreviousSaveAndNamesItsSection) {
+    GameSaveManager& manager = Manager();
+    manager.gameSave->playerData.playerName = "good";
+    manager.Save();
+    manager.BackupSave();
+    const auto good = ReadBytes(MainPath());
+
+    auto buff = std::make_shared<plyfold::PlyfoldBuff>();
+    buff->attributeEffectId = "effect_coin_x2";
+    buff->timer = std::make_shared<UnregisteredTimer>();
+    manager.gameSave->plyfoldWorldEffectData.buffs.Add(buff);
+    manager.gameSave->playerData.playerName = "unwritable";
+    EXPECT_NO_THROW(manager.Save());
+    EXPECT_NO_THROW(manager.ForceSave());
+    EXPECT_TRUE(manager.saveFailed());
+    // The pause writes the backup next: with no text of the record, it must not throw either.
+    EXPECT_EQ(manager.BackupSave(), "");
+
+    EXPECT_EQ(ReadBytes(MainPath()), good);
+    EXPECT_EQ(ReadBytes(BackupPath()), good);
+    EXPECT_EQ(StoredMark(dir.path(), "TestSave.sav"), "good");
+    EXPECT_EQ(log.Count("its section \"plyfoldWorldEffectData\" cannot be written", engine::LogLevel::Error), 3u);
+    EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"BackupSave.sav", "TestSave.sav"}));
+
+    // Once the section can be written again, so can the record.
+    manager.gameSave->plyfoldWorldEffectData.buffs.Clear();
+    manager.Save();
+    EXPECT_FALSE(manager.saveFailed());
+    EXPECT_EQ(StoredMark(dir.path(), "TestSave.sav"), "unwritable");
+    EXPECT_EQ(manager.BackupSave(), BackupPath().string());
+}
+
+// A full storage: every save keeps the previous file and says why, and the record is written
+// again within the retry interval of space coming back, whether or not anything else saves.
+TEST_F(GameSaveManagerTest, OnAFullStorageSavesAreToldAndTriedAgainUntilSpaceComesBack) {
+    GameSaveManager& manager = Manager();
+    manager.autoSave = false;
+    manager.gameSave->playerData.playerName = "before";
+    manager.Save();
+    manager.BackupSave();
+    int told = 0;
+    auto subscription = manager.storageFull.Subscribe([&](engine::rx::Unit) { ++told; });
+
+    testing_support::FullDisk full;
+    manager.gameSave->playerData.playerName = "during";
+    manager.Save();
+    manager.Save();
+    EXPECT_EQ(manager.BackupSave(), "") << "the backup holds the last save already";
+    EXPECT_EQ(told, 2);
+    EXPECT_TRUE(manager.saveFailed());
+    EXPECT_EQ(StoredMark(dir.path(), "TestSave.sav"), "before");
+    EXPECT_EQ(StoredMark(dir.path(), "BackupSave.sav"), "before");
+    EXPECT_TRUE(log.Contains("TestSave.sav not written, the storage is full", engine::LogLevel::Error));
+
+    // Still full: the retry fails quietly as far as the files go.
+    engine().StepFor(manager.saveRetryInterval + 1, 0.25);
+    EXPECT_EQ(StoredMark(dir.path(), "TestSave.sav"), "before");
+
+    full.SetFreeBytes(size_t{1} << 30);
+    engine().StepFor(manager.saveRetryInterval + 1, 0.25);
+    EXPECT_EQ(StoredMark(dir.path(), "TestSave.sav"), "during");
+    EXPECT_FALSE(manager.saveFailed());
+    EXPECT_TRUE(log.Contains("TestSave.sav written again after a failed save"));
+    engine().StepFor(manager.backupSaveInterval, 0.25);
+    EXPECT_EQ(StoredMark(dir.path(), "BackupSave.sav"), "during");
 }
 
 TEST_F(GameSaveManagerTest, LoadAgainReplacesTheRecordAndUnlinkingFromTheCloudSaves) {

@@ -3,6 +3,7 @@
 // Shared pieces of the save tests: raw file access, records with recognisable content, and a
 // fixture that gives each test a fresh save manager over a fresh save folder on the manual clock.
 
+#include "app/SceneLoadingManager.h"
 #include "data/GameSave.h"
 #include "data/GameSaveManager.h"
 #include "engine/codec/NrbfStream.h"
@@ -78,6 +79,12 @@ protected:
         // The manager's timers live on the engine: end them first.
         plyfold::GameSaveManager::ResetInstanceForTests();
         EngineTest::TearDown();
+        // A cloud record applied in a test starts a scene switch that the engine's end cuts off;
+        // the switch's flags are the process's and would keep every later singleton from being
+        // made.
+        plyfold::SceneLoadingManager::sceneUnloading = false;
+        plyfold::SceneLoadingManager::sceneLoaded = true;
+        plyfold::SceneLoadingManager::SetInputModuleEnable(true);
     }
 
     std::filesystem::path PathOf(const std::string& name) const { return dir.path() / name; }

@@ -357,6 +357,23 @@ TEST(GltfReader, ExternalFilesComeOnlyFromBesideTheModel) {
     EXPECT_THROW(Read(withUri("tiny.bin")), FormatException);
 }
 
+namespace {
+
+// The first primitive as a Draco-compressing exporter writes it: the extension holds the data,
+// the accessors have none (the indices keep theirs when `withIndices`).
+void DracoCompressed(Tiny& t, bool required, bool withIndices) {
+    auto& doc = t.doc();
+    const std::string ext = "KHR_draco_mesh_compression";
+    doc.extensionsUsed.push_back(ext);
+    if (required) doc.extensionsRequired.push_back(ext);
+    auto& p = doc.meshes[0].primitives[0];
+    p.extensions[ext] = Parse(R"({"bufferView": 0, "attributes": {"POSITION": 0}})");
+    for (const auto& [name, accessor] : p.attributes) doc.accessors[static_cast<size_t>(accessor)].bufferView = -1;
+    if (!withIndices) doc.accessors[static_cast<size_t>(p.indices)].bufferView = -1;
+}
+
+}  // namespace
+
 TEST(GltfReader, RefusesMalformedModelsWithAClearError) {
     auto glb = [](std::function<void(Tiny&)> edit) {
         Tiny t;
@@ -446,6 +463,22 @@ TEST(GltfReader, RefusesMalformedModelsWithAClearError) {
         {"an unknown alpha mode", glb([](Tiny& t) { t.doc().materials[0].alphaMode = "GLOW"; }), "alpha mode GLOW"},
         {"a skin of too many joints",
          glb([](Tiny& t) { t.doc().skins[0].joints.assign(300, 0); }), "more than 256 joints"},
+        {"a Draco-compressed mesh", glb([](Tiny& t) { DracoCompressed(t, true, false); }), "needs the extension KHR_draco_mesh_compression"},
+        {"a Draco-compressed mesh the file says it only uses", glb([](Tiny& t) { DracoCompressed(t, false, false); }),
+         "uses the extension KHR_draco_mesh_compression, which is not read"},
+        {"a Draco-compressed mesh with plain indices only", glb([](Tiny& t) { DracoCompressed(t, false, true); }),
+         "primitive 0 of mesh Body is compressed with the extension KHR_draco_mesh_compression"},
+        {"a texture on coordinates the mesh lacks",
+         glb([](Tiny& t) {
+             t.b.SetBaseColorTexture(0, t.b.AddTexture(t.b.AddImage("paper", kPng)), 1);
+         }),
+         "primitive 0 of mesh Body has no texture coordinates 1"},
+        {"a second joint set without weights",
+         glb([](Tiny& t) {
+             auto& p = t.doc().meshes[0].primitives[0];
+             p.attributes["JOINTS_1"] = p.attributes["JOINTS_0"];
+         }),
+         "without the other"},
     };
     for (const auto& c : cases) {
         std::string error = ErrorOf([&] { Read(c.bytes); });
@@ -493,4 +526,261 @@ TEST(GltfReader, ReadsTheGeneratedPaperModels) {
 
     auto serpent = Read(PaperModels::PaperSerpent(5000));
     EXPECT_GE(serpent->meshes()[0].mesh->triangles().size() / 3, 5000u);
+}
+
+namespace {
+
+// One triangle, at `x` along, with its own texture coordinates in both sets.
+GltfBuilder::Primitive Triangle(float x, int material) {
+    GltfBuilder::Primitive p;
+    p.positions = {{x, 0, 0}, {x + 1, 0, 0}, {x, 1, 0}};
+    p.uv0 = {{x, 0}, {x, 0.5f}, {x, 1}};
+    p.uv1 = {{x, 10}, {x, 20}, {x, 30}};
+    p.indices = {0, 1, 2};
+    p.material = material;
+    return p;
+}
+
+const std::vector<uint8_t> kNotAnImage{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
+
+tinygltf::Image EmbeddedImage(const std::vector<uint8_t>& bytes) {
+    tinygltf::Image image;
+    image.mimeType = "image/png";
+    image.uri = "data:image/png;base64," + Base64::Encode(bytes);
+    image.as_is = true;
+    return image;
+}
+
+std::vector<std::string> Warnings(const LogCapture& log) { return log.Messages(LogLevel::Warning); }
+
+}  // namespace
+
+TEST(GltfReader, EachTextureSamplesItsImageAsItsSamplerSaysWithTheCoordinatesItsMaterialNames) {
+    GltfBuilder b;
+    int image = b.AddImage("paper", kPng);
+    int nearestClampMirror = b.AddSampler(TINYGLTF_TEXTURE_FILTER_NEAREST, TINYGLTF_TEXTURE_FILTER_NEAREST, TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE,
+                                          TINYGLTF_TEXTURE_WRAP_MIRRORED_REPEAT);
+    int smoothRepeatClamp = b.AddSampler(TINYGLTF_TEXTURE_FILTER_LINEAR, TINYGLTF_TEXTURE_FILTER_LINEAR_MIPMAP_LINEAR, TINYGLTF_TEXTURE_WRAP_REPEAT,
+                                         TINYGLTF_TEXTURE_WRAP_CLAMP_TO_EDGE);
+    struct Case {
+        int sampler;
+        int texCoord;
+        FilterMode filter;
+        TextureWrapMode u, v;
+    } cases[] = {
+        {nearestClampMirror, 0, FilterMode::Point, TextureWrapMode::Clamp, TextureWrapMode::Mirror},
+        {smoothRepeatClamp, 1, FilterMode::Trilinear, TextureWrapMode::Repeat, TextureWrapMode::Clamp},
+        {-1, 0, FilterMode::Bilinear, TextureWrapMode::Repeat, TextureWrapMode::Repeat},  // glTF's default sampling
+        {nearestClampMirror, 1, FilterMode::Point, TextureWrapMode::Clamp, TextureWrapMode::Mirror},
+    };
+    std::vector<GltfBuilder::Primitive> primitives;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        int material = b.AddMaterial("m" + std::to_string(i), {1, 1, 1, 1});
+        b.SetBaseColorTexture(material, b.AddTexture(image, cases[i].sampler), cases[i].texCoord);
+        primitives.push_back(Triangle(static_cast<float>(i), material));
+    }
+    b.AttachMesh(b.AddNode("Sheet"), b.AddMesh("Sheet", primitives));
+
+    auto model = Read(b.Glb());
+    const auto& slot = model->meshes()[0];
+    const Mesh& mesh = *slot.mesh;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        auto texture = std::dynamic_pointer_cast<Texture2D>(slot.materials[i]->mainTexture());
+        ASSERT_TRUE(texture) << i;
+        EXPECT_EQ(texture->filterMode(), cases[i].filter) << i;
+        EXPECT_EQ(texture->wrapModeU(), cases[i].u) << i;
+        EXPECT_EQ(texture->wrapModeV(), cases[i].v) << i;
+        EXPECT_EQ(texture->pixels(), model->textures()[0]->pixels()) << i;
+        // The paper shader samples the first channel: it holds the set the material names, the
+        // second channel keeps the file's second set.
+        for (size_t k = 0; k < 3; ++k) {
+            float x = static_cast<float>(i);
+            glm::vec2 uv0 = Triangle(x, 0).uv0[k], uv1 = Triangle(x, 0).uv1[k];
+            EXPECT_EQ(mesh.uv(0)[i * 3 + k], cases[i].texCoord == 1 ? uv1 : uv0) << i;
+            EXPECT_EQ(mesh.uv(1)[i * 3 + k], uv1) << i;
+        }
+    }
+    // Textures sampling the image alike share one; each other way has its own.
+    EXPECT_EQ(slot.materials[0]->mainTexture(), slot.materials[3]->mainTexture());
+    EXPECT_EQ(model->textures().size(), 3u);
+}
+
+TEST(GltfReader, OnlyTheDefaultSceneIsBuiltAndOnlyTheImagesItsMaterialsUseAreRead) {
+    // Scene 0 draws a textured sheet; scene 1 a sheet whose image is broken. Images no material
+    // uses are broken or missing: reading them would warn.
+    auto build = [](int defaultScene) {
+        GltfBuilder b;
+        int shown = b.AddMaterial("Shown", {1, 1, 1, 1});
+        b.SetBaseColorTexture(shown, b.AddTexture(b.AddImage("good", kPng)));
+        int hidden = b.AddMaterial("Hidden", {1, 1, 1, 1});
+        b.SetBaseColorTexture(hidden, b.AddTexture(b.AddImage("broken", kNotAnImage)));
+        b.AddTexture(b.AddImage("unused", kNotAnImage));
+        auto& doc = b.document();
+        doc.images.push_back(EmbeddedImage(kNotAnImage));
+        tinygltf::Image external;
+        external.uri = "unused.png";
+        doc.images.push_back(external);
+        b.AttachMesh(b.AddNode("Shown"), b.AddMesh("ShownSheet", {Triangle(0, shown)}));
+        int elsewhere = b.AddNode("Elsewhere");
+        b.AttachMesh(elsewhere, b.AddMesh("HiddenSheet", {Triangle(1, hidden)}));
+        doc.scenes[0].nodes.pop_back();
+        doc.scenes.emplace_back().nodes = {elsewhere};
+        doc.defaultScene = defaultScene;
+        return b.Gltf();
+    };
+    std::vector<std::string> asked;
+    Model::RelatedFileReader related = [&](const std::string& path) -> std::optional<std::vector<uint8_t>> {
+        asked.push_back(path);
+        return std::nullopt;
+    };
+    {
+        LogCapture log;
+        auto model = Read(build(0), related);
+        EXPECT_EQ(Warnings(log), std::vector<std::string>{});
+        EXPECT_EQ(asked, std::vector<std::string>{});
+        ASSERT_EQ(model->meshes().size(), 1u);
+        EXPECT_EQ(model->meshes()[0].mesh->name(), "ShownSheet");
+        EXPECT_EQ(model->nodes()[static_cast<size_t>(model->FindNode("Elsewhere"))].mesh, -1);
+        ASSERT_EQ(model->materials().size(), 1u);
+        ASSERT_EQ(model->textures().size(), 1u);
+        EXPECT_EQ(model->textures()[0]->name(), "good");
+    }
+    LogCapture log;
+    auto model = Read(build(1), related);
+    EXPECT_EQ(model->roots(), std::vector<int>{model->FindNode("Elsewhere")});
+    ASSERT_EQ(model->meshes().size(), 1u);
+    EXPECT_EQ(model->meshes()[0].mesh->name(), "HiddenSheet");
+    EXPECT_FALSE(model->materials()[0]->mainTexture());
+    EXPECT_EQ(Warnings(log), std::vector<std::string>{"[Model] test: image 1 is not an image it can read"});
+}
+
+TEST(GltfReader, AnImageThatCannotBeHadIsWarnedAboutOnceAndLeavesItsMaterialPlain) {
+    std::map<std::string, std::vector<uint8_t>> folder{{"sub/paper.png", kPng}, {"broken.png", kNotAnImage}};
+    Model::RelatedFileReader related = [&](const std::string& path) -> std::optional<std::vector<uint8_t>> {
+        EXPECT_EQ(path.find(".."), std::string::npos) << path;
+        auto it = folder.find(path);
+        if (it == folder.end()) return std::nullopt;
+        return it->second;
+    };
+    struct Case {
+        std::string uri;  // a file beside the model, else embedded bytes
+        std::vector<uint8_t> embedded;
+        const char* warning;  // none when the image loads
+    } cases[] = {
+        {"sub%2Fpaper.png", {}, nullptr},
+        {"", kNotAnImage, "image 0 is not an image it can read"},
+        {"broken.png", {}, "image 0 (broken.png) is not an image it can read"},
+        {"missing.png", {}, "image 0 (missing.png) is not beside the model"},
+        {"../sub/paper.png", {}, "image 0 (../sub/paper.png) lies outside the model's folder"},
+    };
+    for (const auto& c : cases) {
+        GltfBuilder b;
+        int material = b.AddMaterial("Paper", {1, 1, 1, 1});
+        b.AttachMesh(b.AddNode("Sheet"), b.AddMesh("Sheet", {Triangle(0, material), Triangle(1, material)}));
+        auto image = EmbeddedImage(c.embedded);
+        if (!c.uri.empty()) image.uri = c.uri;
+        b.document().images.push_back(image);
+        // Two textures of the image, both used.
+        b.SetBaseColorTexture(material, b.AddTexture(0));
+        b.AddMaterial("Other", {1, 1, 1, 1});
+        b.SetBaseColorTexture(1, b.AddTexture(0, b.AddSampler(TINYGLTF_TEXTURE_FILTER_NEAREST, -1, TINYGLTF_TEXTURE_WRAP_REPEAT, TINYGLTF_TEXTURE_WRAP_REPEAT)));
+        b.document().meshes[0].primitives[1].material = 1;
+
+        LogCapture log;
+        auto model = Read(b.Gltf(), related);
+        auto texture = model->meshes()[0].materials[0]->mainTexture();
+        if (!c.warning) {
+            EXPECT_TRUE(texture) << c.uri;
+            EXPECT_EQ(Warnings(log), std::vector<std::string>{}) << c.uri;
+        } else {
+            EXPECT_FALSE(texture) << c.uri;
+            EXPECT_EQ(Warnings(log), std::vector<std::string>{std::string("[Model] test: ") + c.warning}) << c.uri;
+        }
+    }
+}
+
+TEST(GltfReader, ExtraInfluenceSetsKeepEachVertexsFourHeaviestJointsWithOneWarningPerMesh) {
+    GltfBuilder b;
+    std::vector<int> joints;
+    for (int j = 0; j < 6; ++j) joints.push_back(b.AddNode("J" + std::to_string(j), j == 0 ? -1 : joints.back(), {0, 0.1f, 0}));
+    int skin = b.AddSkin("Skin", joints, joints[0]);
+    GltfBuilder::Primitive p;
+    p.positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    p.indices = {0, 1, 2};
+    // Six influences; two, with the second set empty; four over both sets.
+    p.joints = {{0, 1, 2, 3}, {0, 1, 0, 0}, {0, 1, 2, 0}};
+    p.weights = {{0.1f, 0.2f, 0.3f, 0.05f}, {0.5f, 0.5f, 0, 0}, {0.4f, 0.3f, 0.2f, 0}};
+    p.joints1 = {{4, 5, 0, 0}, {3, 4, 0, 0}, {5, 0, 0, 0}};
+    p.weights1 = {{0.25f, 0.15f, 0, 0}, {0, 0, 0, 0}, {0.1f, 0, 0, 0}};
+    // The same triangle twice in one mesh: the mesh is warned about once.
+    b.AttachMesh(b.AddNode("Body"), b.AddMesh("Body", {p, p}), skin);
+
+    LogCapture log;
+    auto model = Read(b.Glb());
+    EXPECT_EQ(Warnings(log), std::vector<std::string>{
+                                 "[Model] test: mesh Body: 2 vertices have more than four joint influences; each keeps its four heaviest"});
+    const auto& weights = model->meshes()[0].mesh->boneWeights();
+    ASSERT_EQ(weights.size(), 6u);
+    auto influences = [](const BoneWeight& w) {
+        std::map<int, float> out;
+        for (size_t k = 0; k < 4; ++k)
+            if (w.weight[k] > 0) out[w.boneIndex[k]] = w.weight[k];
+        return out;
+    };
+    auto expectNear = [](const std::map<int, float>& got, const std::map<int, float>& want, const char* what) {
+        ASSERT_EQ(got.size(), want.size()) << what;
+        for (const auto& [joint, weight] : want) {
+            ASSERT_TRUE(got.count(joint)) << what << ": joint " << joint;
+            EXPECT_NEAR(got.at(joint), weight, 1e-6f) << what << ": joint " << joint;
+        }
+    };
+    for (size_t copy = 0; copy < 2; ++copy) {
+        expectNear(influences(weights[copy * 3]), {{2, 0.3f / 0.9f}, {4, 0.25f / 0.9f}, {1, 0.2f / 0.9f}, {5, 0.15f / 0.9f}}, "six");
+        EXPECT_EQ(weights[copy * 3 + 1], (BoneWeight{{0, 1, 0, 0}, {0.5f, 0.5f, 0, 0}})) << "two";
+        expectNear(influences(weights[copy * 3 + 2]), {{0, 0.4f}, {1, 0.3f}, {2, 0.2f}, {5, 0.1f}}, "four");
+    }
+}
+
+TEST(GltfReader, AnimationsThatMoveNothingPlayableAreLeftOutAndParserFaultsAreWarned) {
+    Tiny t;
+    GltfBuilder::Track morph, slide;
+    morph.node = slide.node = t.meshNode;
+    morph.path = "weights";
+    slide.path = "translation";
+    morph.times = slide.times = {0, 3};
+    morph.values = slide.values = {{0, 0, 0, 0}, {1, 0, 0, 0}};
+    t.b.AddAnimation("morph", {morph});
+    t.b.AddAnimation("mixed", {morph, slide});
+    {
+        LogCapture log;
+        auto model = Read(t.b.Glb());
+        std::vector<std::string> clips;
+        for (const auto& c : model->clips()) clips.push_back(c->name());
+        EXPECT_EQ(clips, (std::vector<std::string>{"swing", "mixed"}));
+        EXPECT_FLOAT_EQ(model->controller()->FindClip("mixed")->length(), 3.0f);
+        EXPECT_LT(model->controller()->FindState("morph"), 0);
+        EXPECT_EQ(Warnings(log), (std::vector<std::string>{
+                                     "[Model] test: animation morph only moves morph weights, which are not played; it is left out",
+                                     "[Model] test: animation mixed moves morph weights, which are not played"}));
+    }
+
+    // An old exporter's channel names its node "id": the parser leaves the channel out.
+    float keys[] = {0, 1, 0, 0, 0, 1, 2, 3};
+    std::vector<uint8_t> buffer(sizeof keys);
+    std::memcpy(buffer.data(), keys, sizeof keys);
+    std::string text = R"({"asset": {"version": "2.0"}, "scene": 0, "scenes": [{"nodes": [0]}], "nodes": [{"name": "Box"}],
+        "buffers": [{"byteLength": 32, "uri": "data:application/octet-stream;base64,)" + Base64::Encode(buffer) + R"("}],
+        "bufferViews": [{"buffer": 0, "byteLength": 8}, {"buffer": 0, "byteOffset": 8, "byteLength": 24}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 2, "type": "SCALAR", "min": [0], "max": [1]},
+                      {"bufferView": 1, "componentType": 5126, "count": 2, "type": "VEC3"}],
+        "animations": [{"name": "slide", "channels": [{"sampler": 0, "target": {"id": 0, "path": "translation"}}],
+                        "samplers": [{"input": 0, "output": 1}]}]})";
+    LogCapture log;
+    auto model = Read(text);
+    EXPECT_FALSE(model->controller());
+    auto warnings = Warnings(log);
+    ASSERT_EQ(warnings.size(), 2u) << testing::PrintToString(warnings);
+    EXPECT_EQ(warnings[0].rfind("[Model] test: the glTF parser read past: ", 0), 0u) << warnings[0];
+    EXPECT_NE(warnings[0].find("`node` field is missing in animation.channels.target"), std::string::npos) << warnings[0];
+    EXPECT_EQ(warnings[1], "[Model] test: animation slide has no channel it can play; it is left out");
 }

@@ -2,12 +2,14 @@
 
 #include "engine/core/Exception.h"
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/StorageFullException.h"
 #include "support/TempDir.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -143,4 +145,57 @@ TEST(AtomicFileTemporaries, OnlyThoseOfProcessesThatNoLongerRunAreRemoved) {
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "TestSave.sav.tmp-99999999-3"));
     EXPECT_TRUE(std::filesystem::exists(dir.path() / ("TestSave.sav.tmp-" + std::to_string(::getpid()) + "-0")));
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "Other.sav.tmp-99999999-1"));
+}
+
+TEST(AtomicFile, AStreamedContentReplacesTheTargetOnlyAtCommit) {
+    testing_support::TempDir dir;
+    fs::path target = dir.path() / "bundle";
+    WriteText(target, "old");
+    {
+        AtomicFile file(target);
+        file.Append(AsBytes("new "));
+        file.Append(AsBytes("content"));
+        EXPECT_EQ(ReadText(target), "old");
+        file.Commit();
+    }
+    EXPECT_EQ(ReadText(target), "new content");
+    {
+        AtomicFile dropped(target);
+        dropped.Append(AsBytes("never committed"));
+    }
+    EXPECT_EQ(ReadText(target), "new content");
+    EXPECT_EQ(EntriesIn(dir.path()), 1u);
+}
+
+// The disk's answer comes through the gate; a full storage is its own kind, so the game can tell
+// the player in words, and every other failure stays a plain file failure.
+TEST(AtomicFile, AFullStorageFailsAsItsOwnKindAndLeavesTheOldFile) {
+    struct Case {
+        int error;
+        bool storageFull;
+    };
+    for (const Case c : {Case{ENOSPC, true}, Case{EDQUOT, true}, Case{EIO, false}}) {
+        SCOPED_TRACE(c.error);
+        testing_support::TempDir dir;
+        fs::path target = dir.path() / "TestSave.sav";
+        WriteText(target, "the old save");
+        AtomicFile::SetWriteGateForTests([&](const fs::path& file, size_t) { return file == target ? c.error : 0; });
+        bool full = false, failed = false;
+        try {
+            AtomicFile::Write(target, AsBytes("the new save"));
+        } catch (const engine::StorageFullException&) {
+            full = failed = true;
+        } catch (const engine::IOException& e) {
+            failed = true;
+            EXPECT_NE(std::string(e.what()).find(target.string()), std::string::npos) << e.what();
+        }
+        AtomicFile::SetWriteGateForTests({});
+        EXPECT_TRUE(failed);
+        EXPECT_EQ(full, c.storageFull);
+        EXPECT_EQ(ReadText(target), "the old save");
+        EXPECT_EQ(EntriesIn(dir.path()), 1u);
+        // The gate gone, the same write goes through.
+        AtomicFile::Write(target, AsBytes("the new save"));
+        EXPECT_EQ(ReadText(target), "the new save");
+    }
 }

@@ -25,7 +25,10 @@ TEST_F(GpuResourcesTest, TemporariesAreReusedByDescriptorAndFreedWhenNobodyAsksF
     a->Create();
     RenderTexture* first = a.get();
     RenderTexture::ReleaseTemporary(a);
-    EXPECT_EQ(RenderTexture::GetTemporary(mipped).get() == first, false);  // another descriptor
+    auto other = RenderTexture::GetTemporary(mipped);
+    EXPECT_NE(other.get(), first);  // another descriptor
+    // The pool is the process's: what a test takes it gives back.
+    RenderTexture::ReleaseTemporary(other);
     a = RenderTexture::GetTemporary(paint);
     EXPECT_EQ(a.get(), first);
     EXPECT_EQ(device().liveObjects().renderTargets, 1);

@@ -1,3 +1,4 @@
+#include "engine/assets/SceneReferences.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -133,4 +134,29 @@ TEST(ShaderFile, BuiltInShadersAreFoundByNameWithWhatTheGameAddresses) {
     EXPECT_EQ(Shader::Find("../Secrets"), nullptr);
     EXPECT_EQ(Shader::Find("Engine/Missing"), nullptr);
     EXPECT_TRUE(log.Contains("No shader named Engine/Missing", engine::LogLevel::Warning));
+}
+
+// Content bundles reach the game after start-up has begun (extracted, then loaded by tag), and a
+// material may ask for its shader before then: the shader must be found once its bundle is there.
+TEST(ShaderFile, AShaderThatArrivesWithABundleLaterIsFoundFromThenOn) {
+    bool arrived = false;
+    int asked = 0;
+    auto delivered = ShaderFile::Load("Shader \"Late/Water\"\nPass Main\nVertex\nvoid main() {}\nEnd\nFragment\nvoid main() {}\nEnd\n",
+                                      "Late/Water");
+    engine::SceneReferences::SetAssetResolver([&](const std::string& path) -> engine::AssetPtr {
+        ++asked;
+        return arrived && path == "Shaders/Late/Water" ? delivered : nullptr;
+    });
+    engine::LogCapture log;
+    EXPECT_EQ(Shader::Find("Late/Water"), nullptr);
+    EXPECT_TRUE(log.Contains("No shader named Late/Water", engine::LogLevel::Warning));
+    arrived = true;
+    EXPECT_EQ(Shader::Find("Late/Water"), delivered);
+    const int asks = asked;
+    EXPECT_EQ(Shader::Find("Late/Water"), delivered) << "kept once found, like content shaders";
+    EXPECT_EQ(asked, asks);
+    // Content shaders never ask the bundles.
+    ASSERT_NE(Shader::Find("Engine/Unlit"), nullptr);
+    EXPECT_EQ(asked, asks);
+    engine::SceneReferences::SetAssetResolver({});
 }

@@ -38,13 +38,15 @@ void GlTextureUpload::ApplySampling(const Texture& texture, bool hasMips, float 
             case FilterMode::Trilinear: min = GL_LINEAR_MIPMAP_LINEAR; break;
         }
     }
-    GLint wrap = GL_CLAMP_TO_EDGE;
-    if (texture.wrapMode() == TextureWrapMode::Repeat) wrap = GL_REPEAT;
-    else if (texture.wrapMode() == TextureWrapMode::Mirror) wrap = GL_MIRRORED_REPEAT;
+    auto wrap = [](TextureWrapMode mode) -> GLint {
+        if (mode == TextureWrapMode::Repeat) return GL_REPEAT;
+        if (mode == TextureWrapMode::Mirror) return GL_MIRRORED_REPEAT;
+        return GL_CLAMP_TO_EDGE;
+    };
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap(texture.wrapModeU()));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap(texture.wrapModeV()));
     if (maxAniso > 1.0f)
         glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT,
                         std::min(static_cast<float>(texture.anisoLevel()), maxAniso));

@@ -1,0 +1,106 @@
+#include "engine/core/BigIntegerMemory.h"
+
+#include <gmp.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define PLYFOLD_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PLYFOLD_ASAN 1
+#endif
+#endif
+#ifdef PLYFOLD_ASAN
+#include <sanitizer/asan_interface.h>
+#define PLYFOLD_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
+#define PLYFOLD_UNPOISON(p, n) ASAN_UNPOISON_MEMORY_REGION(p, n)
+#else
+#define PLYFOLD_POISON(p, n) ((void)(p), (void)(n))
+#define PLYFOLD_UNPOISON(p, n) ((void)(p), (void)(n))
+#endif
+
+namespace engine {
+namespace {
+
+constexpr size_t kLimb = sizeof(mp_limb_t);
+constexpr size_t kSlots = BigIntegerMemory::kMaxKeptBytes / kLimb;
+
+// Plain thread-local data (no constructor to run on each access): slot i keeps one block of i
+// limbs. The thread's cleanup is registered with its first kept block.
+thread_local void* t_kept[kSlots + 1];
+thread_local bool t_registered;
+thread_local bool t_ended;
+
+struct ThreadEnd {
+    ~ThreadEnd() {
+        t_ended = true;
+        for (size_t slot = 1; slot <= kSlots; ++slot) {
+            if (void* block = t_kept[slot]) {
+                PLYFOLD_UNPOISON(block, slot * kLimb);
+                std::free(block);
+                t_kept[slot] = nullptr;
+            }
+        }
+    }
+};
+
+void RegisterThreadEnd() {
+    static thread_local ThreadEnd end;
+    (void)end;
+    t_registered = true;
+}
+
+// The slot of a block of this size, or 0 when blocks of that size are not kept.
+size_t SlotOf(size_t bytes) {
+    return bytes % kLimb == 0 && bytes <= BigIntegerMemory::kMaxKeptBytes ? bytes / kLimb : 0;
+}
+
+[[noreturn]] void OutOfMemory() {
+    std::fputs("GNU MP: Cannot allocate memory\n", stderr);
+    std::abort();
+}
+
+void* Allocate(size_t bytes) {
+    if (const size_t slot = SlotOf(bytes)) {
+        if (void* block = t_kept[slot]) {
+            t_kept[slot] = nullptr;
+            PLYFOLD_UNPOISON(block, bytes);
+            return block;
+        }
+    }
+    void* block = std::malloc(bytes);
+    if (!block) OutOfMemory();
+    return block;
+}
+
+void* Reallocate(void* block, size_t, size_t bytes) {
+    void* moved = std::realloc(block, bytes);
+    if (!moved) OutOfMemory();
+    return moved;
+}
+
+void Release(void* block, size_t bytes) {
+    // GMP gives back every block with the size it asked for it, so a kept block always serves a
+    // request of exactly its own size, whichever allocator made it.
+    if (const size_t slot = SlotOf(bytes); slot && !t_ended && !t_kept[slot]) {
+        if (!t_registered) RegisterThreadEnd();
+        PLYFOLD_POISON(block, bytes);
+        t_kept[slot] = block;
+        return;
+    }
+    std::free(block);
+}
+
+}  // namespace
+
+bool BigIntegerMemory::Install() {
+    static const bool installed = [] {
+        mp_set_memory_functions(Allocate, Reallocate, Release);
+        return true;
+    }();
+    return installed;
+}
+
+}  // namespace engine
