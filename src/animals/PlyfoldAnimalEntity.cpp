@@ -5,7 +5,6 @@
 #include "animals/PlyfoldModelBoneCache.h"
 #include "animals/anim/AnimationClipDataHolder.h"
 #include "animals/anim/PlyfoldModelAnimationHandler.h"
-#include "animals/events/AnimationEventHandler.h"
 #include "animals/events/PlyfoldAnimSfxPlayer.h"
 #include "animals/behaviour/PlyfoldBehaviour.h"
 #include "app/audio/PlaySFX.h"
@@ -16,7 +15,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweens.h"
-#include "foundation/AnimationEventReceiver.h"
 #include "world/PlyfoldIsland.h"
 
 #include <vector>
@@ -31,14 +29,11 @@ void PlyfoldAnimalEntity::OnCreated() {
 }
 
 void PlyfoldAnimalEntity::PrepareModel(engine::Animator& animator) {
-    // Our models carry their clips and clip events, but not the game's listeners: the clip table,
-    // the event relay with its handler and the sound player go beside the animator, in that
-    // order, since each finds the one before it when it starts.
+    // Our models carry their clips and clip events, but not the game's listeners: the clip table
+    // goes beside the animator first, then the sound events' listeners.
     engine::GameObject* go = animator.gameObject();
     if (!go->GetComponent<AnimationClipDataHolder>()) go->AddComponent<AnimationClipDataHolder>();
-    if (!go->GetComponent<AnimationEventReceiver>()) go->AddComponent<AnimationEventReceiver>();
-    if (!go->GetComponent<AnimationEventHandler>()) go->AddComponent<AnimationEventHandler>();
-    if (!go->GetComponent<PlyfoldAnimSfxPlayer>()) go->AddComponent<PlyfoldAnimSfxPlayer>();
+    PlyfoldAnimSfxPlayer::ListenTo(animator);
 }
 
 void PlyfoldAnimalEntity::Initialize(std::shared_ptr<PlyfoldAnimalData> data, const std::string& renderId) {

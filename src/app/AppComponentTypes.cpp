@@ -5,6 +5,8 @@
 #include "app/GameQualityLevelListener.h"
 #include "app/GameInitialization.h"
 #include "app/LoadingScene.h"
+#include "app/SafeAreaAdjuster.h"
+#include "app/SafeAreaUISizeAdjuster.h"
 #include "app/TestGameController.h"
 #include "app/UILoadingBar.h"
 #include "engine/assets/ComponentTypes.h"
@@ -43,6 +45,8 @@ void AppComponentTypes::Register() {
     ComponentTypes::Register<TestGameController>("plyfold.TestGameController");
     ComponentTypes::Register<LoadingScene>("plyfold.LoadingScene");
     ComponentTypes::Register<UILoadingBar>("plyfold.UILoadingBar");
+    ComponentTypes::Register<SafeAreaAdjuster>("plyfold.SafeAreaAdjuster");
+    ComponentTypes::Register<SafeAreaUISizeAdjuster>("plyfold.SafeAreaUISizeAdjuster");
     ComponentTypes::Register<AppAnalyticsIntegration>("plyfold.AppAnalyticsIntegration");
     ComponentTypes::Register<ViewManager>("plyfold.ViewManager");
     ComponentTypes::Register<ViewPanel>("plyfold.ViewPanel");

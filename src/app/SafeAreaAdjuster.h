@@ -14,6 +14,12 @@ public:
     void ApplySafeArea() override;
     void Revert() override;
 
+    template <class V>
+    void Fields(V& v) {
+        SafeAreaHelper::Fields(v);
+        v.Field("inverse", inverse);
+    }
+
 private:
     glm::vec2 anchorMin_{0.0f};
     glm::vec2 anchorMax_{0.0f};

@@ -45,7 +45,9 @@ std::optional<glm::vec2> SafeAreaHelper::CanvasSize() {
     if (!target) return std::nullopt;
     engine::Canvas* canvas = GetCanvas(&target->transform());
     if (!canvas) return std::nullopt;
-    auto* root = canvas->rootCanvas()->GetComponent<engine::RectTransform>();
+    engine::Canvas* rootCanvas = canvas->rootCanvas();
+    rootCanvas->SizeRoot();
+    auto* root = rootCanvas->GetComponent<engine::RectTransform>();
     if (!root) return std::nullopt;
     return root->rect().size();
 }

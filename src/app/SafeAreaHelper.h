@@ -51,11 +51,23 @@ public:
     // Four log lines describing the target's layout (developer aid).
     void LogTargetLayout();
 
+    template <class V>
+    void Fields(V& v) {
+        v.Field("minimumSafeArea", minimumSafeArea);
+        v.Field("minimumNotchLeft", minimumNotchLeft);
+        v.Field("minimumNotchRight", minimumNotchRight);
+        v.Field("minimumNotchTop", minimumNotchTop);
+        v.Field("minimumNotchBottom", minimumNotchBottom);
+        v.Field("target", target_);
+    }
+
 protected:
     void Start() override;
     void Teardown() override;
 
-    // The size of the root canvas above the target; none when the target has no canvas.
+    // The size of the root canvas above the target, sized to the screen now (a component that
+    // starts before the canvas's first draw would read its authored size); none when the target
+    // has no canvas.
     std::optional<glm::vec2> CanvasSize();
 
 private:

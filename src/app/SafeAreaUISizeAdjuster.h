@@ -14,6 +14,13 @@ public:
     void ApplySafeArea() override;
     void Revert() override;
 
+    template <class V>
+    void Fields(V& v) {
+        SafeAreaHelper::Fields(v);
+        v.Field("width", width);
+        v.Field("height", height);
+    }
+
 private:
     glm::vec2 sizeDelta_{0.0f};
     bool applied_ = false;

@@ -1,5 +1,6 @@
 #include "world/PlyfoldBox.h"
 
+#include "animals/events/PlyfoldAnimSfxPlayer.h"
 #include "app/GameQuantityLevelAttribute.h"
 #include "data/GameSaveManager.h"
 #include "world/WorldContent.h"
@@ -85,6 +86,9 @@ void PlyfoldBox::OnCreated() {
     }
     landmark = gameObject()->GetComponentInChildren<PlyfoldLandmark>(true);
     if (landmark) landmark->Initialize();
+    // The box's drop and fold name their sounds in their clips ("play_sfx" "fold").
+    if (engine::GameObject* host = FoldHost())
+        if (engine::Animator* animator = FoldClips::AnimatorOf(*host)) PlyfoldAnimSfxPlayer::ListenTo(*animator);
 }
 
 void PlyfoldBox::Teardown() { qualitySubscription_.Dispose(); }

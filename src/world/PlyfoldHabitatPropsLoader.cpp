@@ -1,5 +1,6 @@
 #include "world/PlyfoldHabitatPropsLoader.h"
 
+#include "animals/events/PlyfoldAnimSfxPlayer.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "world/ModelMarkerDataHolder.h"
@@ -58,6 +59,8 @@ engine::GameObject* PlyfoldHabitatPropsLoader::CreateProps(const ModelMarkerData
     if (!prop) return nullptr;
     engine::Animator* propAnimator = FoldClips::AnimatorOf(*prop);
     if (!propAnimator || !propAnimator->GetClip("fold")) return prop;
+    // A habitat's fold names its sound in its clip ("play_sfx" "fold").
+    PlyfoldAnimSfxPlayer::ListenTo(*propAnimator);
     if (speed == FoldClips::kInstant)
         FoldClips::ShowEndState(*prop, "fold");
     else

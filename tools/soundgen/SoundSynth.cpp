@@ -32,8 +32,11 @@ void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), 
 
 }  // namespace
 
-std::vector<uint8_t> SoundSynth::Wav(const std::vector<float>& samples) {
-    const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 4);
+std::vector<uint8_t> SoundSynth::Wav(const std::vector<float>& samples) { return Wav(samples, kRate, 2); }
+
+std::vector<uint8_t> SoundSynth::Wav(const std::vector<float>& samples, int rate, int channels) {
+    const auto frameBytes = static_cast<uint32_t>(2 * channels);
+    const uint32_t dataBytes = static_cast<uint32_t>(samples.size()) * frameBytes;
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
     PutTag(out, "RIFF");
@@ -42,17 +45,16 @@ std::vector<uint8_t> SoundSynth::Wav(const std::vector<float>& samples) {
     PutTag(out, "fmt ");
     Put32(out, 16);
     Put16(out, 1);  // PCM
-    Put16(out, 2);
-    Put32(out, kRate);
-    Put32(out, kRate * 4);
-    Put16(out, 4);
+    Put16(out, static_cast<uint16_t>(channels));
+    Put32(out, static_cast<uint32_t>(rate));
+    Put32(out, static_cast<uint32_t>(rate) * frameBytes);
+    Put16(out, static_cast<uint16_t>(frameBytes));
     Put16(out, 16);
     PutTag(out, "data");
     Put32(out, dataBytes);
     for (float s : samples) {
         const auto v = static_cast<int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f));
-        Put16(out, static_cast<uint16_t>(v));
-        Put16(out, static_cast<uint16_t>(v));
+        for (int c = 0; c < channels; ++c) Put16(out, static_cast<uint16_t>(v));
     }
     return out;
 }
@@ -339,6 +341,69 @@ std::vector<uint8_t> SoundSynth::GachaReveal() {
     return Wav(s);
 }
 
+namespace {
+
+// One plucked note of the theme: a pitch (MIDI number) at a time, with its voice.
+enum class Voice { Marimba, Kalimba, Bass };
+struct ThemeNote {
+    float start;
+    int midi;
+    Voice voice;
+};
+
+float MidiHz(int midi) { return 440.0f * std::exp2(static_cast<float>(midi - 69) / 12.0f); }
+
+// Adds a note into a loop of `s`, wrapping its ring past the end round to the start, so the loop
+// joins without a seam.
+void AddPluck(std::vector<float>& s, int rate, const ThemeNote& note) {
+    constexpr float kPi = std::numbers::pi_v<float>;
+    struct Shape {
+        float level, decay, ring, overtone, overtoneRatio, overtoneDecay;
+    };
+    // Marimba: a woody fourth partial gone at once; kalimba: a soft metallic partial; bass: round.
+    const Shape shape = note.voice == Voice::Marimba   ? Shape{0.26f, 3.2f, 1.6f, 0.3f, 4.0f, 28.0f}
+                        : note.voice == Voice::Kalimba ? Shape{0.11f, 4.5f, 1.2f, 0.18f, 5.4f, 12.0f}
+                                                       : Shape{0.24f, 2.2f, 2.0f, 0.25f, 2.0f, 6.0f};
+    const float hz = MidiHz(note.midi);
+    const int first = static_cast<int>(note.start * static_cast<float>(rate));
+    const int count = static_cast<int>(shape.ring * static_cast<float>(rate));
+    const size_t n = s.size();
+    for (int i = 0; i < count; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(rate);
+        const float env = std::min(1.0f, t / 0.004f) * std::exp(-t * shape.decay) * std::min(1.0f, (shape.ring - t) / 0.05f);
+        const float w = 2.0f * kPi * hz * t;
+        const float v = std::sin(w) + shape.overtone * std::exp(-t * shape.overtoneDecay) * std::sin(w * shape.overtoneRatio);
+        s[static_cast<size_t>(first + i) % n] += shape.level * env * v;
+    }
+}
+
+}  // namespace
+
+std::vector<uint8_t> SoundSynth::IslandTheme() {
+    // Eight bars of 4/4 at 120 beats a minute over C, A minor, F and G, two bars each: a marimba
+    // tune in eighths, a kalimba walking the chord in quarters and a round bass on the first and
+    // third beats.
+    constexpr int kThemeRate = 22050;
+    constexpr float kEighth = 0.25f;
+    const int tune[64] = {76, -1, 79, -1, 81, 79, 76, -1, 74, -1, 76, -1, 72, -1, -1, -1,
+                          72, -1, 76, -1, 81, -1, 79, 76, 74, -1, 72, -1, 69, -1, -1, -1,
+                          69, -1, 72, -1, 77, -1, 76, 74, 72, -1, 69, -1, 72, -1, 74, -1,
+                          74, -1, 79, -1, 71, -1, 74, -1, 76, -1, 74, -1, 71, -1, 67, -1};
+    const int chords[4][4] = {{60, 67, 72, 67}, {57, 64, 69, 64}, {53, 60, 65, 60}, {55, 62, 67, 62}};
+    const int roots[4] = {48, 45, 41, 43};
+    std::vector<ThemeNote> notes;
+    for (int step = 0; step < 64; ++step) {
+        const float at = kEighth * static_cast<float>(step);
+        if (tune[step] >= 0) notes.push_back({at, tune[step], Voice::Marimba});
+        const int chord = step / 16;
+        if (step % 2 == 0) notes.push_back({at, chords[chord][(step / 2) % 4], Voice::Kalimba});
+        if (step % 4 == 0) notes.push_back({at, roots[chord], Voice::Bass});
+    }
+    std::vector<float> s(static_cast<size_t>(16 * kThemeRate), 0.0f);
+    for (const ThemeNote& note : notes) AddPluck(s, kThemeRate, note);
+    return Wav(s, kThemeRate, 1);
+}
+
 const std::vector<SoundSynth::Entry>& SoundSynth::Catalogue() {
     static const std::vector<Entry> entries{{"Bundles/audio/sfx/fold.wav", &Fold},
                                             {"Bundles/audio/sfx/levelup.wav", &LevelUp},
@@ -354,7 +419,9 @@ const std::vector<SoundSynth::Entry>& SoundSynth::Catalogue() {
                                             {"Bundles/audio/sfx/clean_milestone.wav", &CleanMilestone},
                                             // The gacha stage.
                                             {"Bundles/audio/sfx/gacha_draw.wav", &GachaDraw},
-                                            {"Bundles/audio/sfx/gacha_reveal.wav", &GachaReveal}};
+                                            {"Bundles/audio/sfx/gacha_reveal.wav", &GachaReveal},
+                                            // The islands' music.
+                                            {"Bundles/audio/bgm/island_theme.wav", &IslandTheme}};
     return entries;
 }
 

@@ -42,9 +42,14 @@ public:
     // rising sparkle.
     static std::vector<uint8_t> GachaDraw();
     static std::vector<uint8_t> GachaReveal();
+    // The islands' music: a 16 s loop of plucked paper-light tones (marimba tune, kalimba chords,
+    // bass), mono at 22.05 kHz to keep it small; the audio layer converts it as it decodes.
+    static std::vector<uint8_t> IslandTheme();
 
-    // Mono samples in [-1, 1] as a stereo 16-bit WAV (clipped, never wrapped).
+    // Mono samples in [-1, 1] as a stereo 16-bit WAV at kRate (clipped, never wrapped).
     static std::vector<uint8_t> Wav(const std::vector<float>& samples);
+    // The same at a rate and with a number of channels of its own (each channel the same samples).
+    static std::vector<uint8_t> Wav(const std::vector<float>& samples, int rate, int channels);
     // `length` seconds of the sound `build` makes sample by sample, looping without a seam.
     static std::vector<float> Loop(float length, const std::function<float(float t)>& build);
 };

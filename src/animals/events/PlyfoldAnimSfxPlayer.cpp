@@ -2,9 +2,19 @@
 
 #include "animals/events/AnimationEventNames.h"
 #include "app/audio/GlobalSFX.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/AnimationEventReceiver.h"
 
 namespace plyfold {
+
+void PlyfoldAnimSfxPlayer::ListenTo(engine::Animator& animator) {
+    engine::GameObject* go = animator.gameObject();
+    if (!go->GetComponent<AnimationEventReceiver>()) go->AddComponent<AnimationEventReceiver>();
+    if (!go->GetComponent<AnimationEventHandler>()) go->AddComponent<AnimationEventHandler>();
+    if (!go->GetComponent<PlyfoldAnimSfxPlayer>()) go->AddComponent<PlyfoldAnimSfxPlayer>();
+}
 
 void PlyfoldAnimSfxPlayer::OnCreated() {
     AnimationEventHandler* handler = GetComponent<AnimationEventHandler>();

@@ -7,6 +7,10 @@
 
 #include <string>
 
+namespace engine {
+class Animator;
+}
+
 namespace plyfold {
 
 // Plays the sounds clips name in "play_sfx" events on the global sound player. A sound whose id
@@ -19,6 +23,11 @@ public:
     std::string currentAnim;
 
     void ClearLoopingSfx();
+
+    // Makes the "play_sfx" events of a model's clips heard: the event relay, its handler and a
+    // player go beside the animator, each when missing and in that order, since each finds the
+    // one before it when it is created. Our models carry their events but not these listeners.
+    static void ListenTo(engine::Animator& animator);
 
 protected:
     void OnCreated() override;

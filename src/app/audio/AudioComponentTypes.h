@@ -3,7 +3,8 @@
 namespace plyfold {
 
 // Makes the sound components known to scene files and templates ("plyfold." + class name): the
-// effects and music players and the global effects player. Called by GameTypeRegistry::RegisterAll.
+// sound manager, the effects, music and page-music players, the global effects player and the
+// controls' sounds. Called by GameTypeRegistry::RegisterAll.
 class AudioComponentTypes {
 public:
     static void Register();

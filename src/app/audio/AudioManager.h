@@ -155,6 +155,15 @@ public:
     const std::shared_ptr<engine::AudioMixerGroup>& OverideBGMMixerGroup() const { return overideBGMMixerGroup; }
     engine::Transform* AudioSourceContainer();
 
+    // What a scene file may author of the manager; the mixer, its groups and the UI clips are
+    // made by the constructor.
+    template <class V>
+    void Fields(V& v) {
+        v.Field("preloadBgmAudioObjectQty", preloadBgmAudioObjectQty);
+        v.Field("preloadSfxAudioObjectQty", preloadSfxAudioObjectQty);
+        v.Field("maxSfxAudioObjectQty", maxSfxAudioObjectQty);
+    }
+
     // A one-shot countdown on game frame time, ticked by the manager.
     std::shared_ptr<AudioTimer> StartSimpleTimer(std::function<void()> action, double seconds);
 

@@ -32,8 +32,23 @@ void PlaySFX::UpdateSfxSetups() {
     sfxNameToIndexList.clear();
     for (auto& setup : sfxSetups) {
         if (setup.name.empty() && !setup.clips.empty() && setup.clips.front()) setup.name = setup.clips.front()->name();
+        ResolveMixerGroup(setup);
         sfxNameToIndexList.push_back(setup.name);
     }
+}
+
+void PlaySFX::ResolveMixerGroup(PlaySFXSetup& setup) const {
+    // A group set in code is kept under its name, so a live copy of the component finds it too.
+    if (setup.mixerGroup) {
+        if (setup.mixerGroupName.empty()) setup.mixerGroupName = setup.mixerGroup->name();
+        return;
+    }
+    if (setup.mixerGroupName.empty()) return;
+    AudioManager* manager = AudioManager::Instance();
+    if (manager && manager->audioMixer) setup.mixerGroup = manager->audioMixer->FindGroup(setup.mixerGroupName);
+    if (!setup.mixerGroup)
+        engine::Log::Warning("[PlaySFX] No mixer group " + setup.mixerGroupName + " for " + setup.name + " on " +
+                             name() + "; it plays through the default group");
 }
 
 std::shared_ptr<AudioObject> PlaySFX::GetAudioObject() {

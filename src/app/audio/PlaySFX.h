@@ -80,11 +80,13 @@ protected:
     void OnDisabled() override;
     void Teardown() override;
 
+    // Names the setups after their first clip when unnamed and finds their named mixer groups.
     void UpdateSfxSetups();
     // Calls StopLast after `seconds` of game time, replacing a call still pending.
     void StopLastDelayed(float seconds);
 
 private:
+    void ResolveMixerGroup(PlaySFXSetup& setup) const;
     engine::Routine StopAndDestroyDelayedRoutine(float delay);
 
     std::shared_ptr<AudioObject> audioObject_;

@@ -30,13 +30,15 @@ struct PlaySFXSetup {
     float duration = -1;
     // None: the manager's default group.
     std::shared_ptr<engine::AudioMixerGroup> mixerGroup;
+    // How content names the output group: a group of the sound manager's mixer ("OverridedBGM"),
+    // found when the component is created.
+    std::string mixerGroupName;
 
     // The play key.
     const std::string& ConstraintId() const { return constraintId.empty() ? name : constraintId; }
     // The only clip, a uniformly chosen one of several (the engine's random), none without clips.
     AudioClipPtr RandomClip() const;
 
-    // The output group is not stored: content sounds play through the manager's default group.
     template <class V>
     void Fields(V& v) {
         v.Field("name", name);
@@ -49,6 +51,7 @@ struct PlaySFXSetup {
         v.Field("cooldown", cooldown);
         v.Field("maxPlay", maxPlay);
         v.Field("duration", duration);
+        v.Field("mixerGroup", mixerGroupName);
     }
 };
 

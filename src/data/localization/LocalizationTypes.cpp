@@ -2,6 +2,7 @@
 
 #include "data/localization/LocalizationAsset.h"
 #include "data/localization/LocalizationSettings.h"
+#include "data/localization/LocalizeImage.h"
 #include "data/localization/LocalizeText.h"
 #include "data/localization/LocalizeTextPic.h"
 #include "engine/assets/AssetObjectTypes.h"
@@ -23,6 +24,7 @@ void LocalizationTypes::RegisterAssetTypes() {
 void LocalizationTypes::RegisterComponentTypes() {
     engine::ComponentTypes::Register<LocalizeText>("plyfold.LocalizeText");
     engine::ComponentTypes::Register<LocalizeTextPic>("plyfold.LocalizeTextPic");
+    engine::ComponentTypes::Register<LocalizeImage>("plyfold.LocalizeImage");
 }
 
 }  // namespace plyfold

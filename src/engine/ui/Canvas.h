@@ -102,6 +102,9 @@ public:
     static void DrawOrder(std::vector<Canvas*>& out);
     // Rebuilds every canvas now (layout included), as the frame's drawing would.
     static void ForceUpdateCanvases();
+    // A root canvas takes the screen's size and its scaler's factor now, as each frame's drawing
+    // does first; layout read before the first draw needs it. Nothing for a nested canvas.
+    void SizeRoot();
     // The frame's UI drawing: every canvas into the overlay list.
     static void DrawAll(DrawList& list);
 
@@ -139,7 +142,6 @@ private:
         float alpha = 1.0f;
     };
 
-    void SizeRoot();
     void UpdateRenderer();
     void CollectStructure();
     void Walk(GameObject* object, int group, int clip, bool hidden);

@@ -6,7 +6,21 @@
 #include "app/audio/PlayButtonSfx.h"
 #include "app/audio/PlayPanelBGM.h"
 #include "app/audio/PlaySFX.h"
+#include "app/audio/AudioComponentTypes.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/platform/Screen.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiRaycaster.h"
+#include "support/PointerScript.h"
+#include "ui/ViewPanel.h"
+
+#include <span>
 
 using namespace plyfold;
 using audio_test::AudioTest;
@@ -290,4 +304,114 @@ TEST_F(SoundComponentTest, GlobalSoundsAreFoundByNameAndAnswerThePlayersPlayId) 
     EXPECT_FALSE(log.Contains("sfx not found"));
     global->StopSfx(id);
     EXPECT_TRUE(Sounding().empty());
+}
+
+namespace {
+
+std::vector<std::string> Names(const std::vector<engine::NullAudioBackend::PlayRecord>& history) {
+    std::vector<std::string> names;
+    for (const auto& r : history) names.push_back(r.sound);
+    return names;
+}
+
+}  // namespace
+
+// The page's own show and hide, not calls of the handlers, drive its music.
+TEST_F(SoundComponentTest, PageMusicFollowsItsPanelsShowsAndHides) {
+    auto s = Sound("theme", {Clip("theme", 4)});
+    s.loop = true;
+    auto* go = engine::GameObject::Create("page");
+    go->SetActive(false);
+    auto* panel = go->AddComponent<ViewPanel>();
+    auto* music = go->AddComponent<PlayPanelBGM>();
+    music->sfxSetups = {s};
+    music->bgm = "theme";
+    go->SetActive(true);
+    EXPECT_TRUE(null_->history().empty()) << "a page that has not been shown is silent";
+
+    panel->Show(true, false);
+    panel->Show(true, false);
+    engine().StepFor(0.1);
+    EXPECT_EQ(Sounding(), std::vector<std::string>{"theme"}) << "shown again, it restarts rather than doubles";
+    EXPECT_EQ(null_->history().size(), 2u);
+    panel->Show(false, false);
+    engine().StepFor(0.1);
+    EXPECT_TRUE(Sounding().empty());
+
+    // Gone before its page, it is told nothing more.
+    engine::DestroyImmediate(music);
+    panel->Show(true, false);
+    engine().StepFor(0.1);
+    EXPECT_TRUE(Sounding().empty());
+}
+
+// Through the UI's own pointer handling: a press, then a release over the control or away from it.
+TEST_F(SoundComponentTest, ButtonSoundsFollowTheFingerThroughTheUi) {
+    engine::Screen::SetSize(1000, 2000);
+    auto* canvas = engine::GameObject::Create("canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    canvas->AddComponent<engine::UiRaycaster>();
+    engine::GameObject::Create("events")->AddComponent<engine::UiEventSystem>();
+    auto* go = engine::GameObject::Create("button");
+    go->transform().SetParent(&canvas->transform(), false);
+    auto* rect = go->AddComponent<engine::RectTransform>();
+    rect->set_anchorMin({0, 0});
+    rect->set_anchorMax({0, 0});
+    rect->set_sizeDelta({200, 100});
+    rect->set_anchoredPosition({500, 500});
+    go->AddComponent<engine::Image>();
+    int clicks = 0;
+    go->AddComponent<engine::Button>()->onClick.Add([&] { ++clicks; });
+    auto* sounds = go->AddComponent<PlayButtonSfx>();
+    sounds->releaseSoundIdx = AudioManager::GeneralUISoundsEnum::ButtonRelease;
+    sounds->clickSoundIdx = AudioManager::GeneralUISoundsEnum::Counting;
+    engine::Canvas::ForceUpdateCanvases();
+
+    const struct {
+        const char* name;
+        glm::vec2 releaseAt;
+        std::vector<std::string> heard;
+        int clicks;
+    } cases[] = {
+        {"released over it", {510, 505}, {"ui_button_press", "ui_button_release", "ui_counting"}, 1},
+        {"dragged off and released away", {900, 1500}, {"ui_button_press"}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        null_->ClearHistory();
+        clicks = 0;
+        testing_support::PointerScript(engine())
+            .Press(0.0, 1, {500, 500})
+            .Move(0.1, 1, c.releaseAt)
+            .Release(0.2, 1, c.releaseAt)
+            .Run(2);
+        EXPECT_EQ(Names(null_->history()), c.heard);
+        EXPECT_EQ(clicks, c.clicks);
+    }
+    engine::Screen::Reset();
+}
+
+TEST_F(SoundComponentTest, ContentNamesASetupsMixerGroupAndALiveCopyKeepsIt) {
+    AudioComponentTypes::Register();
+    const std::string json = R"({"objects":[{"name":"storm","components":[{"type":"plyfold.PlayBGM","fields":{
+        "sfxSetups":[{"name":"storm","clips":[],"loop":true,"mixerGroup":"OverridedBGM"},
+                     {"name":"breeze","clips":[],"mixerGroup":"NoSuchGroup"},
+                     {"name":"plain","clips":[]}]}}]}]})";
+    auto storm = engine::ObjectTemplate::Parse(
+        "storm", std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(json.data()), json.size()));
+    ASSERT_NE(storm, nullptr);
+    engine::GameObject* live = engine::Instantiate(*storm);
+    ASSERT_NE(live, nullptr);
+    engine::GameObject* copy = engine::Instantiate(live);
+    for (engine::GameObject* object : {live, copy}) {
+        auto* music = object->GetComponent<PlayBGM>();
+        ASSERT_NE(music, nullptr);
+        ASSERT_EQ(music->SfxSetups().size(), 3u);
+        EXPECT_EQ(music->GetSetup("storm")->mixerGroup, manager->OverideBGMMixerGroup());
+        EXPECT_TRUE(PlayBGM::IsOverridedBGM(music->GetSetup("storm")));
+        EXPECT_EQ(music->GetSetup("breeze")->mixerGroup, nullptr) << "an unknown group plays through the default one";
+        EXPECT_EQ(music->GetSetup("plain")->mixerGroup, nullptr);
+    }
+    EXPECT_TRUE(log.Contains("No mixer group NoSuchGroup", engine::LogLevel::Warning));
 }

@@ -27,6 +27,8 @@
 #include "painting/PlyfoldRenderManager.h"
 #include "tutorial/TutorialCheckpoint.h"
 #include "world/HabitatCurrencyGeneratorData.h"
+#include "world/PlyfoldBox.h"
+#include "world/PlyfoldBoxManager.h"
 #include "world/PlyfoldHabitatController.h"
 #include "world/PlyfoldHabitatManager.h"
 
@@ -48,6 +50,11 @@ protected:
     // Every habitat owned and two animals of every kind with a home, the tutorial done.
     static void WritePlayedSave() { StartupTest::WritePlayedSave(2); }
 
+    size_t CountSince(size_t from, const std::string& sound) const {
+        const auto& history = device->history();
+        return static_cast<size_t>(std::count_if(history.begin() + static_cast<std::ptrdiff_t>(std::min(from, history.size())),
+                                                 history.end(), [&](const auto& r) { return r.sound == sound; }));
+    }
     bool PlayedSince(size_t from, const std::string& sound) const {
         const auto& history = device->history();
         return std::any_of(history.begin() + static_cast<std::ptrdiff_t>(std::min(from, history.size())), history.end(),
@@ -78,7 +85,9 @@ struct WorldSounds {
 WorldSounds SoundEventsOfTheWorld() {
     WorldSounds sounds;
     for (engine::Animator* animator : engine::FindObjectsOfType<engine::Animator>()) {
-        const bool listens = animator->GetComponent<plyfold::PlyfoldAnimSfxPlayer>() != nullptr;
+        // Fold models (habitats, boxes) keep their animators off between folds: only a running
+        // animator plays a clip it is told to.
+        const bool listens = animator->GetComponent<plyfold::PlyfoldAnimSfxPlayer>() != nullptr && animator->isActiveAndEnabled();
         for (const auto& clip : animator->clips()) {
             if (!clip) continue;
             for (const engine::AnimationEvent& e : clip->events()) {
@@ -185,4 +194,24 @@ TEST_F(SoundsInTheWorld, ASavedIslandIsRestoredWithoutItsFoldSound) {
     ASSERT_NE(plyfold::PlyfoldHabitatController::Instance()->GetPlyfoldIsland("island_spring"), nullptr);
     RunFor(3.0);
     EXPECT_FALSE(PlayedSince(0, "fold")) << HistoryText();
+}
+
+// The fold clips of the habitats' stages and of the map areas' boxes name their sound: a bought
+// habitat unfolds with it over its island's own, and a box drops and opens with it.
+TEST_F(SoundsInTheWorld, HabitatsAndBoxesUnfoldWithTheSoundTheirClipsName) {
+    StartGame();
+    ASSERT_TRUE(RunUntil(Playable));
+    RunFor(2.0);
+
+    size_t from = device->history().size();
+    ASSERT_TRUE(plyfold::PlyfoldHabitatManager::Instance()->PurchaseNewHabitat("habitat_meadow"));
+    RunFor(3.0);
+    EXPECT_EQ(CountSince(from, "fold"), 2u) << "the island's fold and its habitat's: " << HistoryText();
+
+    plyfold::PlyfoldBox* box = plyfold::PlyfoldBoxManager::Instance()->GetBox("box_riverside");
+    ASSERT_NE(box, nullptr);
+    from = device->history().size();
+    box->PlayBoxAnim(plyfold::PlyfoldBox::BoxAnimType::Drop, 0.0f).Forget();
+    RunFor(4.0);
+    EXPECT_EQ(CountSince(from, "fold"), 2u) << "the box's drop and its opening: " << HistoryText();
 }

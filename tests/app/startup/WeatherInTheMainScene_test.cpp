@@ -49,6 +49,12 @@ protected:
         auto names = audio->SoundingNames();
         return std::find(names.begin(), names.end(), sound) != names.end();
     }
+    // The gain the device plays the sound at (0 when it does not sound).
+    float Gain(const std::string& sound) const {
+        for (const auto& voice : audio->Voices())
+            if (voice.sound == sound && !voice.paused) return voice.params.gain;
+        return 0.0f;
+    }
     // The renderers that draw with the material, and whether each hangs under the world camera.
     static std::vector<std::pair<engine::MeshRenderer*, bool>> DrawnWith(const engine::Material* material) {
         engine::Camera* camera = plyfold::CameraControl::Instance()->Camera();
@@ -112,10 +118,16 @@ TEST_F(WeatherInTheMainScene, RainDarkensTheScreenAndOverlaysPlaysItsParticlesAn
     EXPECT_FALSE(weather.started);
     EXPECT_EQ(weather.weatherGO(), nullptr);
     Frame();
-    EXPECT_FALSE(Sounding("rain"));
     EXPECT_FALSE(dropsRef) << "its particles vanish at once";
     EXPECT_TRUE(rainObject) << "while it fades back";
-    RunFor(5.5);
+    // Its music plays through the overriding music group, which fades out with the rain.
+    const float playing = Gain("rain");
+    EXPECT_GT(playing, 0.5f) << "the music fades rather than stopping";
+    RunFor(2.5);
+    EXPECT_LT(Gain("rain"), playing * 0.7f);
+    EXPECT_GT(Gain("rain"), 0.0f);
+    RunFor(3.0);
+    EXPECT_FALSE(Sounding("rain"));
     EXPECT_FALSE(rainObject);
     EXPECT_FLOAT_EQ(top->color().r, 1.0f);
     EXPECT_FLOAT_EQ(bottom->color().r, 1.0f);
