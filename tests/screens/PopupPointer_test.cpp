@@ -208,7 +208,8 @@ TEST_F(PopupPointer, TheTermsPageIsAcceptedByItsButton) {
     Frames(3);
     // The accept button: 180 right of and 300 below the middle.
     const glm::vec2 accept{680, 700};
-    EXPECT_TRUE(Greenish(PixelAt(accept))) << ToString(PixelAt(accept));
+    const glm::vec2 besideTheLabel{545, 665};
+    EXPECT_TRUE(Greenish(PixelAt(besideTheLabel))) << ToString(PixelAt(besideTheLabel));
     Frames(30);
     EXPECT_FALSE(terms.IsCompleted());
     Tap(accept);

@@ -138,6 +138,18 @@ protected:
                glm::all(glm::lessThan(glm::abs(innerHigh - outerHigh), glm::vec2(1.0f)));
     }
 
+    // The words laid out in the text's box at the size it draws them, every line counted (also
+    // those a box too short would drop), stay inside the box.
+    static void ExpectFits(const engine::Text& text, const std::string& words, const std::string& key) {
+        const engine::Rect box = text.GetComponent<engine::RectTransform>()->rect();
+        engine::TextSettings settings = text.Settings(box);
+        settings.truncate = false;
+        engine::TextGenerator layout;
+        layout.Populate(words, settings);
+        EXPECT_LE(layout.extent().x, box.width + 1) << key << " (\"" << words << "\") is wider than " << text.gameObject()->name();
+        EXPECT_LE(layout.extent().y, box.height + 1) << key << " (\"" << words << "\") is taller than " << text.gameObject()->name();
+    }
+
     static std::vector<ShippedPage> AllPages() {
         std::vector<ShippedPage> pages = ScenePages();
         pages.push_back({"desktop adverts", "", "UI/Adverts/DesktopAdvertPage", {}});
@@ -182,6 +194,31 @@ TEST_F(ShippedPages, EveryButtonOfEveryPageIsOnScreenUprightOnItsSideAndOnATable
     }
 }
 
+// Two buttons of a page that show at once never lie over each other: a tap meant for one would
+// reach the other (the gacha page's skip button once covered its close box).
+TEST_F(ShippedPages, NoButtonOfAPageLiesOverAnother) {
+    engine::Screen::SetSize(540, 960);
+    for (const ShippedPage& page : AllPages()) {
+        SCOPED_TRACE(page.templatePath);
+        engine::GameObject* copy = Place(page);
+        ASSERT_NE(copy, nullptr);
+        std::vector<engine::Selectable*> all;
+        copy->GetComponentsInChildren(all, false);
+        std::vector<engine::Selectable*> controls;
+        for (engine::Selectable* control : all)
+            if (control->isActiveAndEnabled()) controls.push_back(control);
+        for (size_t i = 0; i < controls.size(); ++i)
+            for (size_t j = i + 1; j < controls.size(); ++j) {
+                const auto [aLow, aHigh] = ScreenRect(*controls[i]);
+                const auto [bLow, bHigh] = ScreenRect(*controls[j]);
+                const glm::vec2 overlap = glm::min(aHigh, bHigh) - glm::max(aLow, bLow);
+                EXPECT_FALSE(overlap.x > 1 && overlap.y > 1)
+                    << controls[i]->gameObject()->name() << " and " << controls[j]->gameObject()->name() << " overlap";
+            }
+        engine::DestroyImmediate(Root(copy));
+    }
+}
+
 // A label names its button: it stands in the middle of it, whatever its words, and the English
 // words of every label a page names by key fit its box at the size it is drawn (a title that
 // wraps into a box one line high loses its second line).
@@ -209,16 +246,8 @@ TEST_F(ShippedPages, ButtonLabelsAreCentredAndEveryKeyedLabelFitsItsBox) {
             ++labels;
             const std::string words = plyfold::LocalizationManager::Localize(localised->key());
             EXPECT_FALSE(words.empty()) << localised->key() << " has no English text";
-            const engine::Rect box = text->GetComponent<engine::RectTransform>()->rect();
-            engine::TextSettings settings = text->Settings(box);
-            settings.truncate = false;  // measure every line, also those a short box would drop
-            engine::TextGenerator layout;
             // A label that waits switched off still shows the key's words once it is on.
-            layout.Populate(text->isActiveAndEnabled() ? text->text() : words, settings);
-            EXPECT_LE(layout.extent().x, box.width + 1) << localised->key() << " (\"" << words << "\") is wider than "
-                                                        << text->gameObject()->name();
-            EXPECT_LE(layout.extent().y, box.height + 1) << localised->key() << " (\"" << words << "\") is taller than "
-                                                         << text->gameObject()->name();
+            ExpectFits(*text, text->isActiveAndEnabled() ? text->text() : words, localised->key());
         }
         engine::DestroyImmediate(Root(copy));
     }
@@ -278,6 +307,37 @@ TEST_F(ShippedPages, TextSlotsFilledWithKeysShowTheirEnglishWords) {
         const std::string english = c.english ? c.english : plyfold::LocalizationManager::Localize(c.key);
         EXPECT_FALSE(english.empty());
         EXPECT_EQ(text->text(), english);
+        engine::DestroyImmediate(copy);
+    }
+}
+
+// Titles and messages the pages' code sets fit their boxes in English (the after-creation page's
+// title once showed only "A new paper friend has been").
+TEST_F(ShippedPages, TheTitlesThePagesSetFitTheirBoxes) {
+    struct SetText {
+        const char* templatePath;
+        int slot;
+        const char* key;
+    };
+    const SetText texts[] = {
+        {"UI/Pages/AnimalSpawnedPopupPanel", 0, "creation_complete"},
+        {"UI/Pages/AnimalSpawnedPopupPanel", 1, "plyfold_panda_name"},
+        {"UI/Popups/RewardPopupPanel", plyfold::RewardPopupPanel::kNameText, "scratch_ticket_reward_title"},
+        {"UI/Popups/RewardPopupPanel", plyfold::RewardPopupPanel::kMsgText, "cleaning_reward_msg"},
+        {"UI/ScratchTicket/ScratchTicketPanel", plyfold::ScratchTicketPanel::kMessageText, "msg_scratch_another_one"},
+        {"UI/Pages/CreatureDetailPopupPanel", 1, "plyfold_bear_desc"},
+        {"UI/Pages/PackagePopupPanel", 1, "time_tokens_8h_desc"},
+    };
+    engine::Screen::SetSize(540, 960);
+    for (const SetText& c : texts) {
+        SCOPED_TRACE(std::string(c.templatePath) + " text " + std::to_string(c.slot));
+        engine::GameObject* copy = Place({"", "", c.templatePath, {}});
+        ASSERT_NE(copy, nullptr);
+        engine::Text* text = copy->GetComponent<plyfold::ViewPanel>()->GetText(c.slot);
+        ASSERT_NE(text, nullptr);
+        const std::string words = plyfold::LocalizationManager::Localize(c.key);
+        ASSERT_FALSE(words.empty()) << c.key;
+        ExpectFits(*text, words, c.key);
         engine::DestroyImmediate(copy);
     }
 }
