@@ -302,7 +302,7 @@ void SelectDecoPanel::SetupAnimalCell(int index, UIElementCell* cell) {
     cell->gameObject()->set_name("animalitem" + std::to_string(index));
     cell->SetText(std::to_string(index), 0);
     const PlyfoldAnimalConfig* config = AnimalConfig(configId);
-    cell->SetText(config ? config->id + "_name" : configId, 1);
+    cell->SetText(config ? config->displayName() : configId, 1);
     bool placed = false;
     if (const std::shared_ptr<PlyfoldAnimalData>* record = PlyfoldAnimalManager::animals().Find(configId))
         if (*record && static_cast<size_t>(copy) < (*record)->renderIds.size())

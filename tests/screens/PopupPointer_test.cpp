@@ -104,7 +104,10 @@ protected:
     }
     static bool Greenish(glm::ivec4 c) { return c.y > 150 && c.y > c.x + 40 && c.y > c.z + 30; }
     static bool Greyish(glm::ivec4 c) { return std::abs(c.x - 184) < 12 && std::abs(c.y - 179) < 12 && std::abs(c.z - 168) < 12; }
-    static bool Reddish(glm::ivec4 c) { return c.x > 180 && c.y < 130 && c.z < 130; }
+    static bool Differs(glm::ivec4 a, glm::ivec4 b) {
+        const glm::ivec4 d = glm::abs(a - b);
+        return std::max({d.x, d.y, d.z}) > 12;
+    }
     // With PLYFOLD_SHOT_DIR set, the frame just drawn is kept as <dir>/<name>.png for a look.
     static void Keep(const std::string& name) {
         const char* dir = std::getenv("PLYFOLD_SHOT_DIR");
@@ -130,14 +133,19 @@ private:
 // The dialog's frame is 760 x 560 in the middle of the canvas; its first button sits 190 right
 // of and 180 below the middle, the second as far left.
 constexpr glm::vec2 kFirstButton{690, 820};
+// A point of the first button beside its centred label, where the button's own colour shows.
+constexpr glm::vec2 kFirstButtonPaper{570, 790};
 constexpr glm::vec2 kSecondButton{310, 820};
 constexpr glm::vec2 kCloseButton{850, 1250};
+// The frame beside the close button: the close box shows where it differs (its picture comes
+// from a bundle this test does not load, so its colour is not the picture's).
+constexpr glm::vec2 kFrame{780, 1180};
 
 TEST_F(PopupPointer, ATapOnTheFirstButtonAnswersTheMessageAndThePageGoes) {
-    EXPECT_FALSE(Greenish(PixelAt(kFirstButton))) << "nothing drawn before the dialog";
+    EXPECT_FALSE(Greenish(PixelAt(kFirstButtonPaper))) << "nothing drawn before the dialog";
     auto answer = popup->ShowMsgPopupAsync(PopupViewController::MsgPopupType::Message, "update_app_msg");
     Frames(3);
-    EXPECT_TRUE(Greenish(PixelAt(kFirstButton))) << ToString(PixelAt(kFirstButton));
+    EXPECT_TRUE(Greenish(PixelAt(kFirstButtonPaper))) << ToString(PixelAt(kFirstButtonPaper));
     Frames(30);
     EXPECT_FALSE(answer.IsCompleted()) << "with a window nobody answers for the player";
     Tap(kFirstButton);
@@ -145,7 +153,7 @@ TEST_F(PopupPointer, ATapOnTheFirstButtonAnswersTheMessageAndThePageGoes) {
     EXPECT_TRUE(answer.GetResult());
     EXPECT_TRUE(popup->history().empty());
     Frames(2);
-    EXPECT_FALSE(Greenish(PixelAt(kFirstButton))) << "the page is no longer drawn";
+    EXPECT_FALSE(Greenish(PixelAt(kFirstButtonPaper))) << "the page is no longer drawn";
 }
 
 TEST_F(PopupPointer, TheSecondButtonAndTheCloseButtonAnswerNo) {
@@ -182,7 +190,7 @@ TEST_F(PopupPointer, EachLayoutShowsItsButtonsAndTheCloseButtonOnlyWhenAsked) {
     const glm::vec2 middleButton{500, 820};
     EXPECT_TRUE(Greenish(PixelAt(middleButton))) << ToString(PixelAt(middleButton));
     EXPECT_FALSE(Greyish(PixelAt(kSecondButton))) << ToString(PixelAt(kSecondButton));
-    EXPECT_FALSE(Reddish(PixelAt(kCloseButton))) << ToString(PixelAt(kCloseButton));
+    EXPECT_FALSE(Differs(PixelAt(kCloseButton), PixelAt(kFrame))) << ToString(PixelAt(kCloseButton));
     Tap(middleButton);
     EXPECT_EQ(calls, 1);
     Frames(30);
@@ -190,9 +198,9 @@ TEST_F(PopupPointer, EachLayoutShowsItsButtonsAndTheCloseButtonOnlyWhenAsked) {
     popup->ShowConfirmationPopup("sure", "btn_ok", "btn_cancel", true, [&](bool) { ++calls; }, true);
     Frames(3);
     Keep("msg_confirmation");
-    EXPECT_TRUE(Greenish(PixelAt(kFirstButton)));
+    EXPECT_TRUE(Greenish(PixelAt(kFirstButtonPaper)));
     EXPECT_TRUE(Greyish(PixelAt(kSecondButton))) << ToString(PixelAt(kSecondButton));
-    EXPECT_TRUE(Reddish(PixelAt(kCloseButton))) << ToString(PixelAt(kCloseButton));
+    EXPECT_TRUE(Differs(PixelAt(kCloseButton), PixelAt(kFrame))) << ToString(PixelAt(kCloseButton));
 }
 
 TEST_F(PopupPointer, TheTermsPageIsAcceptedByItsButton) {
@@ -200,7 +208,8 @@ TEST_F(PopupPointer, TheTermsPageIsAcceptedByItsButton) {
     Frames(3);
     // The accept button: 180 right of and 300 below the middle.
     const glm::vec2 accept{680, 700};
-    EXPECT_TRUE(Greenish(PixelAt(accept))) << ToString(PixelAt(accept));
+    const glm::vec2 besideTheLabel{545, 665};
+    EXPECT_TRUE(Greenish(PixelAt(besideTheLabel))) << ToString(PixelAt(besideTheLabel));
     Frames(30);
     EXPECT_FALSE(terms.IsCompleted());
     Tap(accept);

@@ -14,9 +14,16 @@ float CanvasScaler::ComputeScale(glm::vec2 screen) const {
     // A zero reference or screen would give an infinite or zero scale.
     if (referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f)
         return 1.0f;
+    const float byWidth = screen.x / referenceResolution.x;
+    const float byHeight = screen.y / referenceResolution.y;
+    switch (screenMatchMode) {
+        case ScreenMatchMode::Expand: return std::min(byWidth, byHeight);
+        case ScreenMatchMode::Shrink: return std::max(byWidth, byHeight);
+        case ScreenMatchMode::MatchWidthOrHeight: break;
+    }
     float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    float logW = std::log2(screen.x / referenceResolution.x);
-    float logH = std::log2(screen.y / referenceResolution.y);
+    float logW = std::log2(byWidth);
+    float logH = std::log2(byHeight);
     return std::exp2(logW + (logH - logW) * match);
 }
 

@@ -49,6 +49,32 @@ TEST(CanvasScalerTest, ScalesToTheReferenceResolutionByWidthHeightOrBetween) {
     EXPECT_FLOAT_EQ(scaler.ComputeScale({1080, 1920}), 1);
 }
 
+// Expand keeps the whole reference inside any screen (the canvas is at least 1080 x 1920 units
+// in portrait, landscape and 4:3 alike); Shrink lets the reference cover it. The match value is
+// not read by either.
+TEST(CanvasScalerTest, ExpandFitsTheReferenceInsideTheScreenAndShrinkCoversIt) {
+    CanvasScaler scaler;
+    scaler.referenceResolution = {1080, 1920};
+    scaler.matchWidthOrHeight = 0.5f;
+    struct ModeCase {
+        CanvasScaler::ScreenMatchMode mode;
+        glm::vec2 screen;
+        glm::vec2 canvas;
+    };
+    using Mode = CanvasScaler::ScreenMatchMode;
+    const ModeCase cases[] = {
+        {Mode::Expand, {540, 960}, {1080, 1920}},     {Mode::Expand, {1280, 720}, {3413.33f, 1920}},
+        {Mode::Expand, {1024, 768}, {2560, 1920}},    {Mode::Expand, {1080, 2400}, {1080, 2400}},
+        {Mode::Shrink, {1280, 720}, {1080, 607.5f}},  {Mode::Shrink, {1080, 2400}, {864, 1920}},
+    };
+    for (const ModeCase& c : cases) {
+        scaler.screenMatchMode = c.mode;
+        const float scale = scaler.ComputeScale(c.screen);
+        EXPECT_NEAR(c.screen.x / scale, c.canvas.x, 0.05f) << c.screen.x << "x" << c.screen.y;
+        EXPECT_NEAR(c.screen.y / scale, c.canvas.y, 0.05f) << c.screen.x << "x" << c.screen.y;
+    }
+}
+
 TEST_F(CanvasTest, ARootCanvasCoversTheScreenInReferenceUnits) {
     auto* scaler = canvasObject->AddComponent<CanvasScaler>();
     scaler->referenceResolution = {500, 1000};

@@ -184,22 +184,27 @@ TEST(SpriteCatalogueTest, EveryIconTheTablesNameIsDrawn) {
     for (const auto& row : packages["data"].GetArray()) EXPECT_TRUE(shop.count(row["id"].GetString())) << row["id"].GetString();
 }
 
-// Every sprite a shipped template names by its bundle path ("sprite": "ui/hud/shop") is drawn.
-TEST(SpriteCatalogueTest, EverySpriteTheTemplatesNameIsDrawn) {
+// Every sprite a shipped template names by its bundle path ("sprite": "ui/hud/shop") exists: the
+// generator draws it, or it is a committed picture of a content bundle (the sample icons of
+// "ui/icon") or of the built-in content. A missing one is drawn as a plain white box.
+TEST(SpriteCatalogueTest, EverySpriteTheTemplatesNameExists) {
+    const fs::path content(testing_support::BuildPaths::ContentDir());
     const std::regex sprite(R"re("sprite"\s*:\s*"([^"]+)")re");
     int named = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(testing_support::BuildPaths::ContentDir())) {
+    for (const auto& entry : fs::recursive_directory_iterator(content)) {
         const auto ext = entry.path().extension();
         if (ext != ".template" && ext != ".scene") continue;
         std::ifstream in(entry.path());
         const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (std::sregex_iterator it(text.begin(), text.end(), sprite), end; it != end; ++it) {
             const std::string path = (*it)[1].str();
-            if (path.rfind("ui/icon/", 0) == 0) continue;  // the committed sample icons
             ++named;
-            EXPECT_NE(SpriteCatalogue::Find(path), nullptr) << entry.path().filename().string() << " names the undrawn sprite " << path;
+            const bool committed = fs::exists(content / "Bundles" / (path + ".png")) || fs::exists(content / (path + ".png"));
+            EXPECT_TRUE(committed || SpriteCatalogue::Find(path) != nullptr)
+                << entry.path().filename().string() << " names the sprite " << path << ", which nothing draws";
         }
     }
+    EXPECT_GT(named, 50) << "the templates' sprites were not found";
     RecordProperty("sprites_named", named);
 }
 
