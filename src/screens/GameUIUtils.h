@@ -18,8 +18,8 @@ public:
     public:
         // The evolution level plus `count` is below the number of the habitat's evolution levels.
         static bool CanEvolve(const HabitatCurrencyGeneratorData& data, int count);
-        // The extra income per payout after `count` more income levels; 0 for a habitat without
-        // its table record.
+        // The extra income per payout after `count` more income levels, grown from the income the
+        // habitat pays now; 0 for a habitat without its table record or its generator.
         static engine::BigInteger CalculateUpgradeEffectValue(const HabitatCurrencyGeneratorData& data, int count);
     };
 

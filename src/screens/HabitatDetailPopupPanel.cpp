@@ -1,7 +1,9 @@
 #include "screens/HabitatDetailPopupPanel.h"
 
+#include "app/UIResourceManager.h"
 #include "data/config/GameConfigManager.h"
 #include "data/localization/LocalizationManager.h"
+#include "data/localization/LocalizedTextExtensions.h"
 #include "economy/Currency.h"
 #include "economy/CurrencyManager.h"
 #include "foundation/NumberUtil.h"
@@ -22,10 +24,26 @@ HabitatDetailPopupPanel::HabitatDetailPopupPanel() {
 void HabitatDetailPopupPanel::Setup(const HabitatConfig& config, PopupType type) {
     configId_ = config.id;
     type_ = type;
-    // Switch 0: the layout by popup type.
-    SetSwitch(static_cast<int>(type), 0);
-    SetText(LocalizationManager::Localize(config.displayName()), 0);
-    UpdateCost();
+    // The layout: an offer shows its price and unlock button, the news its message and OK.
+    SetSwitch(static_cast<int>(type), kLayoutSwitch);
+    SetText(LocalizationManager::Localize(config.displayName()), kNameText);
+    if (UIResourceManager* resources = UIResourceManager::Instance())
+        SetIcon(resources->GetCurrencyIcon(config.incomeUpgradeType), kCostCurrencyImage);
+    switch (type) {
+        case PopupType::UnlockHabitat:
+            LocalizedTextExtensions::SetKeyText(GetText(kMessageText), "", {});
+            UpdateCost();
+            break;
+        case PopupType::UnlockComplete:
+            LocalizedTextExtensions::SetKeyText(GetText(kMessageText), "unlockcomplete_msg", {});
+            break;
+        case PopupType::EvolveComplete:
+            LocalizedTextExtensions::SetKeyText(GetText(kMessageText), "lv_x",
+                       {std::to_string(PlyfoldHabitatManager::Instance()
+                                           ? PlyfoldHabitatManager::Instance()->GetHabitatEvoLevel(config.id)
+                                           : 0)});
+            break;
+    }
 }
 
 void HabitatDetailPopupPanel::UpdateCost() {
@@ -33,8 +51,8 @@ void HabitatDetailPopupPanel::UpdateCost() {
     if (!habitats || type_ != PopupType::UnlockHabitat) return;
     Currency cost;
     const bool affordable = habitats->CheckUnlockHabitatCost(configId_, cost);
-    SetText(NumberUtil::ToFriendlyString(cost.value), 1);
-    SetSwitch(affordable, 1);
+    SetText(NumberUtil::ToFriendlyString(cost.value), kCostText);
+    SetSwitch(affordable, kAffordableSwitch);
 }
 
 }  // namespace plyfold

@@ -10,11 +10,19 @@ namespace plyfold {
 
 struct HabitatConfig;
 
-// The habitat detail popup: the offer to unlock a habitat (with its price, kept current while
-// the coins change) or the result of an unlock or an evolution. Button 0 is the unlock button.
+// The habitat detail popup in three layouts: the offer to unlock a habitat (with its price, kept
+// current while the coins change, and the unlock button 0), and the news that a habitat was
+// unlocked or evolved (with a message and the confirmation button 1).
 class HabitatDetailPopupPanel : public ViewPanel {
 public:
     enum class PopupType : int { UnlockHabitat = 0, UnlockComplete = 1, EvolveComplete = 2 };
+    // Slots.
+    static constexpr int kNameText = 0;
+    static constexpr int kMessageText = 1;
+    static constexpr int kCostText = 3;
+    static constexpr int kCostCurrencyImage = 2;
+    static constexpr int kAffordableSwitch = 0;
+    static constexpr int kLayoutSwitch = 1;
 
     HabitatDetailPopupPanel();
 

@@ -8,6 +8,7 @@
 #include "data/config/GameConfigManager.h"
 #include "data/localization/LocalizationManager.h"
 #include "data/localization/LocalizeText.h"
+#include "data/localization/LocalizedTextExtensions.h"
 #include "economy/PlyfoldBuff.h"
 #include "economy/UnlockConditionManager.h"
 #include "economy/config/AttributeEffectConfig.h"
@@ -47,17 +48,6 @@ std::string Lower(std::string text) {
 bool Passed(TutorialCheckpoint checkpoint) {
     auto* tutorials = TutorialManager::Instance();
     return tutorials && tutorials->IsTutorialCompletedOrPassed(engine::Enum::GetName(checkpoint));
-}
-
-// A localised key with parameters; a plain text gets the formatted text itself.
-void SetKeyText(engine::Text* text, const std::string& key, std::vector<engine::FormatArg> parameters) {
-    if (!text) return;
-    if (auto* localized = dynamic_cast<LocalizeText*>(text)) {
-        localized->set_text(key);
-        localized->SetParameters(std::move(parameters));
-        return;
-    }
-    text->set_text(engine::FormatArgs(nullptr, LocalizationManager::Localize(key), parameters));
 }
 
 }  // namespace
@@ -146,6 +136,11 @@ void MainPagePanel::SetUpgradeable(bool up) {
     if (!up) CancelRepeateTriggerUpgrade();
 }
 
+void MainPagePanel::ShowUpgradeCell(bool shown) {
+    if (!shown) CancelRepeateTriggerUpgrade();
+    if (UIElementCell* cell = upgradeHabitatElementCell.get()) cell->gameObject()->SetActive(shown);
+}
+
 void MainPagePanel::UpdateNextIncomeUpgrade(UIElementCell* cell, const HabitatCurrencyGeneratorData& habitat,
                                             const Currency& cost) {
     if (!cell) return;
@@ -155,8 +150,8 @@ void MainPagePanel::UpdateNextIncomeUpgrade(UIElementCell* cell, const HabitatCu
             if (auto set = resources->LoadHabitatAssetSet(config->assetId()))
                 if (auto icon = set->Get<engine::Sprite>("upgradeIcon")) cell->SetIcon(icon, 0);
         // The habitat's name is a key like its description, not the text to show.
-        SetKeyText(cell->GetText(0), config->displayName(), {});
-        SetKeyText(cell->GetText(1), config->upgradeDesc(),
+        LocalizedTextExtensions::SetKeyText(cell->GetText(0), config->displayName(), {});
+        LocalizedTextExtensions::SetKeyText(cell->GetText(1), config->upgradeDesc(),
                    {NumberUtil::ToFriendlyString(GameUIUtils::Habitat::CalculateUpgradeEffectValue(habitat, 1))});
     }
     // The level line keeps its authored key and takes the level as its one parameter.

@@ -87,6 +87,9 @@ public:
     void ShowButtonTween(int index);
     void SetUpgradeable(bool up);
     void UpdateNextIncomeUpgrade(UIElementCell* cell, const HabitatCurrencyGeneratorData& habitat, const Currency& cost);
+    // The upgrade cell stands on the HUD only while it has a habitat to offer: empty, it would be
+    // a grey bar that does nothing.
+    void ShowUpgradeCell(bool shown);
     // One value per quick-upgrade trigger: the repeat interval in force when it fired.
     engine::rx::Observable<float> TriggerUpgradeAsObservable();
     void RepeateTriggerUpgrade();

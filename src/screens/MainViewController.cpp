@@ -486,7 +486,10 @@ void MainViewController::FindNextHabitatIncomeUpgrade() {
     targetIncomeUpgrade_ = habitats ? habitats->FindCheapestIncomeUpgrade(targetUpgradeCost_) : nullptr;
     if (!targetIncomeUpgrade_) {
         targetUpgradeCost_ = Currency::Free();
-        if (page) page->SetUpgradeable(false);
+        if (page) {
+            page->SetUpgradeable(false);
+            page->ShowUpgradeCell(false);
+        }
         return;
     }
     const int32_t level = targetIncomeUpgrade_->incomeLevel.Value();
@@ -495,6 +498,7 @@ void MainViewController::FindNextHabitatIncomeUpgrade() {
         if (self && now != level) self->FindNextHabitatIncomeUpgrade();
     });
     if (page) {
+        page->ShowUpgradeCell(true);
         page->UpdateNextIncomeUpgrade(page->upgradeHabitatElementCell.get(), *targetIncomeUpgrade_, targetUpgradeCost_);
         page->SetUpgradeable(CurrencyManager::Instance()->IsCostAffordable(targetUpgradeCost_));
     }

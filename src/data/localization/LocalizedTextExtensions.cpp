@@ -1,7 +1,9 @@
 #include "data/localization/LocalizedTextExtensions.h"
 
 #include "data/localization/LocalizeText.h"
+#include "data/localization/LocalizationManager.h"
 #include "data/localization/LocalizeTextPic.h"
+#include "engine/text/Format.h"
 
 #include <memory>
 #include <utility>
@@ -34,6 +36,17 @@ void LocalizedTextExtensions::SetParametersWithFormatProvider(engine::Text* text
                                                               std::vector<engine::FormatArg> parameters) {
     SetParametersWithFormatProvider(text, formatProvider,
                                     std::make_shared<const std::vector<engine::FormatArg>>(std::move(parameters)));
+}
+
+void LocalizedTextExtensions::SetKeyText(engine::Text* text, const std::string& key,
+                                         std::vector<engine::FormatArg> parameters) {
+    if (!text) return;
+    if (auto* localized = dynamic_cast<LocalizeText*>(text)) {
+        localized->set_text(key);
+        localized->SetParameters(std::move(parameters));
+        return;
+    }
+    text->set_text(engine::FormatArgs(nullptr, LocalizationManager::Localize(key), parameters));
 }
 
 void LocalizedTextExtensions::SetProcessTextFunction(engine::Text* text,

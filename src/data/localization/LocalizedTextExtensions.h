@@ -4,6 +4,7 @@
 #include "engine/text/ICustomFormatter.h"
 #include "engine/ui/Text.h"
 
+#include <string>
 #include <vector>
 
 namespace plyfold {
@@ -20,6 +21,9 @@ public:
                                                 LocalizedTextCore::Parameters parameters);
     static void SetParametersWithFormatProvider(engine::Text* text, const engine::ICustomFormatter* formatProvider,
                                                 std::vector<engine::FormatArg> parameters);
+    // A key with its parameters: a LocalizeText takes both and renders them itself; any other
+    // text is given the key's formatted text in the current language.
+    static void SetKeyText(engine::Text* text, const std::string& key, std::vector<engine::FormatArg> parameters);
     // On a LocalizeText only: stores the function and re-renders its key.
     static void SetProcessTextFunction(engine::Text* text, LocalizedTextCore::ProcessTextFunc processTextFunc);
 };
