@@ -7,8 +7,7 @@
 #include "economy/config/AttributeEffectConfig.h"
 #include "economy/config/GachaAnimalEffectLevelTableConfig.h"
 #include "engine/platform/Platform.h"
-#include "support/EngineFixture.h"
-#include "support/TempDir.h"
+#include "support/ShippedTablesTest.h"
 #include "world/HabitatCurrencyGenerator.h"
 #include "world/HeartCurrencyGenerator.h"
 #include "world/MaterialBox.h"
@@ -25,21 +24,7 @@ namespace {
 using plyfold::AttributeEffectTargetingType;
 using plyfold::GameConfigManager;
 
-class ShippedEffectsTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Platform::SetPersistentDataPath(dir.path());
-        GameConfigManager::ResetInstanceForTests();
-        plyfold::GameSaveManager::ResetInstanceForTests();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        plyfold::GameSaveManager::ResetInstanceForTests();
-        GameConfigManager::ResetInstanceForTests();
-    }
-    testing_support::TempDir dir{"plyfold-shipped-effects"};
-};
+using ShippedEffectsTest = testing_support::ShippedTablesTest;
 
 TEST_F(ShippedEffectsTest, EveryEffectNamesAnAttributeItsTargetsCarry) {
     GameConfigManager& tables = GameConfigManager::Instance();

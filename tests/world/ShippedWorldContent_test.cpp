@@ -10,8 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "painting/PlyfoldPaintToolDataManager.h"
-#include "support/EngineFixture.h"
-#include "support/TempDir.h"
+#include "support/ShippedTablesTest.h"
 #include "world/CollectionType.h"
 #include "world/PlyfoldCollectableManager.h"
 #include "world/PlyfoldExplorationManager.h"
@@ -32,23 +31,7 @@ namespace {
 
 using plyfold::GameConfigManager;
 
-class ShippedWorldContentTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::Platform::SetPersistentDataPath(dir.path());
-        GameConfigManager::ResetInstanceForTests();
-        plyfold::GameSaveManager::ResetInstanceForTests();
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        plyfold::GameSaveManager::ResetInstanceForTests();
-        GameConfigManager::ResetInstanceForTests();
-    }
-    static GameConfigManager& tables() { return GameConfigManager::Instance(); }
-
-    testing_support::TempDir dir{"plyfold-shipped-world"};
-};
+using ShippedWorldContentTest = testing_support::ShippedTablesTest;
 
 TEST_F(ShippedWorldContentTest, ExplorationAreasOfferTiersAnimalsCanTakeAndLootThatExists) {
     plyfold::PlyfoldExplorationManager& explorations = *plyfold::PlyfoldExplorationManager::Instance();
