@@ -12,6 +12,8 @@
 #include "economy/config/ShopPackageConfig.h"
 #include "economy/config/ShopPackageVisualSetupConfig.h"
 #include "economy/config/VirtualItemConfig.h"
+#include "economy/config/AttributeEffectConfig.h"
+#include "animals/config/PlyfoldAnimalConfig.h"
 #include "engine/core/Log.h"
 
 #include <set>
@@ -51,14 +53,70 @@ TEST_F(ShippedCommerceContentTest, ShopPackagesNameRewardsVisualsAndProductsThat
             EXPECT_TRUE(products.count(package.costMetadataId)) << package.id;
         }
     }
-    for (const char* fixed : {"goldChestAd", "goldChestFree", "goldChest", "tutorialChestAd"})
+    for (const char* fixed : {"goldChestAd", "goldChestFree", "goldChest", "tutorialChestAd"}) {
         EXPECT_TRUE(Ids(config().shopPackageConfig).count(fixed)) << fixed;
+    }
     for (const std::string& product : products) {
         bool sold = false;
         for (const plyfold::ShopPackageConfig& package : config().shopPackageConfig)
             sold = sold || package.costMetadataId == product;
         EXPECT_TRUE(sold) << "every product is sold by some package: " << product;
     }
+}
+
+// The shop page sorts packages into four tabs and gives some groups a look of their own; the
+// starter packs, the chests and the advert chest are found by their ids elsewhere in the game.
+TEST_F(ShippedCommerceContentTest, TheShopFillsEveryTabWithTheOffersTheGameNames) {
+    std::set<plyfold::ShopPackageTab> tabs;
+    bool subscription = false, buff = false, gemPack = false;
+    for (const plyfold::ShopPackageConfig& package : config().shopPackageConfig) {
+        const plyfold::ShopPackageVisualSetupConfig* visual = package.visualconfig();
+        ASSERT_NE(visual, nullptr) << package.id;
+        if (package.showInShop && package.available) tabs.insert(visual->tab);
+        const plyfold::IAPConfig* product = package.costType == plyfold::VirtualItemCostType::IAP ? config().iapConfig[package.costMetadataId] : nullptr;
+        if (product && visual->group == plyfold::ShopPackageGroup::skip_ad_featured)
+            subscription = subscription || product->productType == plyfold::ProductType::Subscription;
+        if (product && visual->tab == plyfold::ShopPackageTab::Gem) gemPack = true;
+        if (visual->group == plyfold::ShopPackageGroup::buff_coupons) {
+            // The buff cell counts down the buff of the package's first reward.
+            ASSERT_FALSE(package.content.empty()) << package.id;
+            const plyfold::VirtualItemConfig* first = config().virtualItemConfig[package.content.begin()->first];
+            ASSERT_NE(first, nullptr) << package.id;
+            EXPECT_EQ(first->type, plyfold::VirtualItemType::Effect) << package.id;
+            EXPECT_GT(first->quantity.Value(), engine::BigInteger(0)) << package.id << ": a timed buff";
+            buff = true;
+        }
+    }
+    EXPECT_EQ(tabs.size(), 4u) << "every tab of the shop shows something";
+    EXPECT_TRUE(subscription);
+    EXPECT_TRUE(buff);
+    EXPECT_TRUE(gemPack);
+    const plyfold::ShopPackageConfig* gemChest = config().shopPackageConfig["goldChest"];
+    ASSERT_NE(gemChest, nullptr);
+    EXPECT_EQ(gemChest->costMetadataId, "GEM");
+    const plyfold::ShopPackageConfig* advertChest = config().shopPackageConfig["goldChestAd"];
+    ASSERT_NE(advertChest, nullptr);
+    EXPECT_EQ(advertChest->costType, plyfold::VirtualItemCostType::Video);
+    EXPECT_EQ(advertChest->purchaseLimit, 1);
+    EXPECT_GT(advertChest->limitRefreshInterval, 0);
+    for (const char* starter : {"startpack1", "advancestarterpack1"}) {
+        const plyfold::ShopPackageConfig* pack = config().shopPackageConfig[starter];
+        ASSERT_NE(pack, nullptr) << starter;
+        EXPECT_EQ(pack->costType, plyfold::VirtualItemCostType::IAP) << starter;
+    }
+}
+
+// A reward that names something missing grants nothing.
+TEST_F(ShippedCommerceContentTest, EffectAndAnimalRewardsNameWhatExists) {
+    for (const plyfold::VirtualItemConfig& reward : config().virtualItemConfig) {
+        if (reward.type == plyfold::VirtualItemType::Effect) {
+            EXPECT_NE(config().attributeEffectConfig[reward.metadataString], nullptr) << reward.id;
+        }
+        if (reward.type == plyfold::VirtualItemType::Animal) {
+            EXPECT_NE(config().plyfoldAnimalConfig[reward.metadataString], nullptr) << reward.id;
+        }
+    }
+    EXPECT_TRUE(log.Messages().empty());
 }
 
 TEST_F(ShippedCommerceContentTest, GachaRewardsOpenGachasWhosePullsExist) {
@@ -73,8 +131,9 @@ TEST_F(ShippedCommerceContentTest, GachaRewardsOpenGachasWhosePullsExist) {
         for (const auto& entry : gacha.gachaPullDict) EXPECT_TRUE(pulls.count(entry.first)) << gacha.id;
     }
     for (const plyfold::GachaPullConfig& pull : config().gachaPullConfig)
-        for (const plyfold::GachaOutcomeContent& outcome : pull.contentSettings)
+        for (const plyfold::GachaOutcomeContent& outcome : pull.contentSettings) {
             EXPECT_FALSE(outcome.quantitySettings.empty()) << pull.id << "/" << outcome.id;
+        }
 }
 
 TEST_F(ShippedCommerceContentTest, ResearchTiersListResearchWithEffects) {

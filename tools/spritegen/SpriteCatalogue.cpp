@@ -378,6 +378,30 @@ std::vector<SpriteCatalogue::Sprite> Build() {
     icon(common, "icon_gems_large", [] { return Join({Gem({0.30f, 0.62f}, 0.6f, kBlue), Gem({0.70f, 0.62f}, 0.6f, kLavender), Gem({0.5f, 0.40f}, 0.75f)}); });
     icon(common, "icon_starter", [] { return Join({Gift(), Scaled(Star(), {0.56f, 0.0f}, 0.44f)}); });
     icon(common, "icon_time_token", Hourglass);
+    icon(common, "icon_advance_starter", [] { return Join({Chest(kLavender, kGold), Scaled(Gem(), {0.52f, 0.0f}, 0.48f)}); });
+    // A season pass: a gold ticket with a star, for the subscription without adverts.
+    icon(common, "icon_vip_pass", [] { return Ticket(kGold, kWhite, false); });
+    icon(common, "icon_buff_income", [] { return Plus(Coin(), kLeaf); });
+    // A gacha capsule: two paper halves around a paw.
+    icon(common, "icon_animal_capsule", [] {
+        Polygon top = S::Ellipse({0.5f, 0.52f}, {0.38f, 0.38f}, 40, 180.0f);
+        top.resize(21);  // the upper half
+        return Pieces{Piece({S::Circle({0.5f, 0.52f}, 0.38f, 40)}, kCream, 90.0f), Piece({top}, kLavender, 90.0f),
+                      Detail({S::Rect({0.12f, 0.50f}, {0.88f, 0.55f})}, kInk),
+                      Detail({S::Ellipse({0.5f, 0.70f}, {0.09f, 0.07f}, 20), S::Circle({0.39f, 0.62f}, 0.04f, 12), S::Circle({0.61f, 0.62f}, 0.04f, 12)}, kWood)};
+    });
+    // Exploration areas: where the animals go.
+    icon(common, "icon_area_meadow_trail", [] {
+        return Join({Scaled(Tree(kLeaf, false), {0.02f, 0.06f}, 0.62f), Scaled(Tree(kMoss, true), {0.40f, 0.30f}, 0.58f),
+                     {Piece({{vec2(0.10f, 0.94f), vec2(0.46f, 0.70f), vec2(0.58f, 0.70f), vec2(0.34f, 0.94f)}}, kKraft, kFlat)}});
+    });
+    icon(common, "icon_area_grove_path", [] {
+        return Join({Scaled(Tree(kMoss, false), {0.0f, 0.04f}, 0.70f), Scaled(Tree(kMoss, false), {0.34f, 0.18f}, 0.66f),
+                     {Piece({S::Ellipse({0.5f, 0.90f}, {0.44f, 0.08f}, 32)}, kLeaf, kFlat)}});
+    });
+    icon(common, "icon_area_riverside_shore", [] {
+        return Join({{Piece({S::Ellipse({0.5f, 0.72f}, {0.46f, 0.22f}, 40)}, kSky, 0.0f)}, Scaled(Boat(), {0.20f, 0.10f}, 0.62f)});
+    });
     // Decorations and habitats.
     icon(common, "deco_paper_lantern", [] { return Lantern(); });
     icon(common, "deco_default", [] { return Star(kCream); });
@@ -766,6 +790,9 @@ std::vector<SpriteCatalogue::AssetSet> SpriteCatalogue::AssetSets() {
     const std::string set = "gameassetset/common";
     AssetSet uiIcons{set, "ui_icons", {}};
     for (const Sprite& s : Sprites()) uiIcons.entries.emplace_back(s.name, s.path());
+    // A buff reward's icon is looked up by its effect's id.
+    uiIcons.entries.emplace_back("effect_buff_income_x2", "ui/common/icon_buff_income");
+    uiIcons.entries.emplace_back("effect_unlimited_adcoupon", "ui/common/icon_vip_pass");
     AssetSet currency{set, "currency", {}};
     for (const char* key : {"COIN", "HEART", "GEM", "RESEARCHPOINT", "ADCOUPON", "PLYFOLD_CARD", "TICKET", "MATERIAL", "RECIPE"})
         currency.entries.emplace_back(key, std::string("ui/common/") + key);
@@ -777,7 +804,11 @@ std::vector<SpriteCatalogue::AssetSet> SpriteCatalogue::AssetSets() {
                           {"item_seashell", "ui/common/item_seashell"},
                           {"item_washi_paper", "ui/common/item_washi_paper"},
                           {"item_bamboo_glue", "ui/common/item_bamboo_glue"},
-                          {"item_recipe_paper_lantern", "ui/common/item_recipe_paper_lantern"}}};
+                          {"item_recipe_paper_lantern", "ui/common/item_recipe_paper_lantern"},
+                          // Gacha rewards, by the gacha they open.
+                          {"gold_chest", "ui/common/icon_chest_gold"},
+                          {"tutorial_chest", "ui/common/icon_chest_paper"},
+                          {"animal_capsule", "ui/common/icon_animal_capsule"}}};
     AssetSet decoIcon{set, "decoIcon",
                       {{"default", "ui/common/deco_default"},
                        {"deco_paper_lantern", "ui/common/deco_paper_lantern"},
@@ -796,7 +827,13 @@ std::vector<SpriteCatalogue::AssetSet> SpriteCatalogue::AssetSets() {
                           {"gems_small_pack", "ui/common/icon_gems_small"},
                           {"gems_large_pack", "ui/common/icon_gems_large"},
                           {"free_gems_ad", "ui/common/icon_gems_free"},
-                          {"time_tokens_8h", "ui/common/icon_time_token"}}};
+                          {"time_tokens_8h", "ui/common/icon_time_token"},
+                          {"startpack1", "ui/common/icon_starter"},
+                          {"advancestarterpack1", "ui/common/icon_advance_starter"},
+                          {"subscription_vip", "ui/common/icon_vip_pass"},
+                          {"buff_income_x2", "ui/common/icon_buff_income"},
+                          {"adcoupon_pack", "ui/common/ADCOUPON"},
+                          {"event_duck_pack", "ui/common/icon_plyfold_duck"}}};
     // The selection sheet's tabs: decoration categories, and the animal filters (all, one per
     // island, event, gacha). They reuse the icons of what they list.
     AssetSet decoTabs{set, "decoTabs",
@@ -825,6 +862,9 @@ std::vector<SpriteCatalogue::AssetSet> SpriteCatalogue::AssetSets() {
     // The animals' portraits, by the visual records' asset ids.
     for (const char* animal : {"fox", "cat", "rabbit", "bear", "crane", "duck", "tiger", "panda"})
         sets.push_back({"gameassetset/plyfold", animal, {{"icon", std::string("ui/common/icon_plyfold_") + animal}}});
+    // The exploration areas' icons, by the area ids.
+    for (const char* area : {"area_meadow_trail", "area_grove_path", "area_riverside_shore"})
+        sets.push_back({"gameassetset/explorationarea", area, {{"icon", std::string("ui/common/icon_") + area}}});
     sets.push_back({"gameassetset/habitat", "default", {{"icon", "ui/common/icon_habitat_meadow"}, {"plyfoldIcon", "ui/common/icon_crane"}}});
     return sets;
 }

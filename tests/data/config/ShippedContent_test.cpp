@@ -1,12 +1,25 @@
 #include <gtest/gtest.h>
 
+#include "animals/config/PlyfoldAnimalConfig.h"
 #include "data/config/ConfigAssetReader.h"
 #include "data/config/GameConfigManager.h"
 #include "data/config/IndexedDataAsset.h"
+#include "economy/config/AchievementConfig.h"
+#include "economy/config/EventMissionConfig.h"
+#include "economy/config/PowerupRewardConfig.h"
+#include "economy/config/QuestConfig.h"
+#include "economy/config/ShopPackageConfig.h"
+#include "economy/config/UnlockConditionConfig.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "modes/config/ScratchTicketConfig.h"
+#include "world/config/CollectableConfig.h"
+#include "world/config/ExplorationAreaConfig.h"
+#include "world/config/ExplorationOptionConfig.h"
+#include "world/config/MaterialBoxConfig.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using plyfold::GameConfigManager;
@@ -22,8 +35,9 @@ protected:
     template <class T>
     void ExpectConsistent(plyfold::LazyGameConfig<T>& table) {
         ASSERT_NE(table.GetDict(), nullptr) << table.TypeName();
-        for (const auto& [name, record] : *table.GetDict())
+        for (const auto& [name, record] : *table.GetDict()) {
             EXPECT_EQ(name, record->id) << table.TypeName() << ": a record's stored name must be its id";
+        }
     }
 
     engine::LogCapture log_;
@@ -96,4 +110,29 @@ TEST_F(ShippedContentTest, TheQuestTableIsStoredInIndexOrder) {
     std::vector<const plyfold::QuestConfig*> imported;
     for (const auto& quest : asset.data) imported.push_back(quest.get());
     EXPECT_EQ(stored, imported);
+}
+
+// A condition id that names no record reads as met almost everywhere (a missing condition counts
+// as met), so a typo opens a gate for good instead of failing: every id the tables name exists.
+TEST_F(ShippedContentTest, EveryConditionARecordNamesExists) {
+    GameConfigManager& m = GameConfigManager::Instance();
+    std::vector<std::pair<std::string, std::string>> named;  // (who names it, condition id)
+    auto name = [&](const std::string& who, const std::string& id) {
+        if (!id.empty()) named.emplace_back(who, id);
+    };
+    for (const auto& r : m.plyfoldAnimalConfig) name(r.id, r.unlockId);
+    for (const auto& r : m.questConfig) name(r.id, r.unlockId);
+    for (const auto& r : m.achievementConfig) name(r.id, r.unlockId);
+    for (const auto& r : m.eventMissionConfig) name(r.id, r.unlockId);
+    for (const auto& r : m.collectableConfig) name(r.id, r.unlockId);
+    for (const auto& r : m.explorationConfig) name(r.id, r.unlockId);
+    for (const auto& r : m.explorationOptionConfig) name(r.id, r.unlockId);
+    for (const auto& r : m.materialBoxConfig) name(r.id, r.unlockId);
+    for (const auto& r : m.shopPackageConfig) name(r.id, r.packageConditionId);
+    for (const auto& r : m.powerupRewardConfig) name(r.id, r.unlockConditionId);
+    for (const auto& r : m.scratchTicketConfig) name(r.id, r.unlockConditionId);
+    for (const auto& r : m.unlockConditionConfig)
+        for (const std::string& member : r.compositeIds) name(r.id, member);
+    ASSERT_FALSE(named.empty());
+    for (const auto& [who, id] : named) EXPECT_NE(m.unlockConditionConfig[id], nullptr) << who << " names " << id;
 }
