@@ -291,7 +291,7 @@ TEST_F(ShippedPages, TextSlotsFilledWithKeysShowTheirEnglishWords) {
         {"UI/Popups/RewardPopupPanel", plyfold::RewardPopupPanel::kTextButtonText, "claim", nullptr},
         {"UI/ScratchTicket/ScratchTicketPanel", plyfold::ScratchTicketPanel::kTitleText, "scratch_daily_name", "Daily Ticket"},
         {"UI/ScratchTicket/ScratchTicketPanel", plyfold::ScratchTicketPanel::kMessageText, "msg_scratch_one", nullptr},
-        {"UI/ScratchTicket/ScratchTicketPanel", plyfold::ScratchTicketPanel::kAdButtonText, "scratch_ad_one_more", nullptr},
+        {"UI/ScratchTicket/ScratchTicketPanel", plyfold::ScratchTicketPanel::kAdButtonText, "scratch_video_pick", nullptr},
         {"UI/Decoration/SelectDecoPanel", 0, "box_meadowlands_name", "Meadowlands"},
     };
     engine::Screen::SetSize(540, 960);

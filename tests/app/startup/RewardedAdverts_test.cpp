@@ -91,7 +91,7 @@ TEST_F(RewardedAdverts, AWatchedStandInAdvertDoublesTheOfflineEarnings) {
     ASSERT_TRUE(RunUntil([&] { return paid.IsCompleted(); }, 10));
     EXPECT_TRUE(paid.GetResult());
     EXPECT_EQ(Page(), nullptr);
-    EXPECT_TRUE(messages.empty()) << "a watched advert shows no message";
+    EXPECT_TRUE(messages.empty()) << "a watched advert shows no message: " << (messages.empty() ? std::string() : messages.front());
 
     const engine::BigInteger before = Coins();
     powerups->CollectPowerupReward("offline", true, 1);

@@ -244,10 +244,12 @@ protected:
         plyfold::GameSaveManager::ResetInstanceForTests();
     }
     // A long-played save: every habitat owned at income level 5, `perKind` animals of every kind
-    // that has a home, each with its look, and the tutorial done. Returns how many animals it holds.
+    // that has a home, each with its look, the tutorial done and the rating request answered (it
+    // asks once a second habitat is owned). Returns how many animals it holds.
     static int WritePlayedSave(int perKind) {
         int owned = 0;
         WriteSave([&](plyfold::GameSave& save) {
+            save.playerData.rated = true;
             auto& config = plyfold::GameConfigManager::Instance();
             for (const auto& [id, habitat] : *config.habitatConfig.GetDict()) {
                 auto record = std::make_shared<plyfold::HabitatCurrencyGeneratorData>();

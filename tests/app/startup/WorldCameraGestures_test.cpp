@@ -35,8 +35,8 @@ constexpr int kWidth = 540, kHeight = 960;
 // Places on a new game's screen where the world shows, clear of every marker and HUD button.
 const glm::ivec2 kOpenSea{160, 560};
 const glm::ivec2 kOpenSeaFurther{300, 420};
-// Between the unlock marker and the HUD's top, with room for two fingers either side.
-const glm::vec2 kOpenSky{270, 240};
+// Open sea below the unlock marker, with room for two fingers either side.
+const glm::vec2 kOpenWater{270, 600};
 
 // The left button in window coordinates.
 SDL_Event Mouse(Uint32 type, glm::ivec2 at) {
@@ -149,11 +149,11 @@ TEST_F(WorldCameraGestures, TheWheelAndATwoFingerPinchZoomAlongTheCamerasLine) {
     // them back zooms in again, and neither moves the rig.
     const float beforePinch = Rig().zoom;
     const glm::vec3 at = Rig().GetCurrentPositon();
-    Pinch(kOpenSky, 200, 100);
+    Pinch(kOpenWater, 200, 100);
     EXPECT_GT(Rig().zoom, beforePinch + 0.45f);
     EXPECT_LT(Rig().zoom, beforePinch + 0.75f);
     const float pinched = Rig().zoom;
-    Pinch(kOpenSky, 100, 200);
+    Pinch(kOpenWater, 100, 200);
     EXPECT_LT(Rig().zoom, pinched - 0.45f);
     EXPECT_EQ(Rig().GetCurrentPositon(), at);
 }

@@ -148,7 +148,7 @@ void CodeKeys(NamedKeys& out) {
     }
 }
 
-TEST(ShippedTextsTest, EveryKeyTheTemplatesTablesAndPagesNameHasEnglishText) {
+TEST(ShippedKeysTest, EveryKeyTheTemplatesTablesAndPagesNameHasEnglishText) {
     const std::set<std::string> english = EnglishKeys();
     ASSERT_GT(english.size(), 100u) << "the English texts were not found";
     NamedKeys named;
