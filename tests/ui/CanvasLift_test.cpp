@@ -1,29 +1,18 @@
-#include "engine/ui/UiFixture.h"
-#include "support/PointerScript.h"
+#include "ui/TappableButtonTest.h"
 
-#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiRaycaster.h"
 #include "ui/CanvasLift.h"
 #include "ui/SetCanvasOverrideSorting.h"
-
-using testing_support::PointerScript;
 
 namespace {
 
 // A button under a full-screen blocking layer drawn above it (the tutorial overlay, order 50).
-class CanvasLiftTest : public ui_testing::UiTest {
+class CanvasLiftTest : public ui_testing::TappableButtonTest {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        engine::GameObject::Create("events")->AddComponent<engine::UiEventSystem>();
-        auto* rt = MakeRect("button", {500, 500}, {200, 100});
-        rt->gameObject()->AddComponent<engine::Image>();
-        button = rt->gameObject()->AddComponent<engine::Button>();
-        button->onClick.Add([this] { ++clicks; });
-
+        TappableButtonTest::SetUp();
         auto* overlay = engine::GameObject::Create("overlay");
         overlay->AddComponent<engine::RectTransform>();
         overlay->AddComponent<engine::Canvas>()->set_sortingOrder(50);
@@ -32,14 +21,6 @@ protected:
         blocker->gameObject()->AddComponent<engine::Image>();
         engine::Canvas::ForceUpdateCanvases();
     }
-    int Tap() {
-        const int before = clicks;
-        PointerScript(engine()).Press(0, 1, {500, 500}).Release(0.05, 1, {500, 500}).Run(2);
-        return clicks - before;
-    }
-
-    engine::Button* button = nullptr;
-    int clicks = 0;
 };
 
 // Lifted, the button alone takes the tap through the overlay; given back, the overlay blocks it
