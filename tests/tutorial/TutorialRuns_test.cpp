@@ -3,6 +3,7 @@
 #include "camera/CameraControl.h"
 #include "engine/scene/GameObject.h"
 #include "tutorial/RecordedStep.h"
+#include "tutorial/SequenceStep.h"
 
 #include <string>
 #include <vector>
@@ -213,6 +214,26 @@ TEST_F(TutorialRunsTest, ShouldPassReadsItsRecordsByMode) {
         tutorial->customPassConditions = c.records;
         EXPECT_EQ(tutorial->ShouldPass(), c.pass) << c.check << c.all << c.records.size();
     }
+}
+
+// The tutorial's source cancelled from inside a member of the race while it runs (a sequence as
+// the skip step whose sub-step fails with cancelTutorialIfFail): the run ends cancelled, nothing
+// of the member is used after it has gone.
+TEST_F(TutorialRunsTest, ASourceCancelledFromInsideTheSkipStepEndsTheRunCancelled) {
+    auto failing = MakeProbe([](engine::CancellationToken, int) { return Answer(false); });
+    failing->cancelTutorialIfFail = true;
+    auto sequence = std::make_shared<plyfold::SequenceStep>();
+    sequence->Steps = {failing};
+    auto waiting = MakeProbe([](engine::CancellationToken token, int) { return After(5, token); });
+    auto tutorial = MakeTutorial(TutorialCheckpoint::Introduction, {waiting});
+    tutorial->skipStep = sequence;
+    tutorial->RestartOnCancel = false;
+    Author({tutorial});
+    Manager().PrepareTutorials();
+    Seconds(0.5);
+    EXPECT_FALSE(Manager().IsRunning());
+    EXPECT_FALSE(data().finished.Contains("Introduction"));
+    EXPECT_EQ(RunEvents(), (Strings{"tutorial_start", "tutorial_fail", "tutorial_end"}));
 }
 
 }  // namespace
