@@ -37,6 +37,7 @@
 #include "modes/PlyfoldDeco.h"
 #include "modes/PlyfoldDecoEffect.h"
 #include "modes/TamporaryDecoController.h"
+#include "tutorial/TutorialTypes.h"
 
 #include <mutex>
 
@@ -86,6 +87,8 @@ void GameTypeRegistry::RegisterAll() {
         engine::AnimationEventMethods::Register<AnimationEventReceiver>("OnAnimFinished", &AnimationEventReceiver::OnAnimFinished);
         // Sound players placed in content.
         AudioComponentTypes::Register();
+        // Tutorials, their step kinds and the manager.
+        TutorialTypes::Register();
     });
 }
 

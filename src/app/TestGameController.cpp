@@ -3,16 +3,24 @@
 #include "screens/BGViewController.h"
 #include "screens/GameViewController.h"
 #include "screens/VisualEffectViewController.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/ViewManager.h"
 #include "world/PlyfoldHabitatController.h"
 
 namespace plyfold {
 
 void TestGameController::Initialize() {
-    // The tutorial system is the economy team's (TutorialManager.PrepareTutorials, the completion
-    // query and stream of TutorialCheckpoint::Introduction); until it lands, the introduction
-    // counts as completed.
-    ShowViews();
+    // The main views wait for the introduction; without its tutorial it counts as completed and
+    // they show at once.
+    if (TutorialManager* tutorials = TutorialManager::Instance()) {
+        tutorials->PrepareTutorials();
+        engine::Ref<TestGameController> self(this);
+        tutorials->DoOnComplete(TutorialCheckpoint::Introduction, [self] {
+            if (self) self->ShowViews();
+        });
+    } else {
+        ShowViews();
+    }
     if (auto* views = ViewManager::Instance()) {
         if (auto* bg = views->GetBGViewController()) bg->Show(true, false);
         if (auto* effects = views->GetVisualEffectViewController()) effects->Show(true, false);

@@ -178,14 +178,7 @@ void Engine::RunFrame() {
     // After Update, so that destinations and requests made there are served in the same frame.
     if (navigation_) navigation_->Update(static_cast<float>(time_.deltaTime));
 
-    // Per-frame callbacks; ones added during the walk start next frame.
-    size_t count = frameCallbacks_.size();
-    for (size_t i = 0; i < count && i < frameCallbacks_.size(); ++i) {
-        if (frameCallbacks_[i].removed) continue;
-        auto fn = frameCallbacks_[i].fn;  // the list may grow while it runs
-        World::Guard("frame callback", nullptr, *fn);
-    }
-    std::erase_if(frameCallbacks_, [](const FrameCallback& f) { return f.removed; });
+    RunFrameCallbacks(rx::FramePhase::Update);
 
     // Tweens after everything that moves things in Update, so that LateUpdate (a camera that
     // follows) sees this frame's tweened values; tasks awaiting a tween resume in the same frame.
@@ -197,6 +190,7 @@ void Engine::RunFrame() {
     ForEachInHook(FrameHook::LateUpdate, [](Component* c) {
         if (c->started_) World::Guard("LateUpdate", c, [c] { c->LateUpdate(); });
     });
+    RunFrameCallbacks(rx::FramePhase::LateUpdate);
 
     // Every camera, the overlay passes, the visibility notices (the null device draws nothing
     // but counts the same).
@@ -205,6 +199,7 @@ void Engine::RunFrame() {
     ForEachInHook(FrameHook::EndOfFrame, [](Component* c) {
         if (c->started_) World::Guard("OnEndOfFrame", c, [c] { c->OnEndOfFrame(); });
     });
+    RunFrameCallbacks(rx::FramePhase::EndOfFrame);
     routines_->RunEndOfFramePass();
     scheduler_->RunPass(TaskScheduler::Timing::EndOfFrame);
     world_->ProcessDeferredDestroys();
@@ -234,10 +229,23 @@ void Engine::Post(std::function<void()> work) {
     posted_.push_back(std::move(work));
 }
 
-int Engine::AddFrameCallback(std::function<void()> callback) {
+int Engine::AddFrameCallback(std::function<void()> callback, rx::FramePhase phase) {
     int id = nextFrameCallbackId_++;
-    frameCallbacks_.push_back({id, std::make_shared<std::function<void()>>(std::move(callback))});
+    frameCallbacks_.push_back(
+        {id, std::make_shared<std::function<void()>>(std::move(callback)), phase, time_.frameCount, false});
     return id;
+}
+
+void Engine::RunFrameCallbacks(rx::FramePhase phase) {
+    // Ones added during the walk (or earlier in this frame) start next frame.
+    size_t count = frameCallbacks_.size();
+    for (size_t i = 0; i < count && i < frameCallbacks_.size(); ++i) {
+        const FrameCallback& f = frameCallbacks_[i];
+        if (f.removed || f.phase != phase || f.addedFrame >= time_.frameCount) continue;
+        auto fn = f.fn;  // the list may grow while it runs
+        World::Guard("frame callback", nullptr, *fn);
+    }
+    std::erase_if(frameCallbacks_, [](const FrameCallback& f) { return f.removed; });
 }
 
 void Engine::RemoveFrameCallback(int id) {

@@ -70,8 +70,9 @@ public:
     void Post(std::function<void()> work);
 
     // Per-frame callbacks (the reactive frame streams), called in registration order after the
-    // components' Update; one added during a frame first runs on the next frame.
-    int AddFrameCallback(std::function<void()> callback) override;
+    // components' Update, LateUpdate or OnEndOfFrame, as their phase says; one added during a
+    // frame first runs on the next frame.
+    int AddFrameCallback(std::function<void()> callback, rx::FramePhase phase = rx::FramePhase::Update) override;
     void RemoveFrameCallback(int id) override;
     double Time() const override { return time_.time; }
     double UnscaledTime() const override { return time_.unscaledTime; }
@@ -117,8 +118,11 @@ private:
         int id;
         // Shared so that a callback keeps its own state while the list grows during a frame.
         std::shared_ptr<std::function<void()>> fn;
+        rx::FramePhase phase = rx::FramePhase::Update;
+        int64_t addedFrame = 0;  // runs from the frame after this one
         bool removed = false;
     };
+    void RunFrameCallbacks(rx::FramePhase phase);
     std::vector<FrameCallback> frameCallbacks_;
     int nextFrameCallbackId_ = 1;
     bool paused_ = false;

@@ -50,3 +50,29 @@ TEST(Event, AThrowingHandlerEndsTheRaise) {
     event.Raise();
     EXPECT_EQ(later, 1);
 }
+
+// A tutorial takes a button's handlers out for one tap: the silenced ones skip the raises until
+// they are given back, in their old places, while what was added meanwhile keeps running; a
+// handler removed while silenced does not come back, and silences nest.
+TEST(Event, SilencedHandlersComeBackInPlaceAndKeepWhatWasAddedMeanwhile) {
+    engine::Event<> event;
+    std::string log;
+    event.Add([&] { log += "a"; });
+    auto b = event.Add([&] { log += "b"; });
+    auto outer = event.MuteAll();
+    event.Add([&] { log += "c"; });
+    EXPECT_EQ(event.Count(), 1u);
+    event.Raise();
+    EXPECT_EQ(log, "c");
+
+    auto inner = event.MuteAll();  // covers a and b once more, and c
+    event.Raise();
+    EXPECT_EQ(log, "c");
+    event.Unmute(outer);  // the inner silence still covers all three
+    EXPECT_TRUE(event.Remove(b));
+    event.Raise();
+    EXPECT_EQ(log, "c");
+    event.Unmute(inner);
+    event.Raise();
+    EXPECT_EQ(log, "cac");
+}

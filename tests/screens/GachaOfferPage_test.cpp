@@ -11,6 +11,7 @@
 #include "services/AdButtonControl.h"
 #include "support/FakeAdvertNetwork.h"
 #include "support/FakeVideoRewardManager.h"
+#include "support/TutorialsRegistered.h"
 #include "services/RewardedAdManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/GraphicColorSwitch.h"
@@ -169,7 +170,9 @@ TEST_F(AdvertChests, TheTutorialChestIsOfferedWhileThePaintingTutorialExistsAndI
         SCOPED_TRACE(std::string(c.tutorialExists ? "tutorial" : "no tutorial") + ", bought " + std::to_string(c.alreadyBought));
         auto& tutorials = TutorialManager::Instance()->tutorialLookup;
         tutorials.clear();
-        if (c.tutorialExists) tutorials.insert(TutorialCheckpoint::Dynamic_Paint);
+        if (c.tutorialExists)
+            tutorials[TutorialCheckpoint::Dynamic_Paint] =
+                testing_support::UnpassableTutorial(TutorialCheckpoint::Dynamic_Paint);
         for (const char* id : {"goldChestAd", "tutorialChestAd"}) {
             auto record = std::make_shared<ShopPackageData>();
             record->id = id;

@@ -1,8 +1,11 @@
 #include "world/HabitatTestSupport.h"
 
+#include "economy/BigIntegerWrapper.h"
+#include "economy/UnlockConditionManager.h"
 #include "engine/core/Log.h"
 #include "tutorial/TutorialCheckpoint.h"
 #include "tutorial/TutorialManager.h"
+#include "support/TutorialsRegistered.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +20,8 @@ class TutorialGates : public habitat_test::HabitatTest {};
 // opens once the save lists it finished, and a name that is no checkpoint opens nothing.
 TEST_F(TutorialGates, ACheckpointWithoutATutorialCountsAsFinished) {
     TutorialManager& tutorials = *TutorialManager::Instance();
-    tutorials.tutorialLookup.insert(TutorialCheckpoint::UnlockHabitat01);
+    tutorials.tutorialLookup[TutorialCheckpoint::UnlockHabitat01] =
+        testing_support::UnpassableTutorial(TutorialCheckpoint::UnlockHabitat01);
     TutorialManager::tutorialData().finished.Add("EvolveHabitat01");
 
     struct Case {
@@ -37,6 +41,15 @@ TEST_F(TutorialGates, ACheckpointWithoutATutorialCountsAsFinished) {
     engine::LogCapture log;
     EXPECT_FALSE(tutorials.IsTutorialCompletedOrPassed("NoSuchStep"));
     EXPECT_TRUE(log.Contains("no tutorial checkpoint named NoSuchStep", engine::LogLevel::Error));
+
+    // A typo in a condition record reaches the query through the unlock-condition engine: the
+    // condition is simply not met, and the engine gets no error to fail on.
+    bool met = true;
+    EXPECT_NO_THROW(met = plyfold::UnlockConditionManager::Instance()->CheckUnlockCondition(
+                        plyfold::UnlockConditionType::CompleteTutorial, "Introdution",
+                        plyfold::BigIntegerWrapper(engine::BigInteger(1)), std::string()));
+    EXPECT_FALSE(met);
+    EXPECT_TRUE(log.Contains("no tutorial checkpoint named Introdution", engine::LogLevel::Error));
 }
 
 }  // namespace

@@ -59,9 +59,28 @@ public:
         }
     }
 
+    // Silences every handler present now, until Unmute is given the returned tokens: a raise
+    // skips them meanwhile, while handlers added later run as usual. Removing a silenced handler
+    // removes it for good. Silencing nests: a handler runs again once every silence that covered
+    // it has been lifted.
+    std::vector<Token> MuteAll() {
+        std::vector<Token> muted;
+        for (auto& e : entries_)
+            if (e->alive) {
+                ++e->muteCount;
+                muted.push_back(e->token);
+            }
+        return muted;
+    }
+    void Unmute(const std::vector<Token>& tokens) {
+        for (auto& e : entries_)
+            if (e->muteCount > 0 && std::find(tokens.begin(), tokens.end(), e->token) != tokens.end()) --e->muteCount;
+    }
+
+    // The handlers a raise would call.
     std::size_t Count() const {
         return static_cast<std::size_t>(
-            std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->alive; }));
+            std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return e->alive && e->muteCount == 0; }));
     }
     // No handler: the event is "missing" in the sense of the C#-style null delegate.
     bool Empty() const { return Count() == 0; }
@@ -75,14 +94,16 @@ public:
         Raise(std::forward<A>(args)...);
     }
 
-    // Calls visit(handler, name) for every handler present when the walk starts, in order.
+    // Calls visit(handler, name) for every handler present (and not silenced) when the walk
+    // starts, in order.
     template <class F>
     void ForEach(F&& visit) {
         Depth depth(*this);
         const std::size_t count = entries_.size();
         for (std::size_t i = 0; i < count; ++i) {
             Entry* e = entries_[i].get();
-            if (e->alive) visit(static_cast<const Handler&>(e->handler), static_cast<const std::string&>(e->name));
+            if (e->alive && e->muteCount == 0)
+                visit(static_cast<const Handler&>(e->handler), static_cast<const std::string&>(e->name));
         }
     }
 
@@ -92,6 +113,7 @@ private:
         bool alive;
         Handler handler;
         std::string name;
+        int muteCount = 0;
     };
     struct Depth {
         explicit Depth(Event& e) : event(e) { ++event.depth_; }

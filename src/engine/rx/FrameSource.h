@@ -5,11 +5,15 @@
 
 namespace engine::rx {
 
+// Where in a frame a callback runs: after the components' Update (the frame streams' default),
+// after their LateUpdate, or at the end of the frame, after rendering.
+enum class FramePhase { Update, LateUpdate, EndOfFrame };
+
 // The engine's frame loop as the frame-driven streams see it. The loop implements it and
 // installs itself with SetCurrent; tests use ManualFrameSource.
 // Contract for implementers:
-// - callbacks run once per frame, in the update phase, in registration order;
-// - a callback added during a frame first runs on the next frame;
+// - callbacks run once per frame, in their phase, in registration order within it;
+// - a callback added during a frame first runs on the next frame, whatever its phase;
 // - RemoveFrameCallback is safe during a callback, also for the running callback itself: a
 //   removed callback is not called again, and it is destroyed only after the frame's dispatch;
 //   removing an unknown or removed id does nothing; ids are never reused;
@@ -21,7 +25,7 @@ public:
     FrameSource(const FrameSource&) = delete;
     FrameSource& operator=(const FrameSource&) = delete;
 
-    virtual int AddFrameCallback(std::function<void()> callback) = 0;
+    virtual int AddFrameCallback(std::function<void()> callback, FramePhase phase = FramePhase::Update) = 0;
     virtual void RemoveFrameCallback(int id) = 0;
     virtual double Time() const = 0;          // scaled seconds since start
     virtual double UnscaledTime() const = 0;  // real seconds since start

@@ -21,8 +21,8 @@ FrameSource& RequireSource() {
 // frame source; `step` returns false once the stream has ended, which removes the callback.
 // The handle removes the callback unless the frame source has gone already.
 template <class T, class MakeStep>
-Observable<T> FrameStream(MakeStep makeStep) {
-    return Observable<T>::FromFunction([makeStep](ObserverPtr<T> observer) {
+Observable<T> FrameStream(MakeStep makeStep, FramePhase phase = FramePhase::Update) {
+    return Observable<T>::FromFunction([makeStep, phase](ObserverPtr<T> observer) {
         FrameSource& source = RequireSource();
         struct State {
             int id = 0;
@@ -37,7 +37,7 @@ Observable<T> FrameStream(MakeStep makeStep) {
                 state->ended = true;
                 src->RemoveFrameCallback(state->id);
             }
-        });
+        }, phase);
         return Disposable([src, token = source.LifetimeToken(), state] {
             if (state->ended) return;
             state->ended = true;
@@ -67,16 +67,22 @@ auto PeriodicStep(double dueTime, double period, FrameTime clock) {
     };
 }
 
-}  // namespace
-
-Observable<std::int64_t> EveryUpdate() {
-    return FrameStream<std::int64_t>([] {
+auto CountingStep() {
+    return [] {
         return [count = std::int64_t{0}](FrameSource&, Observer<std::int64_t>& o) mutable {
             o.OnNext(count++);
             return true;
         };
-    });
+    };
 }
+
+}  // namespace
+
+Observable<std::int64_t> EveryUpdate() { return FrameStream<std::int64_t>(CountingStep()); }
+
+Observable<std::int64_t> EveryLateUpdate() { return FrameStream<std::int64_t>(CountingStep(), FramePhase::LateUpdate); }
+
+Observable<std::int64_t> EveryEndOfFrame() { return FrameStream<std::int64_t>(CountingStep(), FramePhase::EndOfFrame); }
 
 Observable<Unit> NextFrame() {
     return FrameStream<Unit>([] {

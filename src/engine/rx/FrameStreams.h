@@ -1,7 +1,8 @@
 #pragma once
 
 // Streams driven by the frame loop (FrameSource::Current() at subscription time). They tick in
-// the update phase; a stream subscribed during a frame starts with the next frame. Subscribing
+// the update phase unless named otherwise; a stream subscribed during a frame starts with the
+// next frame. Subscribing
 // with no frame source installed is an error.
 
 #include "engine/rx/Observable.h"
@@ -16,6 +17,10 @@ enum class FrameTime { Scaled, Unscaled };
 
 // One tick per frame: 0, 1, 2, ... counted per subscription. The time scale does not stop frames.
 Observable<std::int64_t> EveryUpdate();
+// The same after the components' LateUpdate (a follower that must see where things ended up this
+// frame) and at the end of the frame, after rendering.
+Observable<std::int64_t> EveryLateUpdate();
+Observable<std::int64_t> EveryEndOfFrame();
 
 // One value on the next frame, then completion.
 Observable<Unit> NextFrame();

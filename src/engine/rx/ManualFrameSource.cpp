@@ -5,9 +5,9 @@
 
 namespace engine::rx {
 
-int ManualFrameSource::AddFrameCallback(std::function<void()> callback) {
+int ManualFrameSource::AddFrameCallback(std::function<void()> callback, FramePhase phase) {
     int id = nextId_++;
-    entries_.push_back(std::make_unique<Entry>(Entry{id, true, std::move(callback)}));
+    entries_.push_back(std::make_unique<Entry>(Entry{id, true, phase, frameCount_, std::move(callback)}));
     return id;
 }
 
@@ -40,11 +40,18 @@ void ManualFrameSource::Step(double delta, double timeScale) {
             if (--self.depth_ == 0 && self.dirty_) self.Compact();
         }
     } depth(*this);
-    // Callbacks added during this frame sit past `count` and wait for the next one.
+    RunPhase(FramePhase::Update);
+    RunPhase(FramePhase::LateUpdate);
+    RunPhase(FramePhase::EndOfFrame);
+}
+
+void ManualFrameSource::RunPhase(FramePhase phase) {
+    // Callbacks added during this frame sit past `count` or carry this frame's number, and wait
+    // for the next one.
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry* e = entries_[i].get();
-        if (e->alive) e->callback();
+        if (e->alive && e->phase == phase && e->addedFrame < frameCount_) e->callback();
     }
 }
 

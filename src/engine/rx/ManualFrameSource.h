@@ -10,12 +10,13 @@
 
 namespace engine::rx {
 
-// A frame loop driven by hand, for tests and tools: each Step is one frame.
+// A frame loop driven by hand, for tests and tools: each Step is one frame, whose phases run one
+// after the other (update, late update, end of frame).
 class ManualFrameSource : public FrameSource {
 public:
     ManualFrameSource() = default;
 
-    int AddFrameCallback(std::function<void()> callback) override;
+    int AddFrameCallback(std::function<void()> callback, FramePhase phase = FramePhase::Update) override;
     void RemoveFrameCallback(int id) override;
     double Time() const override { return time_; }
     double UnscaledTime() const override { return unscaledTime_; }
@@ -34,8 +35,11 @@ private:
     struct Entry {
         int id;
         bool alive;
+        FramePhase phase;
+        std::int64_t addedFrame;  // runs from the frame after this one
         std::function<void()> callback;
     };
+    void RunPhase(FramePhase phase);
     void Compact();
 
     // Held by pointer: a callback that adds another must not be moved while it runs.
