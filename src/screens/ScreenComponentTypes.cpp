@@ -64,6 +64,7 @@
 #include "modes/PhotographyView.h"
 #include "modes/SelectDecoPanel.h"
 #include "services/AdButtonControl.h"
+#include "screens/CostButtonHelper.h"
 #include "modes/CleaningModeSFX.h"
 #include "modes/PlyfoldScratchTicketModeSFX.h"
 
@@ -125,6 +126,8 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<SelectDecoPanel>("plyfold.SelectDecoPanel");
     // Buttons priced in rewarded videos.
     engine::ComponentTypes::Register<AdButtonControl>("plyfold.AdButtonControl");
+    // The price buttons of the shop, gacha, exploration and advert pages.
+    engine::ComponentTypes::Register<CostButtonHelper>("plyfold.CostButtonHelper");
     // The scratch-ticket play, with its painter and ticket model from the scene.
     engine::ComponentTypes::Register<PlyfoldScratchTicketMode>("plyfold.PlyfoldScratchTicketMode");
     // Decoration mode, with the painter of its close-up view from the scene.
