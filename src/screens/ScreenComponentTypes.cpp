@@ -59,6 +59,7 @@
 #include "modes/DecoControlPanel.h"
 #include "modes/DecorationView.h"
 #include "modes/PhotoStudioManager.h"
+#include "modes/StudioPortrait.h"
 #include "modes/DecorationController.h"
 #include "modes/PhotographyMode.h"
 #include "modes/PhotographyView.h"
@@ -120,6 +121,7 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<CameraCapture>("plyfold.CameraCapture");
     engine::ComponentTypes::Register<PhotographyMode>("plyfold.PhotographyMode");
     engine::ComponentTypes::Register<PhotoStudioManager>("plyfold.PhotoStudioManager");
+    engine::ComponentTypes::Register<StudioPortrait>("plyfold.StudioPortrait");
     engine::ComponentTypes::Register<AnimalSelectedPanel>("plyfold.AnimalSelectedPanel");
     engine::ComponentTypes::Register<DecoControlPanel>("plyfold.DecoControlPanel");
     engine::ComponentTypes::Register<DecorationView>("plyfold.DecorationView");
