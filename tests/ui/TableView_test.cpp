@@ -179,19 +179,29 @@ TEST_F(TableViewTest, ACellsSubscriptionsEndWhenItIsSetUpForAnotherRow) {
     EXPECT_EQ(ended->size(), 2u) << "rows that stay keep their subscriptions";
 }
 
-TEST_F(ToolkitTest, ScrollToPutsTheRowAtTheTopOfAVerticalTable) {
+// A vertical table of 100 rows 100 high in the scroll view made before, under its controller.
+class VerticalTables : public ToolkitTest {
+protected:
+    UIElementTableViewController* MakeVerticalTable() {
+        contentRect->gameObject()->AddComponent<VerticalLayoutGroup>();
+        vertical = view->gameObject()->AddComponent<VerticalTableView>();
+        GameObject* templ = GameObject::Create("row");
+        templ->AddComponent<RectTransform>()->set_sizeDelta({400, 100});
+        auto* cell = templ->AddComponent<UIElementTableCell>();
+        templ->SetActive(false);
+        auto* c = GameObject::Create("controller")->AddComponent<UIElementTableViewController>();
+        c->m_tableView = vertical;
+        c->m_cellTemplate = cell;
+        c->Initialize();
+        c->SetNumOfCell(100);
+        return c;
+    }
+    VerticalTableView* vertical = nullptr;
+};
+
+TEST_F(VerticalTables, ScrollToPutsTheRowAtTheTopOfAVerticalTable) {
     MakeScrollView({400, 400}, true);
-    contentRect->gameObject()->AddComponent<VerticalLayoutGroup>();
-    auto* vertical = view->gameObject()->AddComponent<VerticalTableView>();
-    GameObject* templ = GameObject::Create("row");
-    templ->AddComponent<RectTransform>()->set_sizeDelta({400, 100});
-    auto* cell = templ->AddComponent<UIElementTableCell>();
-    templ->SetActive(false);
-    auto* c = GameObject::Create("controller")->AddComponent<UIElementTableViewController>();
-    c->m_tableView = vertical;
-    c->m_cellTemplate = cell;
-    c->Initialize();
-    c->SetNumOfCell(100);
+    auto* c = MakeVerticalTable();
     Frame();
     c->ScrollTo(7);
     Frame();
@@ -286,19 +296,9 @@ TEST_F(TableViewTest, AnEmptyTableShowsNothingAndIgnoresTheScrollSetters) {
     EXPECT_EQ(table->VisibleRange().count, 4);
 }
 
-TEST_F(ToolkitTest, AVerticalViewScrollsToARowOverTwoSecondsAndToTheBottomAtOnce) {
+TEST_F(VerticalTables, AVerticalViewScrollsToARowOverTwoSecondsAndToTheBottomAtOnce) {
     ScrollView* sv = MakeScrollView({400, 400}, true);
-    contentRect->gameObject()->AddComponent<VerticalLayoutGroup>();
-    auto* vertical = view->gameObject()->AddComponent<VerticalTableView>();
-    GameObject* templ = GameObject::Create("row");
-    templ->AddComponent<RectTransform>()->set_sizeDelta({400, 100});
-    auto* cell = templ->AddComponent<UIElementTableCell>();
-    templ->SetActive(false);
-    auto* c = GameObject::Create("controller")->AddComponent<UIElementTableViewController>();
-    c->m_tableView = vertical;
-    c->m_cellTemplate = cell;
-    c->Initialize();
-    c->SetNumOfCell(100);
+    auto* c = MakeVerticalTable();
     Frame();
     EXPECT_EQ(vertical->VisibleRange(), (RowRange{0, 4}));  // no extra lines
     vertical->ScrollToRow(10);

@@ -2,6 +2,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/particles/ParticleSystemRenderer.h"
+#include "engine/particles/ParticleTestSupport.h"
 #include "engine/particles/ParticleTypes.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -61,16 +62,13 @@ TEST_F(GlParticleBurstTest, ABurstLightsItsPixelsInTheParticleColourAndLeavesThe
 TEST_F(GlParticleBurstTest, ConfettiOnACanvasDrawsOverAPageThatHidesTheCamerasParticles) {
     engine::ParticleTypes::Register();
     MakeCamera({0, 0, -5}, {0, 0, 0});
-    engine::ParticleSettings s;
+    // Still particles in a small sphere, started by the test.
+    engine::ParticleSettings s = particle_test::Still();
     s.main.looping = false;
-    s.main.duration = 1;
-    s.main.startLifetime = 10.0f;
-    s.main.startSpeed = 0.0f;
     s.main.startSize = 0.2f;
-    s.main.randomSeed = 5;
     s.main.playOnAwake = false;
-    s.emission.rateOverTime = 0;
     s.emission.bursts = {{0, 20, 1, 0.01f}};
+    s.shape.enabled = true;
     s.shape.type = engine::ParticleShapeType::Sphere;
     s.shape.radius = 0.05f;
     auto makeBurst = [&](const char* name, engine::Transform* parent) {
