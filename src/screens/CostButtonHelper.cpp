@@ -9,11 +9,11 @@
 #include "economy/config/ShopPackageConfig.h"
 #include "engine/core/Exception.h"
 #include "engine/core/Log.h"
-#include "engine/rx/FrameStreams.h"
 #include "engine/text/Format.h"
 #include "foundation/NumberUtil.h"
 #include "foundation/StringFormat.h"
 #include "services/RewardedAdManager.h"
+#include "ui/Countdown.h"
 
 #include <algorithm>
 
@@ -167,18 +167,19 @@ void CostButtonHelper::SetupAdTimer(const std::string& placement, double current
     engine::Ref<CostButtonHelper> self(this);
     Disposable();
     std::weak_ptr<engine::rx::CompositeDisposable> group = countdown_;
-    Disposable().Add(engine::rx::EveryUpdate().Subscribe([self, group, nextRefreshTime](std::int64_t) {
-        if (!self) {
+    // The text shows whole seconds, so it changes on them, read afresh from the device clock.
+    Disposable().Add(Countdown::WholeSeconds(
+        [nextRefreshTime] { return nextRefreshTime - DeviceNow(); },
+        [self](double left) {
+            if (self) self->SetTimerText(StringFormat::TimeFormatMinSec(static_cast<float>(left)));
+        },
+        [self, group, placement] {
+            if (self) {
+                self->SetTimerText(StringFormat::TimeFormatMinSec(0.0f));
+                self->ShowAd(placement, false);
+            }
             if (auto live = group.lock()) live->Dispose();
-            return;
-        }
-        const double left = std::max(0.0, nextRefreshTime - DeviceNow());
-        self->SetTimerText(StringFormat::TimeFormatMinSec(static_cast<float>(left)));
-    }));
-    Disposable().Add(engine::rx::Timer(timeLeft, engine::rx::FrameTime::Unscaled).Subscribe([self, group, placement](std::int64_t) {
-        if (self) self->ShowAd(placement, false);
-        if (auto live = group.lock()) live->Dispose();
-    }));
+        }));
 }
 
 void CostButtonHelper::SetupAd(const std::string& placement, bool doubleReward) {
