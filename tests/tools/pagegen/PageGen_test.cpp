@@ -5,7 +5,18 @@
 #include "pagegen/PageCatalogue.h"
 #include "support/BuildPaths.h"
 
+#include "app/GameTypeRegistry.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/SceneData.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
+#include "ui/TableViewBase.h"
+#include "ui/UIElementTableCell.h"
+#include "ui/UIElementTableViewController.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +120,57 @@ TEST(PageBuilderTest, FaultsNameThePageAndWhatIsWrong) {
             EXPECT_EQ(std::string(error.what()), c.message) << c.fault;
         }
     }
+}
+
+// A written page placed by the engine: the table's controller makes rows from the cell template,
+// stacked from the top of its view, each filling its own text slot.
+class GeneratedPageTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        plyfold::GameTypeRegistry::RegisterAll();
+        engine::Screen::SetSize(1080, 1920);
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        engine::Screen::Reset();
+    }
+};
+
+TEST_F(GeneratedPageTest, ATablePageLoadsAndLaysOutItsRows) {
+    PageBuilder page("ListPanel", "plyfold.ViewPanel");
+    PageNode& rows = page.root().Table("Rows", "Row").At(0, 0, 600, 450);
+    rows.Cell("Row", "plyfold.UIElementTableCell").Size(600, 100).Label("RowName", 30, kInk).Fill().TextSlot(0);
+
+    auto* canvas = engine::GameObject::Create("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    engine::ObjectTemplate original("ListPanel", engine::SceneData::Parse(page.Write()));
+    engine::GameObject* placed = engine::Instantiate(original, &canvas->transform());
+    ASSERT_NE(placed, nullptr);
+    auto* controller = placed->GetComponentInChildren<plyfold::UIElementTableViewController>(true);
+    ASSERT_NE(controller, nullptr);
+    controller->onCellSetup.Add([](int row, plyfold::UIElementTableCell* cell) { cell->SetText("row " + std::to_string(row), 0); });
+    controller->Initialize();
+    controller->SetNumOfCell(20);
+    Frames(2);
+
+    const plyfold::RowRange visible = controller->m_tableView->VisibleRange();
+    EXPECT_EQ(visible.first, 0);
+    EXPECT_GE(visible.count, 5) << "450 high in rows of 100";
+    EXPECT_LE(visible.count, 6);
+    float above = 0;
+    for (int row = 0; row < visible.count; ++row) {
+        plyfold::UIElementTableCell* cell = controller->GetCellAt(row);
+        ASSERT_NE(cell, nullptr) << row;
+        EXPECT_EQ(cell->GetText(0)->text(), "row " + std::to_string(row));
+        const float y = cell->transform().position().y;
+        if (row > 0) {
+            EXPECT_NEAR(above - y, 100.0f, 0.5f) << "row " << row << " one row below the last";
+        }
+        above = y;
+    }
+    EXPECT_EQ(controller->GetCellAt(visible.count + 1), nullptr) << "rows below the view have no cell";
 }
 
 TEST(PageCatalogueTest, CommittedPagesMatchTheGenerator) {
