@@ -1,7 +1,7 @@
-// The advert reward page in the real start-up on GL, placed from its generated template: a
-// power-up's offer opens it with one laid-out cell per reward currency inside its frame, the
-// price button in the advert look of its placement (or the coupon look), and the close button
-// takes it away again.
+// The advert reward page in the real start-up on GL, portrait and landscape, placed from its
+// generated template: a power-up's offer opens it with one laid-out cell per reward currency
+// inside its frame, the price button in the advert look of its placement (or the coupon look),
+// and the close button takes it away again.
 #include "app/startup/OnScreenStartupTest.h"
 
 #include "data/config/GameConfigManager.h"
@@ -25,8 +25,19 @@ using plyfold::PopupView;
 
 namespace {
 
-class AdRewardPageOnScreen : public startup_tests::OnScreenStartupTest {
+// Portrait and landscape phone screens.
+class AdRewardPageOnScreen : public startup_tests::OnScreenStartupTest, public ::testing::WithParamInterface<glm::ivec2> {
 protected:
+    void SetUp() override {
+        OnScreenStartupTest::SetUp();
+        if (IsSkipped()) return;
+        size = GetParam();
+        engine::GraphicsDevice::Install(nullptr);
+        engine::Screen::SetSize(size.x, size.y);
+        std::string error;
+        ASSERT_TRUE(engine::GraphicsBackend::InstallOffscreen({size.x, size.y}, error)) << error;
+    }
+
     // A rectangle's screen corners: lower left and upper right.
     static std::pair<glm::vec2, glm::vec2> Bounds(const engine::GameObject& object) {
         std::array<glm::vec3, 4> corners;
@@ -39,15 +50,30 @@ protected:
         return a0.x >= b0.x - 0.5f && a0.y >= b0.y - 0.5f && a1.x <= b1.x + 0.5f && a1.y <= b1.y + 0.5f && a1.x > a0.x &&
                a1.y > a0.y;
     }
-    static glm::ivec4 Pixel(const std::vector<uint8_t>& rgba, glm::vec2 at) {
-        const int x = std::clamp(static_cast<int>(at.x), 0, kWidth - 1);
-        const int y = std::clamp(static_cast<int>(at.y), 0, kHeight - 1);
-        const size_t i = (static_cast<size_t>(kHeight - 1 - y) * kWidth + static_cast<size_t>(x)) * 4;
+    glm::ivec4 Pixel(const std::vector<uint8_t>& rgba, glm::vec2 at) const {
+        const int x = std::clamp(static_cast<int>(at.x), 0, size.x - 1);
+        const int y = std::clamp(static_cast<int>(at.y), 0, size.y - 1);
+        const size_t i = (static_cast<size_t>(size.y - 1 - y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4;
         return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
     }
+    // The screen after two frames, kept as <name>.png under $PLYFOLD_SHOT_DIR.
+    std::vector<uint8_t> Shot(const std::string& name) {
+        StartupTest::Frames(2, 1.0 / 30);
+        std::vector<uint8_t> rgba = ReadScreen();
+        WriteShot(name + "_" + std::to_string(size.x) + "x" + std::to_string(size.y), size.x, size.y, rgba);
+        return rgba;
+    }
+    // The whole rectangle is on the screen.
+    bool OnScreen(const engine::GameObject& object) const {
+        auto [low, high] = Bounds(object);
+        return low.x >= -0.5f && low.y >= -0.5f && high.x <= static_cast<float>(size.x) + 0.5f &&
+               high.y <= static_cast<float>(size.y) + 0.5f;
+    }
+
+    glm::ivec2 size{kWidth, kHeight};
 };
 
-TEST_F(AdRewardPageOnScreen, APowerUpOfferOpensTheGeneratedPageLaidOutWithItsAdvertPrice) {
+TEST_P(AdRewardPageOnScreen, APowerUpOfferOpensTheGeneratedPageLaidOutWithItsAdvertPrice) {
     WritePlayedSave(1);
     StartGame();
     ASSERT_TRUE(RunUntil(Playable));
@@ -71,7 +97,7 @@ TEST_F(AdRewardPageOnScreen, APowerUpOfferOpensTheGeneratedPageLaidOutWithItsAdv
     RunFor(1.0);
     ASSERT_EQ(popups->CurrentPage(), PopupView::AD_REWARD);
     EXPECT_TRUE(page->IsShowing());
-    const std::vector<uint8_t> shown = KeepScreen("ad_reward_page");
+    const std::vector<uint8_t> shown = Shot("ad_reward_page");
 
     // The rewards, each cell inside the frame and beside the one before.
     engine::GameObject* frame = page->rewardCellContainer->transform().parent()->gameObject();
@@ -89,6 +115,13 @@ TEST_F(AdRewardPageOnScreen, APowerUpOfferOpensTheGeneratedPageLaidOutWithItsAdv
     }
     EXPECT_TRUE(Inside(*page->costButton->gameObject(), *frame));
     EXPECT_TRUE(Inside(*page->questInfoCell->gameObject(), *frame));
+    // The popup layer scales its pages to the screen's width, so a landscape screen shows the
+    // middle of any page's frame; a portrait one shows all of it.
+    ASSERT_NE(page->closeButton, nullptr);
+    if (size.x < size.y) {
+        EXPECT_TRUE(OnScreen(*frame)) << "the whole frame fits the screen";
+        EXPECT_TRUE(OnScreen(*page->closeButton->gameObject())) << "the close button can be reached";
+    }
     EXPECT_EQ(page->costButton->placementID, "paperCraneBonus") << "the price follows the offer's placement";
     const int look = page->costButton->patternSwitch->CurrentIndex();
     using Pattern = plyfold::CostButtonHelper::ButtonPatternType;
@@ -109,5 +142,8 @@ TEST_F(AdRewardPageOnScreen, APowerUpOfferOpensTheGeneratedPageLaidOutWithItsAdv
     EXPECT_NE(popups->CurrentPage(), PopupView::AD_REWARD);
     EXPECT_FALSE(page->IsShowing());
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, AdRewardPageOnScreen, ::testing::Values(glm::ivec2(270, 480), glm::ivec2(480, 270)),
+                         [](const auto& screen) { return screen.param.x < screen.param.y ? std::string("Portrait") : std::string("Landscape"); });
 
 }  // namespace

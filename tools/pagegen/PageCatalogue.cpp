@@ -36,19 +36,20 @@ void AddCloseButton(PageNode& frame, float x, float y) {
 std::string PageCatalogue::AdRewardPopupPanel() {
     PageBuilder page("AdRewardPopupPanel", "plyfold.AdRewardPopupPanel");
     AddDim(page);
-    PageNode& frame = page.root().Panel("Frame", kPaper).At(0, 0, 860, 1320).Column(22, 40);
+    // Kept compact (1000 canvas units high): the popup layer scales to the screen's width.
+    PageNode& frame = page.root().Panel("Frame", kPaper).At(0, 0, 860, 1000).Column(12, 28);
     frame.Set("engine.Image", "raycastTarget", true);
-    frame.Text("Name", "", 52, kInk).Size(760, 80).TextSlot(0);
-    frame.Image("Icon", "").Size(240, 240).IconSlot(0);
-    frame.Text("Description", "", 34, kInk).Size(760, 110).TextSlot(1);
+    frame.Text("Name", "", 48, kInk).Size(640, 70).TextSlot(0);
+    frame.Image("Icon", "").Size(150, 150).IconSlot(0);
+    frame.Text("Description", "", 30, kInk).Size(760, 70).TextSlot(1);
 
-    PageNode& rewards = frame.CellList("Rewards", "RewardCell").Size(760, 200).Row(20);
-    PageNode& reward = rewards.Cell("RewardCell", "plyfold.UIElementCell").Size(180, 200);
-    reward.Image("RewardIcon", "").At(0, 30, 130, 130).IconSlot(0);
-    reward.Label("RewardAmount", 36, kInk).At(0, -70, 180, 56).TextSlot(0);
+    PageNode& rewards = frame.CellList("Rewards", "RewardCell").Size(760, 170).Row(20);
+    PageNode& reward = rewards.Cell("RewardCell", "plyfold.UIElementCell").Size(160, 170);
+    reward.Image("RewardIcon", "").At(0, 25, 110, 110).IconSlot(0);
+    reward.Label("RewardAmount", 34, kInk).At(0, -60, 160, 50).TextSlot(0);
 
     // The advert price: its colour is the look (loading, ready, coupon, countdown, text, currency).
-    PageNode& watch = frame.Button("WatchButton", kBlue, "").Size(460, 140).ButtonSlot(0);
+    PageNode& watch = frame.Button("WatchButton", kBlue, "").Size(460, 130).ButtonSlot(0);
     watch.With("plyfold.GraphicColorSwitch", {{"targetGraphic", PageValue::Ref("WatchButton", "engine.Image")},
                                              {"colors", PageValue::List({kGrey, kBlue, kGold, kGrey, kGreen, kGreen})}})
         .With("plyfold.SelectableInteractSwitch")
@@ -58,35 +59,35 @@ std::string PageCatalogue::AdRewardPopupPanel() {
                                           {"costValueText", PageValue::Ref("WatchPrice", "plyfold.LocalizeText")},
                                           {"couponQtyText", PageValue::Ref("WatchCoupons", "plyfold.LocalizeText")},
                                           {"timerText", PageValue::Ref("WatchTimer", "engine.Text")}});
-    watch.Text("WatchCaption", "btn_watch_ad", 40, kWhite).At(0, 26, 440, 60);
-    watch.Text("WatchPrice", "", 28, kWhite).At(-110, -32, 200, 44);
-    watch.Text("WatchCoupons", "", 28, kWhite).At(100, -32, 240, 44);
-    watch.Label("WatchTimer", 28, kWhite).At(0, -32, 240, 44);
+    watch.Text("WatchCaption", "btn_watch_ad", 40, kWhite).At(0, 24, 440, 60);
+    watch.Text("WatchPrice", "", 28, kWhite).At(-110, -30, 200, 44);
+    watch.Text("WatchCoupons", "", 28, kWhite).At(100, -30, 240, 44);
+    watch.Label("WatchTimer", 28, kWhite).At(0, -30, 240, 44);
 
     // The advert quest: its name and goal, a progress bar, its reward and the claim button, which
     // is the page's button 1.
-    PageNode& quest = frame.Cell("QuestInfo", "plyfold.UIElementCell").Size(780, 270);
+    PageNode& quest = frame.Cell("QuestInfo", "plyfold.UIElementCell").Size(780, 240);
     quest.With("engine.Image", {{"color", kCard}, {"raycastTarget", false}});
-    quest.Text("QuestName", "", 34, kInk).At(-90, 90, 560, 50).Align("MiddleLeft").TextSlot(0);
-    quest.Text("QuestDesc", "", 26, kInk).At(-90, 45, 560, 40).Align("MiddleLeft").TextSlot(1);
-    quest.Panel("QuestBarBack", kBarBack).At(-90, -10, 560, 40);
+    quest.Text("QuestName", "", 34, kInk).At(-90, 85, 560, 50).Align("MiddleLeft").TextSlot(0);
+    quest.Text("QuestDesc", "", 26, kInk).At(-90, 42, 560, 40).Align("MiddleLeft").TextSlot(1);
+    quest.Panel("QuestBarBack", kBarBack).At(-90, -5, 560, 40);
     quest.Image("QuestBar", "")
-        .At(-90, -10, 560, 40)
+        .At(-90, -5, 560, 40)
         .Set("engine.Image", "color", kGreen)
         .Set("engine.Image", "type", "Filled")
         .Set("engine.Image", "fillMethod", "Horizontal")
         .Set("engine.Image", "fillAmount", 0)
         .IconSlot(0);
-    quest.Label("QuestProgress", 26, kInk).At(-90, -10, 560, 40).TextSlot(3);
-    quest.Image("QuestRewardIcon", "").At(-320, -80, 64, 64).IconSlot(1);
-    quest.Text("QuestReward", "ad_quest_reward", 28, kInk).At(-130, -80, 300, 50).Align("MiddleLeft").TextSlot(2);
+    quest.Label("QuestProgress", 26, kInk).At(-90, -5, 560, 40).TextSlot(3);
+    quest.Image("QuestRewardIcon", "").At(-320, -75, 64, 64).IconSlot(1);
+    quest.Text("QuestReward", "ad_quest_reward", 28, kInk).At(-130, -75, 300, 50).Align("MiddleLeft").TextSlot(2);
     PageNode& claim = quest.Button("ClaimButton", kGreen, "claim").At(270, -60, 200, 96).ButtonSlot(1, &page.root());
     // Grey until the quest is done.
     claim.With("plyfold.GraphicColorSwitch", {{"targetGraphic", PageValue::Ref("ClaimButton", "engine.Image")},
                                              {"colors", PageValue::List({kGrey, kGreen})}})
         .SwitchSlot(0);
 
-    AddCloseButton(frame, 380, 610);
+    AddCloseButton(frame, 380, 450);
     page.Set("closeButton", PageValue::Ref("CloseButton", "engine.Button"))
         .Set("rewardCellContainer", PageValue::Ref("Rewards", "plyfold.UIElementCellContainer"))
         .Set("questInfoCell", PageValue::Ref("QuestInfo", "@cell"))
