@@ -44,6 +44,11 @@ void PhotoStudioManager::StartCamera(engine::GameObject* target,
     }
 }
 
+void PhotoStudioManager::SingletonInitialize() {
+    if (engine::Camera* studio = cam.get(); studio && !(targetParent && targetParent->transform().childCount() > 0))
+        studio->set_enabled(false);
+}
+
 void PhotoStudioManager::StopCamera() {
     if (engine::Camera* studio = cam.get()) studio->set_enabled(false);
     ClearStage();

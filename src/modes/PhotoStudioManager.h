@@ -33,6 +33,9 @@ public:
     // Stops the camera and clears the stage.
     void StopCamera();
 
+    // The camera draws only while a portrait shows (the scene authors it switched on).
+    void SingletonInitialize() override;
+
     template <class V>
     void Fields(V& v) {
         v.Field("cam", cam);

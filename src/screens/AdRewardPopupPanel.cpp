@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "foundation/NumberUtil.h"
+#include "screens/GameUIUtils.h"
 
 #include <algorithm>
 #include <limits>
@@ -60,16 +61,12 @@ void AdRewardPopupPanel::Setup(const PowerupRewardConfig& config, const std::str
     SetText(config.id + "_name", 0);
     SetText(config.id + "_desc", 1);
     rewards = powerups ? powerups->GetPowerupRewardCurrencys(config.id, false, 1.0f) : std::vector<Currency>{};
-    if (UIElementCellContainer* container = rewardCellContainer.get()) {
-        container->numberOfCell = static_cast<int>(rewards.size());
-        container->ReloadCell();
-        container->ForeachCell([this, resources](int index, UIElementCell* cell) {
-            if (!cell || index >= static_cast<int>(rewards.size())) return;
-            const Currency& currency = rewards[static_cast<size_t>(index)];
+    if (UIElementCellContainer* container = rewardCellContainer.get())
+        GameUIUtils::UIElement::SetItems(*container, rewards, [resources](const Currency& currency, UIElementCell* cell) {
             if (resources) cell->SetIcon(resources->GetCurrencyIcon(currency.type), 0);
             cell->SetText(NumberUtil::ToFriendlyString(currency.value), 0);
         });
-    }
+    if (CostButtonHelper* price = costButton.get()) price->SetupAd(placement, false);
     UpdateQuest();
 }
 

@@ -2,6 +2,7 @@
 
 #include "economy/Currency.h"
 #include "engine/core/BigInteger.h"
+#include "screens/CostButtonHelper.h"
 #include "ui/UIElementCell.h"
 #include "ui/UIElementCellContainer.h"
 #include "ui/ViewPanel.h"
@@ -14,12 +15,14 @@ namespace plyfold {
 struct PowerupRewardConfig;
 
 // The offer of a power-up reward paid by a rewarded video: its icon, name and description, one
-// cell per reward currency, the advert price button (button 0), and the row of the advert quest
-// with its claim button (button 1).
+// cell per reward currency, the advert price button (button 0, its look kept by costButton), and
+// the row of the advert quest with its claim button (button 1).
 class AdRewardPopupPanel : public ViewPanel {
 public:
     engine::Ref<UIElementCellContainer> rewardCellContainer;
     engine::Ref<UIElementCell> questInfoCell;
+    // The look of button 0: coupons, or the placement's advert loading or ready.
+    engine::Ref<CostButtonHelper> costButton;
     std::string placementID;
     // The currencies the offer shows, one per cell.
     std::vector<Currency> rewards;
@@ -44,6 +47,7 @@ public:
         ViewPanel::Fields(v);
         v.Field("rewardCellContainer", rewardCellContainer);
         v.Field("questInfoCell", questInfoCell);
+        v.Field("costButton", costButton);
         v.Field("placementID", placementID);
     }
 

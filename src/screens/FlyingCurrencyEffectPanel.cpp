@@ -15,11 +15,46 @@
 
 namespace plyfold {
 
+engine::ParticleSystem* FlyingCurrencyEffectPanel::NextConfetti() {
+    engine::ParticleSystem* authored = confettiParticle.get();
+    if (!authored) return nullptr;
+    std::erase_if(confettiBursts_, [](const engine::Ref<engine::ParticleSystem>& burst) { return !burst; });
+    if (std::none_of(confettiBursts_.begin(), confettiBursts_.end(),
+                     [authored](const engine::Ref<engine::ParticleSystem>& burst) { return burst.get() == authored; }))
+        confettiBursts_.insert(confettiBursts_.begin(), authored);
+    // A burst still playing simulates in its own space and would jump with its emitter.
+    for (size_t i = 0; i < confettiBursts_.size(); ++i) {
+        engine::ParticleSystem* burst = confettiBursts_[i].get();
+        if (burst->IsAlive()) continue;
+        confettiBursts_.erase(confettiBursts_.begin() + static_cast<long>(i));
+        confettiBursts_.push_back(burst);
+        return burst;
+    }
+    engine::ParticleSystem* burst = nullptr;
+    if (static_cast<int>(confettiBursts_.size()) < kMaxConfettiBursts) {
+        engine::GameObject* copy = engine::Instantiate(authored->gameObject(), authored->transform().parent());
+        burst = copy ? copy->GetComponent<engine::ParticleSystem>() : nullptr;
+    }
+    if (!burst) {
+        // Every copy is busy: the burst that started first starts over here.
+        burst = confettiBursts_.front().get();
+        confettiBursts_.erase(confettiBursts_.begin());
+        burst->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
+    }
+    confettiBursts_.push_back(burst);
+    return burst;
+}
+
 void FlyingCurrencyEffectPanel::PlayConfettiEffect(glm::vec3 position) {
-    engine::ParticleSystem* confetti = confettiParticle.get();
+    engine::ParticleSystem* confetti = NextConfetti();
     if (!confetti) return;
     confetti->transform().set_position(position);
     confetti->Play();
+}
+
+int FlyingCurrencyEffectPanel::playingConfetti() const {
+    return static_cast<int>(std::count_if(confettiBursts_.begin(), confettiBursts_.end(),
+                                          [](const engine::Ref<engine::ParticleSystem>& burst) { return burst && burst->IsAlive(); }));
 }
 
 engine::GameObject* FlyingCurrencyEffectPanel::SpawnIcon() {

@@ -28,7 +28,10 @@ public:
     // One flying icon (an object with an image); copies come from the object pool when the scene
     // has one, else they are made and destroyed here.
     engine::Ref<engine::GameObject> currencyTemplate;
+    // The confetti burst, drawn on this page's canvas (a UIParticleSystem beside it). Bursts that
+    // overlap, at other places, play on copies of it.
     engine::Ref<engine::ParticleSystem> confettiParticle;
+    static constexpr int kMaxConfettiBursts = 4;
     engine::Ref<PlaySFX> playSFX;
     int maxCurrencyObjectCount = 10;
     float coinAppearDuration = 0.4f;
@@ -46,7 +49,10 @@ public:
     void PlayAddCurrencyAnimation(glm::vec3 start, engine::Transform* endTrans, const std::shared_ptr<engine::Sprite>& icon,
                                   const std::string& sfx, int currencyCount, IconFinishAction iconFinishAction,
                                   std::function<void()> cleanup);
+    // A confetti burst at a position in the page's space (a world position of a UI transform).
     void PlayConfettiEffect(glm::vec3 position);
+    // The bursts playing now; tests read it.
+    int playingConfetti() const;
     // Icons in the air now; tests read it.
     int flyingIcons() const { return flying_; }
 
@@ -67,10 +73,14 @@ public:
     }
 
 private:
+    // A burst free to play: the authored one, a copy of it, or at the cap the one that started first.
+    engine::ParticleSystem* NextConfetti();
     engine::GameObject* SpawnIcon();
     void ReleaseIcon(engine::GameObject* icon);
 
     int flying_ = 0;
+    // The authored burst and its copies, the one started longest ago first.
+    std::vector<engine::Ref<engine::ParticleSystem>> confettiBursts_;
 };
 
 }  // namespace plyfold

@@ -59,11 +59,13 @@
 #include "modes/DecoControlPanel.h"
 #include "modes/DecorationView.h"
 #include "modes/PhotoStudioManager.h"
+#include "modes/StudioPortrait.h"
 #include "modes/DecorationController.h"
 #include "modes/PhotographyMode.h"
 #include "modes/PhotographyView.h"
 #include "modes/SelectDecoPanel.h"
 #include "services/AdButtonControl.h"
+#include "screens/CostButtonHelper.h"
 #include "modes/CleaningModeSFX.h"
 #include "modes/PlyfoldScratchTicketModeSFX.h"
 
@@ -119,12 +121,15 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<CameraCapture>("plyfold.CameraCapture");
     engine::ComponentTypes::Register<PhotographyMode>("plyfold.PhotographyMode");
     engine::ComponentTypes::Register<PhotoStudioManager>("plyfold.PhotoStudioManager");
+    engine::ComponentTypes::Register<StudioPortrait>("plyfold.StudioPortrait");
     engine::ComponentTypes::Register<AnimalSelectedPanel>("plyfold.AnimalSelectedPanel");
     engine::ComponentTypes::Register<DecoControlPanel>("plyfold.DecoControlPanel");
     engine::ComponentTypes::Register<DecorationView>("plyfold.DecorationView");
     engine::ComponentTypes::Register<SelectDecoPanel>("plyfold.SelectDecoPanel");
     // Buttons priced in rewarded videos.
     engine::ComponentTypes::Register<AdButtonControl>("plyfold.AdButtonControl");
+    // The price buttons of the shop, gacha, exploration and advert pages.
+    engine::ComponentTypes::Register<CostButtonHelper>("plyfold.CostButtonHelper");
     // The scratch-ticket play, with its painter and ticket model from the scene.
     engine::ComponentTypes::Register<PlyfoldScratchTicketMode>("plyfold.PlyfoldScratchTicketMode");
     // Decoration mode, with the painter of its close-up view from the scene.

@@ -1,31 +1,22 @@
 #include "ui/MultiItemCell.h"
 
-#include "app/UIResourceManager.h"
-#include "foundation/NumberUtil.h"
+#include "screens/GameUIUtils.h"
 #include "ui/UIElementCellContainer.h"
 
 namespace plyfold {
 
 std::string MultiItemCell::QuantityText(const VirtualItem& item, bool showOne) {
-    if (item.quantity == engine::BigInteger(1)) return showOne ? "1" : "";
-    if (item.metadataString == "GEM") return item.quantity.ToString();
-    return NumberUtil::ToFriendlyString(item.quantity);
+    return GameUIUtils::UIElement::RewardQuantityText(item, showOne);
 }
 
 void MultiItemCell::SetItems(const std::vector<VirtualItem>& items) {
     UIElementCellContainer* container = itemContainer.get();
     if (!container) return;
-    container->numberOfCell = static_cast<int>(items.size());
-    container->ReloadCell();
-    container->ForeachCell([&](int i, UIElementCell* cell) {
-        if (cell && static_cast<size_t>(i) < items.size()) SetItem(items[static_cast<size_t>(i)], cell);
-    });
+    GameUIUtils::UIElement::SetItems(*container, items, [this](const VirtualItem& item, UIElementCell* cell) { SetItem(item, cell); });
 }
 
 void MultiItemCell::SetItem(const VirtualItem& item, UIElementCell* cell) {
-    if (!cell) return;
-    cell->SetIcon(UIResourceManager::Instance()->GetVirtualItemIcon(item.type, item.metadataString), 0);
-    cell->SetText(QuantityText(item, quantityShowOne), 0);
+    GameUIUtils::UIElement::SetRewardItemCell(item, cell, quantityShowOne);
 }
 
 }  // namespace plyfold

@@ -105,6 +105,8 @@ void TableViewBase::RecordVisibleCell(int row, TableViewCell* cell, bool atEnd) 
         m_visibleCells.push_front(cell);
         visibleFirstRow_ = row;
     }
+    // Listeners of the row's entry test it against the visible range, which must hold it by then.
+    m_visibleRange = RowRange{visibleFirstRow_, static_cast<int>(m_visibleCells.size())};
 }
 
 void TableViewBase::HideCell(bool last) {

@@ -1,7 +1,7 @@
 #include "ui/UIElementTableViewController.h"
 
 #include "engine/rx/Factories.h"
-#include "ui/TableView.h"
+#include "ui/LinearTableView.h"
 
 namespace plyfold {
 
@@ -67,12 +67,13 @@ engine::rx::Observable<std::pair<int, UIElementTableCell*>> UIElementTableViewCo
     });
 }
 
+// Every linear view scrolls by value (the vertical and horizontal ones as well as the plain one).
 void UIElementTableViewController::ScrollToTop() {
-    if (auto* view = dynamic_cast<plyfold::TableView*>(m_tableView.get())) view->ForceUpdateScrollValue(0);
+    if (auto* view = dynamic_cast<LinearTableView*>(m_tableView.get())) view->ForceUpdateScrollValue(0);
 }
 
 void UIElementTableViewController::ScrollTo(int lineIdx) {
-    if (auto* view = dynamic_cast<plyfold::TableView*>(m_tableView.get())) view->SetScrollValue(view->GetScrollValueForLine(lineIdx, true));
+    if (auto* view = dynamic_cast<LinearTableView*>(m_tableView.get())) view->SetScrollValue(view->GetScrollValueForLine(lineIdx, true));
 }
 
 }  // namespace plyfold

@@ -470,6 +470,13 @@ void ViewPanel::set_elementName(const std::string& value) {
     if (gameObject()) gameObject()->set_name(value);
 }
 
+// ---- application pause ----
+
+void ViewPanel::OnApplicationPause(bool paused) {
+    if (!IsShowing()) return;
+    paused ? OnApplicationPausedWhileShowing() : OnApplicationResumedWhileShowing();
+}
+
 // ---- destruction ----
 
 void ViewPanel::Teardown() {

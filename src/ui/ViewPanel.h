@@ -106,6 +106,10 @@ public:
     virtual void OnBeCovered() {}
     virtual void OnTopped() {}
     virtual void Refresh() {}
+    // The application went to the background or came back while the page shows. Frame time stops
+    // meanwhile and device time does not, so a page with countdowns sets them again on resume.
+    virtual void OnApplicationPausedWhileShowing() {}
+    virtual void OnApplicationResumedWhileShowing() {}
 
     void Initialize() override;
     // Starts the change and answers the tween that performs it.
@@ -189,6 +193,7 @@ protected:
     // Runs `action` once after `seconds` of real time unless the page goes first.
     void StartOwnedTimer(double seconds, std::function<void()> action);
     void Teardown() override;
+    void OnApplicationPause(bool paused) override;
 
 private:
     struct OwnedTimer {

@@ -11,6 +11,7 @@
 #include "ui/VerticalTableView.h"
 
 #include <cmath>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -136,6 +137,83 @@ TEST_F(TableViewTest, ScrollingMovesRowsAndReusesTheCellsThatLeft) {
     EXPECT_FLOAT_EQ(start->preferredHeightValue, 5000);
 }
 
+TEST_F(TableViewTest, RowsTellWhenTheyEnterAndLeaveWithTheirCellLiveAndInTheVisibleRange) {
+    auto* c = MakeController<UIElementTableViewController>(100);
+    struct Seen {
+        int row;
+        bool visible;
+        bool inRange;
+        bool hasCell;
+    };
+    std::vector<Seen> seen;
+    c->onCellVisibilityChanged.Add([&](int row, bool visible) {
+        seen.push_back({row, visible, table->VisibleRange().Contains(row), c->GetCellAt(row) != nullptr});
+    });
+    Frame();
+    ASSERT_EQ(seen.size(), 4u);
+    for (const Seen& s : seen) {
+        EXPECT_TRUE(s.visible && s.inRange && s.hasCell) << "row " << s.row << " entered";
+    }
+    seen.clear();
+    ScrollTo(250);  // rows 0 and 1 leave, 4 to 6 enter
+    std::vector<std::pair<int, bool>> changes;
+    for (const Seen& s : seen) {
+        changes.emplace_back(s.row, s.visible);
+        EXPECT_EQ(s.inRange, s.visible) << "row " << s.row;
+        EXPECT_EQ(s.hasCell, s.visible) << "row " << s.row;
+    }
+    EXPECT_EQ(changes, (std::vector<std::pair<int, bool>>{{0, false}, {1, false}, {4, true}, {5, true}, {6, true}}));
+}
+
+TEST_F(TableViewTest, ACellsSubscriptionsEndWhenItIsSetUpForAnotherRow) {
+    auto* c = MakeController<UIElementTableViewController>(100);
+    // The cells outlive the test body: the rows still shown end their subscriptions at tear-down.
+    auto ended = std::make_shared<std::vector<int>>();
+    c->onCellSetup.Add([ended](int row, UIElementTableCell* cell) {
+        cell->Disposable().Add(engine::rx::Disposable([ended, row] { ended->push_back(row); }));
+    });
+    Frame();
+    ScrollTo(250);
+    EXPECT_EQ(*ended, (std::vector<int>{0, 1})) << "the cells of rows 0 and 1 now show rows 4 and 5";
+    ScrollTo(250);
+    EXPECT_EQ(ended->size(), 2u) << "rows that stay keep their subscriptions";
+}
+
+// A vertical table of 100 rows 100 high in the scroll view made before, under its controller.
+class VerticalTables : public ToolkitTest {
+protected:
+    UIElementTableViewController* MakeVerticalTable() {
+        contentRect->gameObject()->AddComponent<VerticalLayoutGroup>();
+        vertical = view->gameObject()->AddComponent<VerticalTableView>();
+        GameObject* templ = GameObject::Create("row");
+        templ->AddComponent<RectTransform>()->set_sizeDelta({400, 100});
+        auto* cell = templ->AddComponent<UIElementTableCell>();
+        templ->SetActive(false);
+        auto* c = GameObject::Create("controller")->AddComponent<UIElementTableViewController>();
+        c->m_tableView = vertical;
+        c->m_cellTemplate = cell;
+        c->Initialize();
+        c->SetNumOfCell(100);
+        return c;
+    }
+    VerticalTableView* vertical = nullptr;
+};
+
+TEST_F(VerticalTables, ScrollToPutsTheRowAtTheTopOfAVerticalTable) {
+    MakeScrollView({400, 400}, true);
+    auto* c = MakeVerticalTable();
+    Frame();
+    c->ScrollTo(7);
+    Frame();
+    EXPECT_FLOAT_EQ(vertical->scrollY(), 700) << "at once, unlike the animated ScrollToRow";
+    ASSERT_NE(c->GetCellAt(7), nullptr);
+    EXPECT_EQ(c->GetCellAt(7)->CellIndex, 7);
+    EXPECT_EQ(c->GetCellAt(5), nullptr) << "rows above the view have no cell";
+    c->ScrollToTop();
+    Frame();
+    EXPECT_FLOAT_EQ(vertical->scrollY(), 0);
+}
+
 TEST_F(TableViewTest, TheBaseControllerReusesCellsUnderTheViewsReuseKey) {
     auto* c = MakeController<PlainController>(100);
     Frame();
@@ -218,19 +296,9 @@ TEST_F(TableViewTest, AnEmptyTableShowsNothingAndIgnoresTheScrollSetters) {
     EXPECT_EQ(table->VisibleRange().count, 4);
 }
 
-TEST_F(ToolkitTest, AVerticalViewScrollsToARowOverTwoSecondsAndToTheBottomAtOnce) {
+TEST_F(VerticalTables, AVerticalViewScrollsToARowOverTwoSecondsAndToTheBottomAtOnce) {
     ScrollView* sv = MakeScrollView({400, 400}, true);
-    contentRect->gameObject()->AddComponent<VerticalLayoutGroup>();
-    auto* vertical = view->gameObject()->AddComponent<VerticalTableView>();
-    GameObject* templ = GameObject::Create("row");
-    templ->AddComponent<RectTransform>()->set_sizeDelta({400, 100});
-    auto* cell = templ->AddComponent<UIElementTableCell>();
-    templ->SetActive(false);
-    auto* c = GameObject::Create("controller")->AddComponent<UIElementTableViewController>();
-    c->m_tableView = vertical;
-    c->m_cellTemplate = cell;
-    c->Initialize();
-    c->SetNumOfCell(100);
+    auto* c = MakeVerticalTable();
     Frame();
     EXPECT_EQ(vertical->VisibleRange(), (RowRange{0, 4}));  // no extra lines
     vertical->ScrollToRow(10);

@@ -23,6 +23,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/UIParticleSystem.h"
 #include "engine/ui/UiEventSystem.h"
 #include "engine/ui/UiRaycaster.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -36,6 +37,7 @@ void UiTypes::Register() {
     ComponentTypes::Register<Image>("engine.Image");
     ComponentTypes::Register<RawImage>("engine.RawImage");
     ComponentTypes::Register<Polyline>("engine.Polyline");
+    ComponentTypes::Register<UIParticleSystem>("engine.UIParticleSystem");
     ComponentTypes::Register<Canvas>("engine.Canvas");
     ComponentTypes::Register<CanvasScaler>("engine.CanvasScaler");
     ComponentTypes::Register<CanvasGroup>("engine.CanvasGroup");

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plyfold::pagegen {
+
+// The pages made by the page generator: each a template under the content folder, written by
+// plyfold_pagegen and committed (a test fails while one differs from what its builder makes).
+class PageCatalogue {
+public:
+    struct Entry {
+        std::string path;  // under the content folder
+        std::vector<uint8_t> (*build)();
+    };
+    static const std::vector<Entry>& Catalogue();
+
+    // The advert reward page: a power-up's icon, name and description, its rewards, the advert
+    // price button and the advert quest's row with its claim button.
+    static std::string AdRewardPopupPanel();
+};
+
+}  // namespace plyfold::pagegen
