@@ -36,6 +36,7 @@
 #include "screens/RewardPopupPanel.h"
 #include "screens/VisualEffectViewController.h"
 #include "ui/UIElementCell.h"
+#include "ui/UIElementTableCell.h"
 #include "ui/ViewManager.h"
 #include "world/ExplorationData.h"
 #include "world/HabitatCurrencyGenerator.h"
@@ -405,7 +406,7 @@ void FeaturePageBindings::ShowHabitatDetailPopup(const HabitatConfig& config, Ha
     popups_.GoTo(PopupView::HABITAT_DETAIL, true);
 }
 
-void FeaturePageBindings::ClaimAchievement(UIElementCell* cell, const std::string& achievementId) {
+void FeaturePageBindings::ClaimAchievement(UIElementTableCell* cell, const std::string& achievementId) {
     AchievementManager* achievements = AchievementManager::Instance();
     if (!achievements) return;
     using Result = AchievementManager::ClaimAchievementRewardResult;
@@ -423,7 +424,7 @@ void FeaturePageBindings::ClaimAchievement(UIElementCell* cell, const std::strin
     achievements->ClaimAchievementReward(achievementId, reward);
     if (effects) {
         // The icons take off from the cell's claim button, where the player tapped.
-        engine::Button* claim = cell ? cell->GetButton(0) : nullptr;
+        engine::Button* claim = cell && !cell->buttons.empty() ? cell->GetButton(0) : nullptr;
         engine::Transform* from = claim ? &claim->transform() : cell ? &cell->transform() : nullptr;
         effects->PlayAddCurrencyAnimation(from, reward.metadataString, RewardIconCount(reward.quantity));
         effects->CleanupAddCurrencyAnimation(true);

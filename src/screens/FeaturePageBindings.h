@@ -14,6 +14,7 @@ namespace plyfold {
 class DailyRewardPopupPanel;
 class PopupViewController;
 class UIElementCell;
+class UIElementTableCell;
 class ViewPanel;
 struct ExplorationAreaConfig;
 struct ExplorationData;
@@ -37,7 +38,7 @@ public:
                                        UIElementCell* cell);
     void ShowHabitatDetailPopup(const HabitatConfig& config, HabitatDetailPopupPanel::PopupType type);
     void OnDetailButton(const PlyfoldAnimalConfig& config, CreatureDetailPopupPanel::ButtonIndex index);
-    void ClaimAchievement(UIElementCell* cell, const std::string& achievementId);
+    void ClaimAchievement(UIElementTableCell* cell, const std::string& achievementId);
     void ClaimQuest();
     void UpgradeResearch(const std::string& researchId, UIElementCell* cell);
     void UpgradeResearchTier();

@@ -16,6 +16,7 @@
 #include "screens/FeaturePageBindings.h"
 #include "screens/HabitatPanel.h"
 #include "services/SorrelUtils.h"
+#include "ui/UIElementTableCell.h"
 
 #include <gtest/gtest.h>
 
@@ -210,7 +211,7 @@ TEST_F(FeaturePages, AClaimedAchievementsRewardFliesFromTheCellsClaimButton) {
     popup->genericView()->ViewPanels[PopupView::ACHIEVEMENT_PAGE] = page;
     engine::GameObject* cellObject = MakeObject("AchievementCell", page->gameObject());
     cellObject->AddComponent<engine::RectTransform>();
-    auto* cell = cellObject->AddComponent<UIElementCell>();
+    auto* cell = cellObject->AddComponent<UIElementTableCell>();
     cellObject->transform().set_position({100, 800, 0});
     engine::GameObject* claim = MakeObject("Claim", cellObject);
     claim->transform().set_position({460, 760, 0});

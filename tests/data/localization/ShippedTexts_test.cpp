@@ -102,7 +102,7 @@ void TableKeys(NamedKeys& out) {
         {"DecoConfig", {"_name"}},                         {"ScratchTicketConfig", {"_name", "_desc"}},
         {"ShopPackageConfig", {"_name", "_desc"}},         {"PowerupRewardConfig", {"_name", "_desc"}},
         {"QuestConfig", {"_name", "_desc"}},               {"ExplorationAreaConfig", {"_name"}},
-        {"UnlockConditionConfig", {"_desc"}},
+        {"UnlockConditionConfig", {"_desc"}},              {"AchievementConfig", {"_name", "_desc"}},
     };
     for (const Shown& table : shown) {
         const fs::path file = ContentDir() / "GameData" / table.table / (std::string(table.table) + "Asset.json");
