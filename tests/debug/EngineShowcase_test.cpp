@@ -91,7 +91,9 @@ TEST_F(EngineShowcaseTest, TheFoxWalksBetweenReachablePointsOfTheGroundsNavmesh)
     size_t bursts = 0;
     float lowest = 100.0f, highest = -100.0f, largestScale = 1.0f;
     bool settledAfterAPunch = false;
-    for (int frame = 0; frame < 60 * 12; ++frame) {
+    // Twelve seconds, longer while the second arrival has not come (its targets are random, and a
+    // far one takes the fox most of that time).
+    for (int frame = 0; frame < 60 * 12 || (walker->arrivals() < 2 && frame < 60 * 40); ++frame) {
         Frame();
         glm::vec3 p = fox->transform().position();
         engine::NavPoint onMesh;
