@@ -42,6 +42,8 @@
 #include "ui/ViewManager.h"
 #include "support/PointerScript.h"
 
+#include <glm/gtx/string_cast.hpp>
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -144,6 +146,28 @@ protected:
         return {px[i], px[i + 1], px[i + 2], px[i + 3]};
     }
     static bool IsWhite(glm::ivec4 c) { return c.x > 235 && c.y > 235 && c.z > 235; }
+    // The print around a point, channel by channel: the card's texture filtering blends
+    // neighbouring texels, so an edge of the printed prize shows somewhere between them.
+    struct PrintRange {
+        glm::ivec3 low{255}, high{0};
+    };
+    static PrintRange PrintAround(const std::vector<uint8_t>& px, int w, int h, glm::vec2 at) {
+        PrintRange r;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const glm::ivec3 c(PixelOf(px, w, h, at + glm::vec2(dx, dy)));
+                r.low = glm::min(r.low, c);
+                r.high = glm::max(r.high, c);
+            }
+        return r;
+    }
+    // The print as the lit card shows it on screen: the scene's light darkens the card a little
+    // and never brightens it.
+    static bool LitPrint(const PrintRange& print, glm::ivec4 seen) {
+        for (int k = 0; k < 3; ++k)
+            if (seen[k] > print.high[k] + 12 || seen[k] < print.low[k] * 6 / 10 - 12) return false;
+        return true;
+    }
 
     // The screen as the player sees it, into PLYFOLD_SHOT_DIR when it is set.
     void Shot(const std::string& name) {
@@ -298,10 +322,34 @@ TEST_F(MainSceneScratchTicket, ADailyTicketIsScratchedThroughTheSceneRigAndPaysI
     const glm::ivec4 framePixel = TexelAt(printed.get(), Uv(static_cast<float>(first.x0 - 2), static_cast<float>(first.y0 + 2)));
     EXPECT_FALSE(IsWhite(facePixel) && IsWhite(framePixel)) << "the face shows the ticket's picture: "
                                                             << facePixel.x << "," << facePixel.y << "," << facePixel.z;
-    const glm::ivec4 onScreen = ScreenAt(ScreenAtUv(Uv(c.x, c.y)));
-    EXPECT_FALSE(IsWhite(onScreen)) << "the window shows the face: " << onScreen.x << "," << onScreen.y << "," << onScreen.z;
-    for (int k = 0; k < 3; ++k)
-        EXPECT_NEAR(onScreen[k], facePixel[k], 48) << "channel " << k << " of the window against the face";
+
+    // The player sees the face through the page: over the rubbed window the screen is the printed
+    // face point by point, as the card's light shows it (darker, never brighter), whatever prize is
+    // printed there. Around the prize the ticket's own print is no paper colour, so a page drawn
+    // over the card cannot pass for it.
+    engine::GraphicsDevice::Current().Finish();
+    const std::vector<uint8_t> screen = engine::Graphics::ReadPixels(nullptr);
+    const std::vector<uint8_t> print = engine::Graphics::ReadPixels(printed.get());
+    const glm::ivec4 paper = PixelOf(screen, kWidth, kHeight, ScreenAtUv({0.5f, 1.08f}));
+    const glm::vec2 printSize(static_cast<float>(printed->width()), static_cast<float>(printed->height()));
+    int paperStandsOut = 0;
+    constexpr int kSteps = 5;
+    for (int j = 0; j < kSteps; ++j)
+        for (int i = 0; i < kSteps; ++i) {
+            const float fx = 0.15f + 0.7f * static_cast<float>(i) / (kSteps - 1);
+            const float fy = 0.15f + 0.7f * static_cast<float>(j) / (kSteps - 1);
+            const glm::vec2 uv = Uv(static_cast<float>(first.x0) + fx * static_cast<float>(first.x1 - first.x0),
+                                    static_cast<float>(first.y0) + fy * static_cast<float>(first.y1 - first.y0));
+            ASSERT_LT(CoverAlphaAt(uv), 32) << "rubbed open at " << fx << "," << fy;
+            const PrintRange here = PrintAround(print, printed->width(), printed->height(), uv * printSize);
+            const glm::ivec4 seen = PixelOf(screen, kWidth, kHeight, ScreenAtUv(uv));
+            EXPECT_TRUE(LitPrint(here, seen)) << "at " << fx << "," << fy << " the screen shows " << seen.x << "," << seen.y
+                                              << "," << seen.z << " over the print " << glm::to_string(here.low) << " to "
+                                              << glm::to_string(here.high);
+            if (!LitPrint(here, paper)) ++paperStandsOut;
+        }
+    EXPECT_GT(paperStandsOut, 0) << "the window's print is told from the page's paper " << paper.x << "," << paper.y << ","
+                                 << paper.z;
 
     mode->EndScratchTicket();
     Frames(3);
