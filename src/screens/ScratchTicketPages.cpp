@@ -70,9 +70,9 @@ void CloseTopPage(PopupViewController* popups) {
     if (popups && !popups->history().empty()) popups->GoBack();
 }
 
-// The ticket is a model drawn by the painting camera over the layer's pages: a page opened on
-// top of the play (the reward page, a dialog) would lie under it. It is drawn only while the play
-// page is the top page.
+// The ticket is a model drawn by the painting camera before the UI and seen through the play
+// page's open window. It is drawn only while the play page is the top page, so a page opened on
+// top (the reward page, a dialog) never has the card showing through a gap of its own.
 void ShowTicketWhilePlayPageOnTop(PopupViewController* popups) {
     engine::GameObject* ticket = PlyfoldScratchTicketMode::Instance()->paintingTarget();
     auto* renderer = ticket ? ticket->GetComponent<engine::MeshRenderer>() : nullptr;
