@@ -15,6 +15,8 @@
 #include "data/GameVersions.h"
 #include "data/config/GameConfigManager.h"
 #include "data/localization/LocalizationManager.h"
+#include "economy/DailyRewardData.h"
+#include "economy/DailyRewardManager.h"
 #include "engine/core/EnumInfo.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Time.h"
@@ -267,8 +269,17 @@ protected:
                 owned += perKind;
             }
             FinishTutorials(save);
+            ClaimTodaysDailyReward(save);
         });
         return owned;
+    }
+    // Today's daily reward taken (its next day far ahead), so that the daily page, which a
+    // claimable reward opens as soon as the HUD shows, keeps out of a test's way.
+    static void ClaimTodaysDailyReward(plyfold::GameSave& save) {
+        auto data = std::make_shared<plyfold::DailyRewardData>();
+        data->idx = 1;
+        data->refreshTime = 4.0e9;  // in the 2090s
+        save.dailyRewardData.dailyRewardData.Set(plyfold::DailyRewardManager::DEFAULT_DAILY, data);
     }
     static void FinishTutorials(plyfold::GameSave& save) {
         for (const auto& name : engine::Enum::Names<plyfold::TutorialCheckpoint>())
