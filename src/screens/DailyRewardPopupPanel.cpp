@@ -36,6 +36,9 @@ void DailyRewardPopupPanel::Setup(const std::string& popupname, const std::strin
     std::vector<VirtualItem> items;
     std::vector<const DailyRewardConfig*> shown;
     for (const DailyRewardConfig* config : dailyRewardConfigs) {
+        // The type's advert reward pool shares its level (its records have no day); it is no
+        // day of the calendar.
+        if (config->day < 1) continue;
         const VirtualItemConfig* itemConfig = config->itemConfig();
         // A day whose reward record is missing has nothing to show; leaving it out keeps every
         // cell's record and reward at the same index.
