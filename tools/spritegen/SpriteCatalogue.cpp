@@ -777,7 +777,8 @@ std::vector<SpriteCatalogue::AssetSet> SpriteCatalogue::AssetSets() {
                           {"item_seashell", "ui/common/item_seashell"},
                           {"item_washi_paper", "ui/common/item_washi_paper"},
                           {"item_bamboo_glue", "ui/common/item_bamboo_glue"},
-                          {"item_recipe_paper_lantern", "ui/common/item_recipe_paper_lantern"}}};
+                          {"item_recipe_paper_lantern", "ui/common/item_recipe_paper_lantern"},
+                          {"gold_chest", "ui/common/icon_chest_gold"}}};
     AssetSet decoIcon{set, "decoIcon",
                       {{"default", "ui/common/deco_default"},
                        {"deco_paper_lantern", "ui/common/deco_paper_lantern"},
