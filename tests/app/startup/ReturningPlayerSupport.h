@@ -29,6 +29,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -54,8 +55,9 @@ protected:
     }
 
     // A played game last seen `awaySeconds` ago by the device clock, today's daily reward taken
-    // unless `newDay`; started up to playable with the stand-in advert network loading at once.
-    void StartAfter(double awaySeconds, bool newDay = false) {
+    // unless `newDay`, changed further by `edit`; started up to playable with the stand-in advert
+    // network loading at once.
+    void StartAfter(double awaySeconds, bool newDay = false, const std::function<void(plyfold::GameSave&)>& edit = {}) {
         Base::WritePlayedSave(1);
         Base::WriteSave([&](plyfold::GameSave& save) {
             const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
@@ -66,6 +68,7 @@ protected:
             save.playerData.rated = true;  // the rating request keeps out of the way
             if (newDay) save.dailyRewardData.dailyRewardData.Set(plyfold::DailyRewardManager::DEFAULT_DAILY,
                                                                  std::make_shared<plyfold::DailyRewardData>());
+            if (edit) edit(save);
         });
         std::ofstream(this->dataFolder() / plyfold::DesktopAdvertSettings::FileName)
             << R"({"loadSeconds": 0.5, "watchSeconds": 2, "closeAfterRewardSeconds": 0.5})";

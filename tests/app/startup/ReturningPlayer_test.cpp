@@ -92,6 +92,25 @@ INSTANTIATE_TEST_SUITE_P(Claims, OfflineEarnings,
                          testing::Values(OfflineCase{"Claimed", false, 1}, OfflineCase{"WatchedAdvert", true, 2}),
                          [](const testing::TestParamInfo<OfflineCase>& param) { return std::string(param.param.name); });
 
+TEST_F(ReturningPlayer, TheOfflinePageShowsTheSavedRecordAndOnlyTheCurrenciesEarned) {
+    // Ninety minutes already earned, only in coins; the game was closed a moment ago, too short
+    // to earn more.
+    StartAfter(0, false, [](plyfold::GameSave& save) {
+        save.offlineRewardData.offlineTime.SetValue(5400);
+        save.offlineRewardData.rewards.Set("COIN", engine::BigInteger(12000));
+        save.offlineRewardData.rewards.Set("HEART", engine::BigInteger(0));
+    });
+    ASSERT_TRUE(RunUntil([&] { return TapOfflineMarker(); }, 10)) << "saved earnings bring the pickup";
+    ASSERT_TRUE(RunUntil([&] { return popups->CurrentPage() == PopupView::OFFLINE_REWARD; }, 5));
+    plyfold::OfflineRewardPopupPanel& page = *OfflinePage();
+    EXPECT_EQ(Shown(page, 0), "You were away for 90.00 minutes.");
+    EXPECT_EQ(Shown(page, 1), "120");
+    EXPECT_FLOAT_EQ(page.timeValueImage->fillAmount(), 0.75f);
+    ASSERT_NE(page.GetRewardCell(0), nullptr);
+    EXPECT_EQ(page.GetRewardCell(0)->GetText(0)->text(), plyfold::NumberUtil::ToFriendlyString(engine::BigInteger(12000)));
+    EXPECT_EQ(page.GetRewardCell(1), nullptr) << "no heart cell for no hearts";
+}
+
 TEST_F(ReturningPlayer, TheDailyButtonShowsTheSevenDaysAndANewDaysClaimPaysAndMarksIt) {
     StartAfter(0);
     RunFor(2);
