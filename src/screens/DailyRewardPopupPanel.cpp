@@ -4,7 +4,6 @@
 #include "economy/DailyRewardManager.h"
 #include "economy/config/DailyRewardConfig.h"
 #include "economy/config/VirtualItemConfig.h"
-#include "foundation/NumberUtil.h"
 #include "ui/UIElementCell.h"
 #include "ui/UIElementCellContainer.h"
 
@@ -56,9 +55,9 @@ void DailyRewardPopupPanel::UpdateRewards() {
 }
 
 std::string DailyRewardPopupPanel::DayAmountText(const VirtualItem& item) {
+    // A single item is its icon alone; more read as on every reward cell.
     if (item.quantity <= engine::BigInteger(1)) return {};
-    if (item.metadataString == "GEM") return item.quantity.ToString();
-    return NumberUtil::ToFriendlyString(item.quantity);
+    return RewardAmountText(item);
 }
 
 void DailyRewardPopupPanel::SetRewardItemCell(int index, UIElementCell* cell) {

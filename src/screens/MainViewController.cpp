@@ -440,7 +440,10 @@ void MainViewController::OnClickMainPanelButton(int idx) {
         case Btn::ScratchTicket:
             if (auto* popups = Popups()) popups->ShowScratchTicketTable();
             break;
-        case Btn::DailyReward: OpenDailyRewardPage(); break;
+        case Btn::DailyReward:
+            // Without the page, the layer's refusal is logged as for every menu page.
+            if (!OpenDailyRewardPage()) GoToPopup(PopupView::DAILY_REWARD, true);
+            break;
         case Btn::Event1: ShowQuestionnairePopup(); break;
         case Btn::Collections: GoToPopup(PopupView::COLLECTIONS, true); break;
         case Btn::Setting: GoToPopup(PopupView::SETTING_POPUP, true); break;
