@@ -44,11 +44,10 @@ namespace {
 class NewPlayerScreens : public StartupTest {
 protected:
     // A new game with its tutorials behind it, playable; the rating request, which a second
-    // habitat brings, is answered already, and today's daily reward is taken.
+    // habitat brings, is answered already.
     void StartNewGame() {
         WriteSave([](plyfold::GameSave& save) {
             FinishTutorials(save);
-            ClaimTodaysDailyReward(save);
             save.playerData.rated = true;
         });
         StartGame();

@@ -196,8 +196,17 @@ protected:
     // What a new process starts with.
     static void ResetState() { plyfold::AppInitialization::ResetProcessStateForTests(); }
 
-    // Loads the first scene as the executable does.
-    void StartGame() { engine::SceneManager::LoadScene("InitScene"); }
+    // Loads the first scene as the executable does. A start from nothing finds today's daily
+    // reward taken (unless the test's save says otherwise): the calendar a claimable one opens as
+    // the HUD shows would stand over every new game's world.
+    void StartGame() {
+        if (!plyfold::GameInitialization::Exists())
+            WriteSave([](plyfold::GameSave& save) {
+                if (!save.dailyRewardData.dailyRewardData.find(plyfold::DailyRewardManager::DEFAULT_DAILY))
+                    ClaimTodaysDailyReward(save);
+            });
+        engine::SceneManager::LoadScene("InitScene");
+    }
 
     // Frames of `secondsPerFrame` until the condition holds or `maxSeconds` of game time passed.
     // Work of worker threads comes back through posted work, so frames wait a little real time
@@ -269,7 +278,6 @@ protected:
                 owned += perKind;
             }
             FinishTutorials(save);
-            ClaimTodaysDailyReward(save);
         });
         return owned;
     }
@@ -281,9 +289,12 @@ protected:
         data->refreshTime = 4.0e9;  // in the 2090s
         save.dailyRewardData.dailyRewardData.Set(plyfold::DailyRewardManager::DEFAULT_DAILY, data);
     }
+    // The tutorials done, as a player past them stands; today's daily reward taken too, since a
+    // claimable one opens the calendar over the world as soon as the HUD shows.
     static void FinishTutorials(plyfold::GameSave& save) {
         for (const auto& name : engine::Enum::Names<plyfold::TutorialCheckpoint>())
             save.tutorialData.finished.Add(std::string(name));
+        ClaimTodaysDailyReward(save);
     }
     // The configuration the shipped address ("file:RemoteConfig.json") serves.
     void WriteRemoteConfig(const std::string& json) const {
