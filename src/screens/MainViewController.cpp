@@ -37,6 +37,7 @@
 #include "modes/DecorationController.h"
 #include "modes/PlyfoldScratchTicketMode.h"
 #include "screens/BackButtonHandler.h"
+#include "screens/DailyRewardPopupPanel.h"
 #include "screens/DisplayValueManager.h"
 #include "screens/GameUIUtils.h"
 #include "screens/MainPagePanel.h"
@@ -98,6 +99,16 @@ PopupViewController* MainViewController::Popups() const {
 
 void MainViewController::GoToPopup(int page, bool hideLast) {
     if (auto* popups = Popups()) popups->GoTo(page, hideLast);
+}
+
+bool MainViewController::OpenDailyRewardPage() {
+    auto* popups = Popups();
+    ViewPanel* page = popups && popups->genericView() ? popups->genericView()->GetPanel(PopupView::DAILY_REWARD) : nullptr;
+    if (!page) return false;
+    if (auto* calendar = dynamic_cast<DailyRewardPopupPanel*>(page))
+        calendar->Setup("default_daily_reward_title", "default_daily_reward_msg", DailyRewardManager::DEFAULT_DAILY);
+    popups->GoTo(PopupView::DAILY_REWARD, true);
+    return true;
 }
 
 void MainViewController::Initialize() {
@@ -399,12 +410,9 @@ bool MainViewController::CheckPendingPopup() {
         return false;
     ++pendingChecks_;
     // Only a page the layer holds is opened: a scene that does not place the daily reward page
-    // yet goes on to the next offer instead of asking for a page that is not there.
-    const bool dailyPage = popups->genericView() && popups->genericView()->GetPanel(PopupView::DAILY_REWARD);
-    if (auto* daily = DailyRewardManager::Instance(); daily && dailyPage && daily->CanClaimDailyReward()) {
-        popups->GoTo(PopupView::DAILY_REWARD, true);
+    // goes on to the next offer instead of asking for a page that is not there.
+    if (auto* daily = DailyRewardManager::Instance(); daily && daily->CanClaimDailyReward() && OpenDailyRewardPage())
         return true;
-    }
     if (popups->ShowRatingPopup()) return true;
     if (auto* shop = ShopManager::Instance(); shop && !shop->ClaimPendingPackage().empty()) return true;
     return false;
@@ -432,7 +440,10 @@ void MainViewController::OnClickMainPanelButton(int idx) {
         case Btn::ScratchTicket:
             if (auto* popups = Popups()) popups->ShowScratchTicketTable();
             break;
-        case Btn::DailyReward: GoToPopup(PopupView::DAILY_REWARD, true); break;
+        case Btn::DailyReward:
+            // Without the page, the layer's refusal is logged as for every menu page.
+            if (!OpenDailyRewardPage()) GoToPopup(PopupView::DAILY_REWARD, true);
+            break;
         case Btn::Event1: ShowQuestionnairePopup(); break;
         case Btn::Collections: GoToPopup(PopupView::COLLECTIONS, true); break;
         case Btn::Setting: GoToPopup(PopupView::SETTING_POPUP, true); break;

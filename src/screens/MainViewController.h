@@ -84,6 +84,8 @@ private:
     engine::Task<void> DeliverPackageContent(ShopManager::PurchaseResultData data);
     PopupViewController* Popups() const;
     void GoToPopup(int page, bool hideLast);
+    // Fills the daily reward page with the main calendar and opens it; false when the layer has no such page.
+    bool OpenDailyRewardPage();
 
     bool needShowQuestionnairePopup_ = false;
     std::shared_ptr<HabitatCurrencyGeneratorData> targetIncomeUpgrade_;

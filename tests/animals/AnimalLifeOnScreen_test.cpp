@@ -105,8 +105,7 @@ protected:
                 }
                 save.plyfoldAnimalData.plyfoldAnimals.Set(id, data);
             }
-            for (const auto& name : engine::Enum::Names<plyfold::TutorialCheckpoint>())
-                save.tutorialData.finished.Add(std::string(name));
+            FinishTutorials(save);
         });
     }
 

@@ -80,8 +80,7 @@ protected:
                     record->configId = id;
                     save.habitatData.habitats.Set(id, record);
                 }
-            for (const auto& name : engine::Enum::Names<plyfold::TutorialCheckpoint>())
-                save.tutorialData.finished.Add(std::string(name));
+            FinishTutorials(save);
         });
         plyfold::GameConfigManager::ResetInstanceForTests();
     }

@@ -293,6 +293,8 @@ TEST_F(ShippedPages, TextSlotsFilledWithKeysShowTheirEnglishWords) {
         {"UI/ScratchTicket/ScratchTicketPanel", plyfold::ScratchTicketPanel::kMessageText, "msg_scratch_one", nullptr},
         {"UI/ScratchTicket/ScratchTicketPanel", plyfold::ScratchTicketPanel::kAdButtonText, "scratch_video_pick", nullptr},
         {"UI/Decoration/SelectDecoPanel", 0, "box_meadowlands_name", "Meadowlands"},
+        {"UI/Popups/DailyRewardPopupPanel", plyfold::RewardPopupPanel::kNameText, "default_daily_reward_title", "Daily rewards"},
+        {"UI/Popups/DailyRewardPopupPanel", plyfold::RewardPopupPanel::kMsgText, "default_daily_reward_msg", nullptr},
     };
     engine::Screen::SetSize(540, 960);
     for (const KeySlot& c : slots) {
@@ -327,6 +329,7 @@ TEST_F(ShippedPages, TheTitlesThePagesSetFitTheirBoxes) {
         {"UI/ScratchTicket/ScratchTicketPanel", plyfold::ScratchTicketPanel::kMessageText, "msg_scratch_another_one"},
         {"UI/Pages/CreatureDetailPopupPanel", 1, "plyfold_bear_desc"},
         {"UI/Pages/PackagePopupPanel", 1, "time_tokens_8h_desc"},
+        {"UI/Popups/DailyRewardPopupPanel", plyfold::RewardPopupPanel::kMsgText, "default_daily_reward_msg"},
     };
     engine::Screen::SetSize(540, 960);
     for (const SetText& c : texts) {

@@ -62,8 +62,7 @@ protected:
                 }
                 save.plyfoldAnimalData.plyfoldAnimals.Set(id, data);
             }
-            for (const auto& name : engine::Enum::Names<plyfold::TutorialCheckpoint>())
-                save.tutorialData.finished.Add(std::string(name));
+            FinishTutorials(save);
         });
         StartGame();
         ASSERT_TRUE(RunUntil(Playable));

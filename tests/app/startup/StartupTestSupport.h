@@ -15,6 +15,8 @@
 #include "data/GameVersions.h"
 #include "data/config/GameConfigManager.h"
 #include "data/localization/LocalizationManager.h"
+#include "economy/DailyRewardData.h"
+#include "economy/DailyRewardManager.h"
 #include "engine/core/EnumInfo.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Time.h"
@@ -194,8 +196,17 @@ protected:
     // What a new process starts with.
     static void ResetState() { plyfold::AppInitialization::ResetProcessStateForTests(); }
 
-    // Loads the first scene as the executable does.
-    void StartGame() { engine::SceneManager::LoadScene("InitScene"); }
+    // Loads the first scene as the executable does. A start from nothing finds today's daily
+    // reward taken (unless the test's save says otherwise): the calendar a claimable one opens as
+    // the HUD shows would stand over every new game's world.
+    void StartGame() {
+        if (!plyfold::GameInitialization::Exists())
+            WriteSave([](plyfold::GameSave& save) {
+                if (!save.dailyRewardData.dailyRewardData.find(plyfold::DailyRewardManager::DEFAULT_DAILY))
+                    ClaimTodaysDailyReward(save);
+            });
+        engine::SceneManager::LoadScene("InitScene");
+    }
 
     // Frames of `secondsPerFrame` until the condition holds or `maxSeconds` of game time passed.
     // Work of worker threads comes back through posted work, so frames wait a little real time
@@ -272,9 +283,20 @@ protected:
         });
         return owned;
     }
+    // Today's daily reward taken (its next day far ahead), so that the daily page, which a
+    // claimable reward opens as soon as the HUD shows, keeps out of a test's way.
+    static void ClaimTodaysDailyReward(plyfold::GameSave& save) {
+        auto data = std::make_shared<plyfold::DailyRewardData>();
+        data->idx = 1;
+        data->refreshTime = 4.0e9;  // in the 2090s
+        save.dailyRewardData.dailyRewardData.Set(plyfold::DailyRewardManager::DEFAULT_DAILY, data);
+    }
+    // The tutorials done, as a player past them stands; today's daily reward taken too, since a
+    // claimable one opens the calendar over the world as soon as the HUD shows.
     static void FinishTutorials(plyfold::GameSave& save) {
         for (const auto& name : engine::Enum::Names<plyfold::TutorialCheckpoint>())
             save.tutorialData.finished.Add(std::string(name));
+        ClaimTodaysDailyReward(save);
     }
     // The configuration the shipped address ("file:RemoteConfig.json") serves.
     void WriteRemoteConfig(const std::string& json) const {
