@@ -97,16 +97,21 @@ std::shared_ptr<const SoundData> SoundData::Of(const std::shared_ptr<AudioClip>&
 
 std::vector<uint8_t> SoundData::EncodeWav() const {
     const auto dataBytes = static_cast<uint32_t>(samples_.size() * sizeof(int16_t));
-    std::vector<uint8_t> out;
-    out.reserve(44 + dataBytes);
+    // The whole file is sized once and written through a cursor: appending to a reserved vector
+    // set off a false buffer-overflow warning of GCC 12's in release builds.
+    std::vector<uint8_t> out(44 + static_cast<size_t>(dataBytes));
+    uint8_t* at = out.data();
     auto put32 = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+        for (int i = 0; i < 4; ++i) *at++ = static_cast<uint8_t>(v >> (8 * i));
     };
     auto put16 = [&](uint16_t v) {
-        out.push_back(static_cast<uint8_t>(v));
-        out.push_back(static_cast<uint8_t>(v >> 8));
+        *at++ = static_cast<uint8_t>(v);
+        *at++ = static_cast<uint8_t>(v >> 8);
     };
-    auto tag = [&](const char* t) { out.insert(out.end(), t, t + 4); };
+    auto tag = [&](const char* t) {
+        std::memcpy(at, t, 4);
+        at += 4;
+    };
     tag("RIFF");
     put32(36 + dataBytes);
     tag("WAVE");
@@ -122,9 +127,7 @@ std::vector<uint8_t> SoundData::EncodeWav() const {
     put32(dataBytes);
     // WAV samples are little-endian, as this machine's are.
     static_assert(std::endian::native == std::endian::little);
-    const size_t header = out.size();
-    out.resize(header + dataBytes);
-    std::memcpy(out.data() + header, samples_.data(), dataBytes);
+    if (dataBytes != 0) std::memcpy(at, samples_.data(), dataBytes);
     return out;
 }
 
