@@ -16,6 +16,8 @@
 #include "screens/CreatureDetailPopupPanel.h"
 #include "screens/CreaturePanel.h"
 #include "support/PointerScript.h"
+#include "ui/UIElementTableCell.h"
+#include "ui/UIElementTableViewController.h"
 
 #include <gtest/gtest.h>
 
@@ -96,10 +98,17 @@ protected:
         Tap(Centre(*page().panelButtons[static_cast<int>(MainPagePanel::ButtonIndex::PlyfoldAnimal)]));
     }
 
-    // Between the catalogue's first two rows, where only its paper is drawn.
-    const glm::vec2 kBetweenRows = Canvas(-300, 200);
-    // The detail page's main button; the catalogue has the third row's name there.
-    const glm::vec2 kDetailMain = Canvas(-190, -150);
+    // A row's button in the catalogue's list.
+    engine::Button* RowButton(int row, int button) {
+        plyfold::UIElementTableViewController* table = Catalogue()->ActiveTable();
+        plyfold::UIElementTableCell* cell = table ? table->GetCellAt(row) : nullptr;
+        return cell ? cell->GetButton(button) : nullptr;
+    }
+
+    // Beside the catalogue's title, where only its paper is drawn.
+    const glm::vec2 kBetweenRows = Canvas(-450, 720);
+    // The detail page's main button; the catalogue has a row's effect text there.
+    const glm::vec2 kDetailMain = Canvas(-150, -330);
     bool installed_ = false;
     std::string error_;
     int dumps_ = 0;
@@ -116,7 +125,8 @@ TEST_F(PagesOnScreen, TheAnimalButtonOpensTheCatalogueAndTheBackKeyClosesItsPage
 
     // The first row's detail button.
     analytics.Clear();
-    Tap(Centre(*Catalogue()->panelButtons[1]));
+    ASSERT_NE(RowButton(0, plyfold::CreaturePanel::kDetailButton), nullptr);
+    Tap(Centre(*RowButton(0, plyfold::CreaturePanel::kDetailButton)));
     ASSERT_EQ(popups().CurrentPage(), PopupView::CREATURE_DETAIL_PAGE);
     EXPECT_EQ(Detail()->configId(), Catalogue()->shownConfigs()[0]->id);
     EXPECT_TRUE(IsGreen(Probe(kDetailMain))) << "the detail page is drawn over the catalogue";
@@ -135,7 +145,8 @@ TEST_F(PagesOnScreen, ARowsCreateButtonBuysTheAnimalAndTheCatalogueMakesWay) {
     OpenCatalogue();
     ASSERT_EQ(popups().CurrentPage(), PopupView::CREATURE_PAGE);
     const std::string first = Catalogue()->shownConfigs()[0]->id;
-    Tap(Centre(*Catalogue()->panelButtons[0]));
+    ASSERT_NE(RowButton(0, plyfold::CreaturePanel::kCreateButton), nullptr);
+    Tap(Centre(*RowButton(0, plyfold::CreaturePanel::kCreateButton)));
     EXPECT_EQ(plyfold::PlyfoldAnimalManager::Instance()->GetAnimalCountById(first), 1);
     EXPECT_EQ(popups().CurrentPage(), -1);
     EXPECT_FALSE(IsPaper(Probe(kBetweenRows)));
