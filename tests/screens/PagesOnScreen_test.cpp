@@ -106,7 +106,7 @@ protected:
     }
 
     // Beside the catalogue's title, where only its paper is drawn.
-    const glm::vec2 kBetweenRows = Canvas(-450, 720);
+    const glm::vec2 kBesideTitle = Canvas(-450, 720);
     // The detail page's main button; the catalogue has a row's effect text there.
     const glm::vec2 kDetailMain = Canvas(-150, -330);
     bool installed_ = false;
@@ -115,12 +115,12 @@ protected:
 };
 
 TEST_F(PagesOnScreen, TheAnimalButtonOpensTheCatalogueAndTheBackKeyClosesItsPagesInTurn) {
-    EXPECT_FALSE(IsPaper(Probe(kBetweenRows)));
+    EXPECT_FALSE(IsPaper(Probe(kBesideTitle)));
     OpenCatalogue();
     ASSERT_EQ(popups().CurrentPage(), PopupView::CREATURE_PAGE);
     ASSERT_NE(Catalogue(), nullptr) << "placed from its template";
     EXPECT_TRUE(Catalogue()->IsShowing());
-    EXPECT_TRUE(IsPaper(Probe(kBetweenRows))) << "the catalogue is on screen";
+    EXPECT_TRUE(IsPaper(Probe(kBesideTitle))) << "the catalogue is on screen";
     ASSERT_FALSE(Catalogue()->shownConfigs().empty());
 
     // The first row's detail button.
@@ -135,10 +135,10 @@ TEST_F(PagesOnScreen, TheAnimalButtonOpensTheCatalogueAndTheBackKeyClosesItsPage
     Back();
     EXPECT_EQ(popups().CurrentPage(), PopupView::CREATURE_PAGE);
     EXPECT_FALSE(IsGreen(Probe(kDetailMain))) << "the detail page has left the screen";
-    EXPECT_TRUE(IsPaper(Probe(kBetweenRows)));
+    EXPECT_TRUE(IsPaper(Probe(kBesideTitle)));
     Back();
     EXPECT_EQ(popups().CurrentPage(), -1);
-    EXPECT_FALSE(IsPaper(Probe(kBetweenRows))) << "the catalogue has left the screen";
+    EXPECT_FALSE(IsPaper(Probe(kBesideTitle))) << "the catalogue has left the screen";
 }
 
 TEST_F(PagesOnScreen, ARowsCreateButtonBuysTheAnimalAndTheCatalogueMakesWay) {
@@ -149,7 +149,7 @@ TEST_F(PagesOnScreen, ARowsCreateButtonBuysTheAnimalAndTheCatalogueMakesWay) {
     Tap(Centre(*RowButton(0, plyfold::CreaturePanel::kCreateButton)));
     EXPECT_EQ(plyfold::PlyfoldAnimalManager::Instance()->GetAnimalCountById(first), 1);
     EXPECT_EQ(popups().CurrentPage(), -1);
-    EXPECT_FALSE(IsPaper(Probe(kBetweenRows)));
+    EXPECT_FALSE(IsPaper(Probe(kBesideTitle)));
 }
 
 }  // namespace

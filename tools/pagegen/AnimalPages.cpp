@@ -266,7 +266,7 @@ std::string AnimalPages::AnimalSpawnedPopupPanel() {
     frame.Set("engine.Image", "raycastTarget", true);
     Clicks(AddCloseButton(frame, 370, 530));
     frame.Text("Message", "", 44, kInk).At(0, 445, 640, 120).TextSlot(2);
-    frame.Image("Icon", "").At(0, 270, 300, 300).IconSlot(0);
+    frame.Image("Icon", "").At(0, 245, 260, 260).IconSlot(0);
     frame.Text("Name", "", 42, kInk).At(0, 80, 700, 64).TextSlot(0);
     frame.Text("Description", "", 28, kInk).At(0, 10, 760, 70).TextSlot(1);
     frame.Label("Quantity", 34, kInk).At(0, -60, 400, 50).TextSlot(5);
@@ -321,7 +321,7 @@ std::string AnimalPages::AnimalLevelBonusPopupPanel() {
     ColourSwitch(rowBack, "LevelRowBack", {kCard, kGreen, kBarBack, kGold, kBlue}).SwitchSlot(0);
     row.Image("LevelRowIcon", "").At(-370, 0, 110, 110).IconSlot(0);
     row.Text("LevelRowLevel", "animal_level", 34, kInk).At(-170, 25, 260, 50).Align("MiddleLeft").TextSlot(0);
-    row.Text("LevelRowEffect", "", 26, kInk).At(150, 25, 460, 50).Align("MiddleLeft").TextSlot(1);
+    row.Text("LevelRowEffect", "", 24, kInk).At(150, 0, 460, 120).Align("MiddleLeft").TextSlot(1);
     row.Text("LevelRowAdds", "level_bonus_adds", 28, kInk).At(30, -30, 580, 44).Align("MiddleLeft").TextSlot(2);
 
     page.Set("closeButton", PageValue::Ref("CloseButton", "engine.Button"))
