@@ -227,6 +227,9 @@ TEST_F(FeaturePages, AClaimedAchievementsRewardFliesFromTheCellsClaimButton) {
     const engine::BigInteger gems = Balance("GEM");
     const glm::vec3 button = claim->transform().position();
     ASSERT_NE(button, cellObject->transform().position());
+    // An authored burst waits unplayed; this bare one played on waking, and a playing burst is
+    // left to finish while another copy takes the next reward.
+    flightPage->confettiParticle->Stop(true, engine::ParticleStopBehavior::StopEmittingAndClear);
     page->ClickCellButton(cell, "achievement_welcome");
     EXPECT_EQ(Balance("GEM"), gems + engine::BigInteger(3));
     EXPECT_EQ(burst->transform().position(), button) << "the flight starts at the claim button";
