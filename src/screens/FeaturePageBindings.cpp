@@ -96,10 +96,6 @@ void FeaturePageBindings::Subscribe(engine::rx::CompositeDisposable& group) {
 
     if (auto* creatures = PageAs<CreaturePanel>(popups_, PopupView::CREATURE_PAGE)) {
         engine::Ref<CreaturePanel> page(creatures);
-        if (CurrencyManager* wallet = CurrencyManager::Instance())
-            group.Add(wallet->coin()->Subscribe([page](const engine::BigInteger&) {
-                if (page && page->IsShowing()) page->OnCurrencyValueUpdate();
-            }));
         group.Add(creatures->CellCreateButtonAsObservable().Subscribe([self, page](const PlyfoldAnimalConfig* config) {
             if (!self || !page || !config) return;
             page->LogUIButtonEvent("create_" + config->id);

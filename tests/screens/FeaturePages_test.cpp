@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -79,12 +80,15 @@ protected:
         while (!popup->history().empty()) popup->GoBack();
         Frames(6 * 60);
     }
-    // The catalogue's create button of a kind: row k owns button 2k.
-    int CreateButtonOf(const std::string& id) const {
+    // A tap on a row's button in the catalogue: the kind's tab is chosen first, as a player would.
+    void TapRow(const std::string& id, int button) {
+        const PlyfoldAnimalConfig* config = GameConfigManager::Instance().plyfoldAnimalConfig[id];
+        ASSERT_NE(config, nullptr) << id;
+        catalogue->ChangeType(config->type);
         const auto& rows = catalogue->shownConfigs();
-        for (size_t k = 0; k < rows.size(); ++k)
-            if (rows[k]->id == id) return static_cast<int>(2 * k);
-        return -1;
+        const auto row = std::find(rows.begin(), rows.end(), config);
+        ASSERT_NE(row, rows.end()) << id << " is listed under its own tab";
+        catalogue->OnCellButtonClicked(static_cast<int>(row - rows.begin()), button);
     }
 
     CreaturePanel* catalogue = nullptr;
@@ -117,11 +121,8 @@ TEST_F(FeaturePages, BuyingFromTheCatalogueFollowsTheRulesOfEachKind) {
         SetCoins(c.coins);
         popup->GoTo(PopupView::CREATURE_PAGE, true);
         Frames(2);
-        ASSERT_EQ(catalogue->shownConfigs().size(), 7u) << "the page lists the table when it shows";
-        const int button = CreateButtonOf(c.id);
-        ASSERT_GE(button, 0);
-
-        popup->ClickButton(PopupView::CREATURE_PAGE, button);
+        TapRow(c.id, CreaturePanel::kCreateButton);
+        if (HasFatalFailure()) return;
         Frames(2);
         EXPECT_EQ(roster().GetAnimalCountById(c.id), c.owned + (c.bought ? 1 : 0));
         if (c.bought) {
@@ -144,7 +145,7 @@ TEST_F(FeaturePages, BuyingFromTheDetailPageClosesItAndTheCatalogue) {
     SetCoins(1000);
     popup->GoTo(PopupView::CREATURE_PAGE, true);
     Frames(2);
-    popup->ClickButton(PopupView::CREATURE_PAGE, 1);  // the first row's detail button
+    TapRow("paper_cat", CreaturePanel::kDetailButton);
     Frames(2);
     ASSERT_EQ(popup->CurrentPage(), PopupView::CREATURE_DETAIL_PAGE);
     EXPECT_EQ(popup->history(), (std::vector<int>{PopupView::CREATURE_PAGE, PopupView::CREATURE_DETAIL_PAGE}));
@@ -162,7 +163,7 @@ TEST_F(FeaturePages, BuyingFromTheDetailPageClosesItAndTheCatalogue) {
 TEST_F(FeaturePages, TheDetailPagesCloseButtonTakesItsStepOffTheTapFlow) {
     popup->GoTo(PopupView::CREATURE_PAGE, true);
     Frames(2);
-    popup->ClickButton(PopupView::CREATURE_PAGE, 1);
+    TapRow("paper_cat", CreaturePanel::kDetailButton);
     ASSERT_EQ(ViewManager::Instance()->UITapFlow, "Detail");
     popup->ClickCloseButton(PopupView::CREATURE_DETAIL_PAGE);
     EXPECT_EQ(ViewManager::Instance()->UITapFlow, "");
@@ -171,7 +172,7 @@ TEST_F(FeaturePages, TheDetailPagesCloseButtonTakesItsStepOffTheTapFlow) {
 TEST_F(FeaturePages, ALockedDetailButtonSaysWhatIsMissing) {
     popup->GoTo(PopupView::CREATURE_PAGE, true);
     Frames(2);
-    popup->ClickButton(PopupView::CREATURE_PAGE, 1);
+    TapRow("paper_cat", CreaturePanel::kDetailButton);
     popup->ClickButton(PopupView::CREATURE_DETAIL_PAGE, static_cast<int>(CreatureDetailPopupPanel::ButtonIndex::Locked));
     ASSERT_TRUE(ToastUp());
     EXPECT_EQ(ToastText(), "not_enough_frag_create_msg") << "a kind not owned yet is short of cards to be made";

@@ -17,6 +17,11 @@
 #include "modes/SelectDecoPanel.h"
 #include "screens/CreatureDetailPopupPanel.h"
 #include "screens/CreaturePanel.h"
+#include "economy/GameFormula.h"
+#include "engine/core/EnumInfo.h"
+#include "ui/UIElementCellContainer.h"
+#include "ui/UIElementTableCell.h"
+#include "ui/UIElementTableViewController.h"
 #include "economy/VirtualItemCost.h"
 #include "engine/ui/Image.h"
 #include "foundation/NumberUtil.h"
@@ -32,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -161,37 +167,73 @@ TEST_F(NewPlayerScreens, TheUpgradeCellWaitsForAHabitatAndEachUpgradeRaisesTheIn
     EXPECT_EQ(Shown(upgradeCell().GetText(0)), plyfold::LocalizationManager::Localize("habitat_visual_pond_name"));
 }
 
-// Each catalogue row tells its price, in the currency it is paid in, and whether it can be paid
-// now; the create button of one that cannot is drawn plain.
-TEST_F(NewPlayerScreens, TheCatalogueShowsEachPriceAndWhetherItCanBePaidNow) {
+// The HUD's animal button opens the catalogue; its tabs together list every shipped animal once,
+// each row under its own category with its price in the currency it is paid in (the animals it
+// takes, or the cards toward its next level) and whether it can be paid now.
+TEST_F(NewPlayerScreens, TheCatalogueListsEveryShippedAnimalWithItsPriceUnderItsTab) {
     StartNewGame();
     if (HasFatalFailure()) return;
-    popups->GoTo(PopupView::CREATURE_PAGE, true);
+    hud->OnClickMainPanelButton(static_cast<int>(plyfold::MainPagePanel::ButtonIndex::PlyfoldAnimal));
     RunFor(1);
+    ASSERT_EQ(popups->CurrentPage(), PopupView::CREATURE_PAGE);
     auto* catalogue = dynamic_cast<plyfold::CreaturePanel*>(popups->genericView()->GetPanel(PopupView::CREATURE_PAGE));
     ASSERT_NE(catalogue, nullptr);
-    const int rows = static_cast<int>(catalogue->panelButtons.size() / 2);
-    ASSERT_GT(rows, 0);
+    ASSERT_NE(catalogue->creatureTypes.get(), nullptr) << "the page has its tab bar";
     auto* animals = plyfold::PlyfoldAnimalManager::Instance();
-    int affordable = 0, unaffordable = 0;
-    for (int row = 0; row < rows && static_cast<size_t>(row) < catalogue->shownConfigs().size(); ++row) {
-        const plyfold::PlyfoldAnimalConfig& kind = *catalogue->shownConfigs()[static_cast<size_t>(row)];
-        SCOPED_TRACE(kind.id);
-        plyfold::VirtualItemCost cost;
-        const bool canPay = animals->CheckCost(kind.id, cost);
-        // Merge, card and free animals show other prices; this test reads the currency ones.
-        if (!cost.Has(plyfold::VirtualItemCostType::Currency)) continue;
-        EXPECT_EQ(Shown(catalogue->GetText(rows + row)), plyfold::NumberUtil::ToFriendlyString(cost.currencyCost.value));
-        ASSERT_NE(catalogue->GetImage(row), nullptr);
-        EXPECT_TRUE(catalogue->GetImage(row)->enabled()) << "the price's currency is shown";
-        ASSERT_NE(catalogue->GetSwitch(row), nullptr);
-        EXPECT_EQ(catalogue->GetSwitch(row)->CurrentIndex(), canPay ? 1 : 0);
-        (canPay ? affordable : unaffordable) += 1;
+    std::set<std::string> listed;
+    int affordable = 0, priced = 0;
+    for (int tab = 0; tab < 4; ++tab) {
+        const auto type = static_cast<plyfold::PlyfoldAnimalType>(tab + 1);
+        SCOPED_TRACE(std::string(engine::Enum::GetName(type)));
+        catalogue->creatureTypes->Select(tab);
+        RunFor(0.5);
+        ASSERT_EQ(catalogue->selectType(), type);
+        plyfold::UIElementTableViewController* table = catalogue->ActiveTable();
+        ASSERT_NE(table, nullptr);
+        EXPECT_TRUE(table->gameObject()->activeInHierarchy()) << "the category's table shows";
+        const auto& rows = catalogue->shownConfigs();
+        for (size_t row = 0; row < rows.size(); ++row) {
+            const plyfold::PlyfoldAnimalConfig& kind = *rows[row];
+            SCOPED_TRACE(kind.id);
+            EXPECT_EQ(kind.type, type);
+            EXPECT_TRUE(listed.insert(kind.id).second) << "listed once";
+            if (row > 0) {
+                EXPECT_LE(rows[row - 1]->index, kind.index) << "in catalogue order";
+            }
+            plyfold::UIElementTableCell* cell = table->GetCellAt(static_cast<int>(row));
+            ASSERT_NE(cell, nullptr) << "the row is on screen";
+            EXPECT_EQ(cell->gameObject()->name(), kind.id);
+            EXPECT_EQ(Shown(cell->GetText(0)), plyfold::LocalizationManager::Localize(kind.displayName()));
+            plyfold::VirtualItemCost cost;
+            const bool canPay = animals->CheckCost(kind.id, cost);
+            const bool open = animals->CheckUnlockCondition(kind.id, false) &&
+                              animals->GetAnimalCountById(kind.id) < animals->GetAnimalMaxCount(kind.id);
+            if (type == plyfold::PlyfoldAnimalType::Gacha) {
+                const int level = animals->GetAnimalLeveltById(kind.id);
+                EXPECT_EQ(Shown(cell->GetText(2)),
+                          "0/" + std::to_string(plyfold::GameFormula::PlyfoldAnimal::CalculateGachaAnimalUpgradeCost(level)))
+                    << "a new player holds none of its cards";
+            } else if (type == plyfold::PlyfoldAnimalType::Event) {
+                EXPECT_EQ(Shown(cell->GetText(3)), plyfold::LocalizationManager::Localize(kind.desc()));
+            } else if (cost.Has(plyfold::VirtualItemCostType::Animal)) {
+                EXPECT_EQ(Shown(cell->GetText(3)), "x" + std::to_string(cost.animalMergeCost.count));
+                ++priced;
+            } else if (cost.Has(plyfold::VirtualItemCostType::Currency)) {
+                EXPECT_EQ(Shown(cell->GetText(3)), plyfold::NumberUtil::ToFriendlyString(cost.currencyCost.value));
+                ASSERT_NE(cell->GetImage(1), nullptr);
+                EXPECT_TRUE(cell->GetImage(1)->enabled()) << "the price's currency is shown";
+                ASSERT_NE(cell->GetSwitch(0), nullptr);
+                EXPECT_EQ(cell->GetSwitch(0)->CurrentIndex(), canPay && open ? 1 : 0);
+                affordable += canPay && open ? 1 : 0;
+                ++priced;
+            }
+        }
     }
+    std::set<std::string> shipped;
+    for (const plyfold::PlyfoldAnimalConfig& kind : plyfold::GameConfigManager::Instance().plyfoldAnimalConfig) shipped.insert(kind.id);
+    EXPECT_EQ(listed, shipped) << "every shipped animal is in the catalogue";
     EXPECT_GT(affordable, 0) << "a new player can fold a first animal";
-    // Whether a first row is out of reach depends on the shipped prices; each row's switch was
-    // checked against what the wallet can pay above.
-    EXPECT_GT(affordable + unaffordable, 1) << "more than one animal is offered for currency";
+    EXPECT_GT(priced, 1) << "more than one animal is offered for a price";
 }
 
 TEST_F(NewPlayerScreens, AMenuPageTheSceneLacksLeavesThePopupLayerIdle) {

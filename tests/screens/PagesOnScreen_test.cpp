@@ -16,6 +16,8 @@
 #include "screens/CreatureDetailPopupPanel.h"
 #include "screens/CreaturePanel.h"
 #include "support/PointerScript.h"
+#include "ui/UIElementTableCell.h"
+#include "ui/UIElementTableViewController.h"
 
 #include <gtest/gtest.h>
 
@@ -96,27 +98,35 @@ protected:
         Tap(Centre(*page().panelButtons[static_cast<int>(MainPagePanel::ButtonIndex::PlyfoldAnimal)]));
     }
 
-    // Between the catalogue's first two rows, where only its paper is drawn.
-    const glm::vec2 kBetweenRows = Canvas(-300, 200);
-    // The detail page's main button; the catalogue has the third row's name there.
-    const glm::vec2 kDetailMain = Canvas(-190, -150);
+    // A row's button in the catalogue's list.
+    engine::Button* RowButton(int row, int button) {
+        plyfold::UIElementTableViewController* table = Catalogue()->ActiveTable();
+        plyfold::UIElementTableCell* cell = table ? table->GetCellAt(row) : nullptr;
+        return cell ? cell->GetButton(button) : nullptr;
+    }
+
+    // Beside the catalogue's title, where only its paper is drawn.
+    const glm::vec2 kBesideTitle = Canvas(-450, 720);
+    // The detail page's main button; the catalogue has a row's effect text there.
+    const glm::vec2 kDetailMain = Canvas(-150, -330);
     bool installed_ = false;
     std::string error_;
     int dumps_ = 0;
 };
 
 TEST_F(PagesOnScreen, TheAnimalButtonOpensTheCatalogueAndTheBackKeyClosesItsPagesInTurn) {
-    EXPECT_FALSE(IsPaper(Probe(kBetweenRows)));
+    EXPECT_FALSE(IsPaper(Probe(kBesideTitle)));
     OpenCatalogue();
     ASSERT_EQ(popups().CurrentPage(), PopupView::CREATURE_PAGE);
     ASSERT_NE(Catalogue(), nullptr) << "placed from its template";
     EXPECT_TRUE(Catalogue()->IsShowing());
-    EXPECT_TRUE(IsPaper(Probe(kBetweenRows))) << "the catalogue is on screen";
+    EXPECT_TRUE(IsPaper(Probe(kBesideTitle))) << "the catalogue is on screen";
     ASSERT_FALSE(Catalogue()->shownConfigs().empty());
 
     // The first row's detail button.
     analytics.Clear();
-    Tap(Centre(*Catalogue()->panelButtons[1]));
+    ASSERT_NE(RowButton(0, plyfold::CreaturePanel::kDetailButton), nullptr);
+    Tap(Centre(*RowButton(0, plyfold::CreaturePanel::kDetailButton)));
     ASSERT_EQ(popups().CurrentPage(), PopupView::CREATURE_DETAIL_PAGE);
     EXPECT_EQ(Detail()->configId(), Catalogue()->shownConfigs()[0]->id);
     EXPECT_TRUE(IsGreen(Probe(kDetailMain))) << "the detail page is drawn over the catalogue";
@@ -125,20 +135,21 @@ TEST_F(PagesOnScreen, TheAnimalButtonOpensTheCatalogueAndTheBackKeyClosesItsPage
     Back();
     EXPECT_EQ(popups().CurrentPage(), PopupView::CREATURE_PAGE);
     EXPECT_FALSE(IsGreen(Probe(kDetailMain))) << "the detail page has left the screen";
-    EXPECT_TRUE(IsPaper(Probe(kBetweenRows)));
+    EXPECT_TRUE(IsPaper(Probe(kBesideTitle)));
     Back();
     EXPECT_EQ(popups().CurrentPage(), -1);
-    EXPECT_FALSE(IsPaper(Probe(kBetweenRows))) << "the catalogue has left the screen";
+    EXPECT_FALSE(IsPaper(Probe(kBesideTitle))) << "the catalogue has left the screen";
 }
 
 TEST_F(PagesOnScreen, ARowsCreateButtonBuysTheAnimalAndTheCatalogueMakesWay) {
     OpenCatalogue();
     ASSERT_EQ(popups().CurrentPage(), PopupView::CREATURE_PAGE);
     const std::string first = Catalogue()->shownConfigs()[0]->id;
-    Tap(Centre(*Catalogue()->panelButtons[0]));
+    ASSERT_NE(RowButton(0, plyfold::CreaturePanel::kCreateButton), nullptr);
+    Tap(Centre(*RowButton(0, plyfold::CreaturePanel::kCreateButton)));
     EXPECT_EQ(plyfold::PlyfoldAnimalManager::Instance()->GetAnimalCountById(first), 1);
     EXPECT_EQ(popups().CurrentPage(), -1);
-    EXPECT_FALSE(IsPaper(Probe(kBetweenRows)));
+    EXPECT_FALSE(IsPaper(Probe(kBesideTitle)));
 }
 
 }  // namespace

@@ -322,12 +322,15 @@ TEST_F(ShippedPages, TheTitlesThePagesSetFitTheirBoxes) {
         const char* key;
     };
     const SetText texts[] = {
-        {"UI/Pages/AnimalSpawnedPopupPanel", 0, "creation_complete"},
-        {"UI/Pages/AnimalSpawnedPopupPanel", 1, "plyfold_panda_name"},
+        {"UI/Pages/AnimalSpawnedPopupPanel", 2, "creation_complete"},
+        {"UI/Pages/AnimalSpawnedPopupPanel", 0, "plyfold_panda_name"},
+        {"UI/Pages/AnimalSpawnedPopupPanel", 1, "plyfold_bear_desc"},
         {"UI/Popups/RewardPopupPanel", plyfold::RewardPopupPanel::kNameText, "scratch_ticket_reward_title"},
         {"UI/Popups/RewardPopupPanel", plyfold::RewardPopupPanel::kMsgText, "cleaning_reward_msg"},
         {"UI/ScratchTicket/ScratchTicketPanel", plyfold::ScratchTicketPanel::kMessageText, "msg_scratch_another_one"},
-        {"UI/Pages/CreatureDetailPopupPanel", 1, "plyfold_bear_desc"},
+        {"UI/Pages/CreatureDetailPopupPanel", 2, "plyfold_panda_name"},
+        {"UI/Pages/CreatureDetailPopupPanel", 3, "plyfold_bear_desc"},
+        {"UI/Pages/AnimalLevelBonusPopupPanel", 0, "level_bonus_next_level"},
         {"UI/Pages/PackagePopupPanel", 1, "time_tokens_8h_desc"},
         {"UI/Popups/DailyRewardPopupPanel", plyfold::RewardPopupPanel::kMsgText, "default_daily_reward_msg"},
     };
