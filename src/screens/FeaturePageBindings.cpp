@@ -36,6 +36,7 @@
 #include "screens/RewardPopupPanel.h"
 #include "screens/VisualEffectViewController.h"
 #include "ui/UIElementCell.h"
+#include "ui/UIElementTableCell.h"
 #include "ui/ViewManager.h"
 #include "world/ExplorationData.h"
 #include "world/HabitatCurrencyGenerator.h"
@@ -289,7 +290,7 @@ void FeaturePageBindings::OnDetailButton(const PlyfoldAnimalConfig& config, Crea
 }
 
 void FeaturePageBindings::OnClickHabitatTableCellButton(const std::string& configId,
-                                                        HabitatPanel::HabitatButtonAction action, UIElementCell* cell) {
+                                                        HabitatPanel::HabitatButtonAction action, UIElementTableCell* cell) {
     using Action = HabitatPanel::HabitatButtonAction;
     auto* page = PageAs<HabitatPanel>(popups_, PopupView::HABITAT);
     PlyfoldHabitatManager* habitats = PlyfoldHabitatManager::Instance();

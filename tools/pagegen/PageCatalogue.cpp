@@ -100,6 +100,8 @@ std::string PageCatalogue::AdRewardPopupPanel() {
 const std::vector<PageCatalogue::Entry>& PageCatalogue::Catalogue() {
     static const std::vector<Entry> entries{
         {"UI/Popups/AdRewardPopupPanel.template", [] { return Bytes(AdRewardPopupPanel()); }},
+        {"UI/Pages/HabitatPanel.template", [] { return Bytes(HabitatPanel()); }},
+        {"UI/Pages/HabitatDetailPopupPanel.template", [] { return Bytes(HabitatDetailPopupPanel()); }},
     };
     return entries;
 }
