@@ -33,6 +33,10 @@ constexpr int kPreviousOwnedSwitch = 1;
 constexpr int kUnlockAffordableSwitch = 2;
 constexpr int kUpgradeAffordableSwitch = 3;
 constexpr int kEvolveSwitch = 4;
+// Icons of the prices' currencies, beside the habitat's own four.
+constexpr int kUpgradeCurrencyIcon = 4;
+constexpr int kEvolveCurrencyIcon = 5;
+constexpr int kUnlockCurrencyIcon = 6;
 // Index of the evolve switch for a habitat at its last evolution.
 constexpr int kNoEvolution = 2;
 
@@ -157,6 +161,11 @@ void HabitatPanel::SetupHabitatCellData(UIElementTableCell& cell, const HabitatC
             cell.SetIcon(set->upgradeIcon(), 2);
             cell.SetIcon(set->evolveIcon(), 3);
         }
+        // The currencies of the two prices.
+        if (UIResourceManager* resources = UIResourceManager::Instance()) {
+            cell.SetIcon(resources->GetCurrencyIcon(habitat.incomeUpgradeType), kUpgradeCurrencyIcon);
+            cell.SetIcon(resources->GetCurrencyIcon(habitat.incomeMultiplierUpgradeType), kEvolveCurrencyIcon);
+        }
         const std::string name = LocalizationManager::Localize(habitat.displayName());
         SetKey(cell, 2, habitat.displayName());
         SetKey(cell, 4, habitat.upgradeName(), {name});
@@ -199,6 +208,8 @@ void HabitatPanel::SetupHabitatCellData(UIElementTableCell& cell, const HabitatC
     Currency price;
     const bool affordable = habitats->CheckUnlockHabitatCost(habitat.id, price);
     cell.SetText(NumberUtil::ToFriendlyString(price.value), 1);
+    if (UIResourceManager* resources = UIResourceManager::Instance())
+        cell.SetIcon(resources->GetCurrencyIcon(price.type), kUnlockCurrencyIcon);
     cell.SetSwitch(affordable, kUnlockAffordableSwitch);
     if (shortcut) shortcut->SetSwitch(affordable, 0);
     CurrencyManager* wallet = CurrencyManager::Instance();

@@ -42,7 +42,8 @@ void AddLockedRow(PageNode& row) {
     PageNode& offer = locked.Child("UnlockOffer").At(290, -30, 320, 120);
     PageNode& unlock = PriceButton(offer, "UnlockButton", kGreen).Fill().ButtonSlot(0).SwitchSlot(2);
     unlock.Text("UnlockCaption", "btn_unlock", 30, kWhite).At(0, 24, 300, 44);
-    unlock.Label("UnlockPrice", 34, kWhite).At(0, -22, 300, 48).TextSlot(1);
+    unlock.Image("UnlockCurrency", "").At(-70, -22, 40, 40).IconSlot(6);
+    unlock.Label("UnlockPrice", 34, kWhite).At(30, -22, 200, 48).TextSlot(1);
     locked.Child("PreviousOwned")
         .With("plyfold.SceneObjectSwitch", {{"contents", PageValue::List({PageValue::Ref(hint.name()), PageValue::Ref(offer.name())})}})
         .SwitchSlot(1);
@@ -65,17 +66,19 @@ void AddOwnedRow(PageNode& row) {
     owned.Text("UpgradeDesc", "", 26, kInk).At(-70, 36, 320, 40).Align("MiddleLeft").TextSlot(5);
     owned.Text("UpgradeLevel", "", 26, kInk).At(-70, 0, 320, 36).Align("MiddleLeft").TextSlot(6);
     PageNode& upgrade = PriceButton(owned, "UpgradeButton", kGreen).At(-70, -70, 300, 84).ButtonSlot(1).SwitchSlot(3);
-    upgrade.Label("UpgradePrice", 34, kWhite).Fill().TextSlot(7);
+    upgrade.Image("UpgradeCurrency", "").At(-95, 0, 48, 48).IconSlot(4);
+    upgrade.Label("UpgradePrice", 34, kWhite).At(25, 0, 200, 84).TextSlot(7);
 
     owned.Image("EvolveIcon", "").At(115, 75, 56, 56).IconSlot(3);
     owned.Text("EvolveName", "", 30, kInk).At(295, 78, 290, 44).Align("MiddleLeft").TextSlot(8);
-    owned.Text("EvolveDesc", "", 22, kInk).At(290, 36, 350, 40).Align("MiddleLeft").TextSlot(9);
-    owned.Text("EvolveLevel", "", 26, kInk).At(290, 0, 350, 36).Align("MiddleLeft").TextSlot(10);
+    owned.Text("EvolveDesc", "", 20, kInk).At(290, 34, 350, 50).Align("MiddleLeft").TextSlot(9);
+    owned.Text("EvolveLevel", "", 26, kInk).At(290, -6, 350, 30).Align("MiddleLeft").TextSlot(10);
     // The look behind the evolve price: grey, affordable, or the last evolution reached.
     PageNode& evolve = owned.Button("EvolveButton", kClear, "").At(290, -70, 300, 84).ButtonSlot(2);
     evolve.Panel("EvolveGrey", kGrey).Fill();
     evolve.Panel("EvolveReady", kPink).Fill();
-    evolve.Label("EvolvePrice", 34, kWhite).Fill().TextSlot(11);
+    evolve.Image("EvolveCurrency", "").At(-95, 0, 48, 48).IconSlot(5);
+    evolve.Label("EvolvePrice", 34, kWhite).At(25, 0, 200, 84).TextSlot(11);
     evolve.Text("EvolveMax", "habitat_evolution_max", 28, kInk).Fill();
     auto group = [](const char* name, std::vector<PageValue> contents) {
         return PageValue::Record({{"name", name}, {"contents", PageValue::List(std::move(contents))}});
@@ -83,8 +86,10 @@ void AddOwnedRow(PageNode& row) {
     owned.Child("EvolveLook")
         .With("plyfold.SceneObjectGroupSwitch",
               {{"groupDataList",
-                PageValue::List({group("NotAffordable", {PageValue::Ref("EvolveGrey"), PageValue::Ref("EvolvePrice")}),
-                                 group("Affordable", {PageValue::Ref("EvolveReady"), PageValue::Ref("EvolvePrice")}),
+                PageValue::List({group("NotAffordable", {PageValue::Ref("EvolveGrey"), PageValue::Ref("EvolveCurrency"),
+                                                          PageValue::Ref("EvolvePrice")}),
+                                 group("Affordable", {PageValue::Ref("EvolveReady"), PageValue::Ref("EvolveCurrency"),
+                                                      PageValue::Ref("EvolvePrice")}),
                                  group("Evolved", {PageValue::Ref("EvolveMax")})})}})
         .SwitchSlot(4);
 }

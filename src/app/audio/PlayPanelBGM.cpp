@@ -1,5 +1,6 @@
 #include "app/audio/PlayPanelBGM.h"
 
+#include "engine/scene/GameObject.h"
 #include "ui/ViewPanel.h"
 
 namespace plyfold {
