@@ -31,16 +31,6 @@ class HabitatPagesOnScreen : public startup_tests::OnScreenStartupTest, public :
 protected:
     std::pair<int, int> ScreenSize() const override { return {GetParam().x, GetParam().y}; }
 
-    static std::pair<glm::vec2, glm::vec2> Bounds(const engine::GameObject& object) {
-        std::array<glm::vec3, 4> corners;
-        object.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        return {glm::vec2(corners[0]), glm::vec2(corners[2])};
-    }
-    static bool Inside(const engine::GameObject& inner, const engine::GameObject& outer) {
-        auto [a0, a1] = Bounds(inner);
-        auto [b0, b1] = Bounds(outer);
-        return a0.x >= b0.x - 0.5f && a0.y >= b0.y - 0.5f && a1.x <= b1.x + 0.5f && a1.y <= b1.y + 0.5f;
-    }
     bool OnScreen(const engine::GameObject& object) const {
         auto [low, high] = Bounds(object);
         return low.x >= -0.5f && low.y >= -0.5f && high.x <= static_cast<float>(GetParam().x) + 0.5f &&

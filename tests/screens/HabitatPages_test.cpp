@@ -7,6 +7,7 @@
 #include "animals/config/PlyfoldAnimalConfig.h"
 #include "data/localization/LocalizationManager.h"
 #include "economy/CurrencyManager.h"
+#include "economy/config/VirtualItemConfig.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -260,6 +261,48 @@ TEST_F(HabitatPages, TheDetailPageListsTheUnlockRewardAndTheOpenedAnimalsAndTell
     EXPECT_EQ(Shown(page.GetText(HabitatDetailPopupPanel::kCostButtonText)), Text("ok"));
     EXPECT_TRUE(page.panelButtons[1]->gameObject()->activeInHierarchy()) << "its OK button";
     EXPECT_FALSE(page.panelButtons[0]->gameObject()->activeInHierarchy()) << "no unlock button on the news";
+}
+
+}  // namespace
+
+namespace {
+
+// A bundle among the rewards stands for the items it holds, in its place and order, one level
+// deep: a bundle inside it stays a bundle.
+TEST_F(HabitatPages, ABundleRewardIsShownAsTheItemsItHolds) {
+    auto& items = plyfold::GameConfigManager::Instance().virtualItemConfig;
+    auto ids = [](const std::vector<plyfold::VirtualItem>& list) {
+        std::vector<std::string> out;
+        for (const plyfold::VirtualItem& item : list) out.push_back(item.metadataString + " x" + item.quantity.ToString());
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::vector<std::string> rewards;
+        std::vector<std::string> shown;  // the records shown, in order
+    };
+    const std::vector<Case> cases{
+        {"a plain reward", {"gem_10"}, {"gem_10"}},
+        {"a bundle", {"bundle_starter"}, {"coin_1000", "gem_10", "adcoupon_1"}},
+        {"a bundle in a bundle", {"bundle_weekend"}, {"bundle_starter", "timetoken_1h", "gem_120"}},
+        {"a bundle between rewards", {"gem_10", "bundle_daily_gift", "coin_1000"}, {"gem_10", "heart_200", "ticket_goldChest_1", "coin_1000"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<plyfold::VirtualItem> rewards;
+        for (const std::string& id : c.rewards) {
+            const plyfold::VirtualItemConfig* config = items[id];
+            ASSERT_NE(config, nullptr) << id;
+            rewards.emplace_back(*config);
+        }
+        std::vector<std::string> expected;
+        for (const std::string& id : c.shown) {
+            const plyfold::VirtualItemConfig* config = items[id];
+            ASSERT_NE(config, nullptr) << id;
+            expected.push_back(ids({plyfold::VirtualItem(*config)}).front());
+        }
+        EXPECT_EQ(ids(HabitatDetailPopupPanel::SpinOffBundle(rewards)), expected);
+    }
 }
 
 }  // namespace

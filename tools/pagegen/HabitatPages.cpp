@@ -1,27 +1,22 @@
 // The habitat pages of the popup layer: the list of habitats and the habitat detail page.
 #include "pagegen/PageBuilder.h"
 #include "pagegen/PageCatalogue.h"
+#include "pagegen/PagePalette.h"
 
 namespace plyfold::pagegen {
 namespace {
 
-const PageValue kInk = PageValue::Colour(0.24f, 0.2f, 0.17f);
-const PageValue kPaper = PageValue::Colour(0.98f, 0.95f, 0.88f);
-const PageValue kCard = PageValue::Colour(0.93f, 0.88f, 0.78f);
-const PageValue kDim = PageValue::Colour(0.05f, 0.05f, 0.1f, 0.45f);
 const PageValue kClear = PageValue::Colour(1, 1, 1, 0);
-const PageValue kWhite = PageValue::Colour(1, 1, 1);
-const PageValue kGreen = PageValue::Colour(0.42f, 0.74f, 0.45f);
 const PageValue kPink = PageValue::Colour(0.88f, 0.47f, 0.6f);
-const PageValue kGrey = PageValue::Colour(0.72f, 0.7f, 0.66f);
-const PageValue kBlue = PageValue::Colour(0.38f, 0.6f, 0.82f);
+// Warmer than the shared grey: an unaffordable price on the paper rows.
+const PageValue kStone = PageValue::Colour(0.72f, 0.7f, 0.66f);
 const PageValue kGlow = PageValue::Colour(0.99f, 0.86f, 0.4f, 0.35f);
 
 // A button whose colour says whether its price can be paid now (switch off: grey).
 PageNode& PriceButton(PageNode& parent, const std::string& name, PageValue on) {
     PageNode& button = parent.Button(name, on, "");
     button.With("plyfold.GraphicColorSwitch",
-                {{"targetGraphic", PageValue::Ref(name, "engine.Image")}, {"colors", PageValue::List({kGrey, on})}});
+                {{"targetGraphic", PageValue::Ref(name, "engine.Image")}, {"colors", PageValue::List({kStone, on})}});
     return button;
 }
 
@@ -75,7 +70,7 @@ void AddOwnedRow(PageNode& row) {
     owned.Text("EvolveLevel", "", 26, kInk).At(290, -6, 350, 30).Align("MiddleLeft").TextSlot(10);
     // The look behind the evolve price: grey, affordable, or the last evolution reached.
     PageNode& evolve = owned.Button("EvolveButton", kClear, "").At(290, -70, 300, 84).ButtonSlot(2);
-    evolve.Panel("EvolveGrey", kGrey).Fill();
+    evolve.Panel("EvolveGrey", kStone).Fill();
     evolve.Panel("EvolveReady", kPink).Fill();
     evolve.Image("EvolveCurrency", "").At(-95, 0, 48, 48).IconSlot(5);
     evolve.Label("EvolvePrice", 34, kWhite).At(25, 0, 200, 84).TextSlot(11);

@@ -1,21 +1,10 @@
 #include "pagegen/PageCatalogue.h"
 
 #include "pagegen/PageBuilder.h"
+#include "pagegen/PagePalette.h"
 
 namespace plyfold::pagegen {
 namespace {
-
-// The paper look the hand-made pages share.
-const PageValue kInk = PageValue::Colour(0.24f, 0.2f, 0.17f);
-const PageValue kPaper = PageValue::Colour(0.98f, 0.95f, 0.88f);
-const PageValue kCard = PageValue::Colour(0.93f, 0.88f, 0.78f);
-const PageValue kDim = PageValue::Colour(0.05f, 0.05f, 0.1f, 0.45f);
-const PageValue kWhite = PageValue::Colour(1, 1, 1);
-const PageValue kGreen = PageValue::Colour(0.42f, 0.74f, 0.45f);
-const PageValue kBlue = PageValue::Colour(0.36f, 0.55f, 0.85f);
-const PageValue kGold = PageValue::Colour(0.93f, 0.73f, 0.3f);
-const PageValue kGrey = PageValue::Colour(0.62f, 0.64f, 0.68f);
-const PageValue kBarBack = PageValue::Colour(0.82f, 0.77f, 0.68f);
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
