@@ -157,7 +157,11 @@ std::string PageCatalogue::HabitatDetailPopupPanel() {
     unlock.Image("CostIcon", "").At(-105, -28, 56, 56).IconSlot(2);
     unlock.Label("CostValue", 40, kWhite).At(35, -28, 230, 60).TextSlot(3);
     frame.Button("OkButton", kBlue, "").At(0, -350, 380, 140).Inactive().ButtonSlot(1);
-    frame.Text("ButtonCaption", "", 40, kWhite).At(0, -322, 360, 60).TextSlot(2);
+    // Taps go through the caption to the button below it.
+    frame.Text("ButtonCaption", "", 40, kWhite)
+        .At(0, -322, 360, 60)
+        .With("engine.CanvasGroup", {{"interactable", false}, {"blocksRaycasts", false}})
+        .TextSlot(2);
     frame.Child("CloseButton")
         .At(380, 450, 96, 96)
         .With("engine.Image", {{"sprite", "ui/frames/button_close"}, {"color", kWhite}, {"raycastTarget", true}})
@@ -180,7 +184,8 @@ std::string PageCatalogue::HabitatDetailPopupPanel() {
     page.Set("closeButton", PageValue::Ref("CloseButton", "engine.Button"))
         .Set("rewardCellContainer", PageValue::Ref("Rewards", "plyfold.UIElementCellContainer"))
         .Set("autoHideOnClickClose", false)
-        .Set("autoBackOnClickClose", true);
+        .Set("autoBackOnClickClose", true)
+        .Set("playPanelTweening", false);
     return page.Write();
 }
 
