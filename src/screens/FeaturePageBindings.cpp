@@ -286,7 +286,7 @@ void FeaturePageBindings::OnDetailButton(const PlyfoldAnimalConfig& config, Crea
 }
 
 void FeaturePageBindings::OnClickHabitatTableCellButton(const std::string& configId,
-                                                        HabitatPanel::HabitatButtonAction action, UIElementCell* cell) {
+                                                        HabitatPanel::HabitatButtonAction action, UIElementTableCell* cell) {
     using Action = HabitatPanel::HabitatButtonAction;
     auto* page = PageAs<HabitatPanel>(popups_, PopupView::HABITAT);
     PlyfoldHabitatManager* habitats = PlyfoldHabitatManager::Instance();

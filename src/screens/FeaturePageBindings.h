@@ -35,7 +35,7 @@ public:
     // maximum count or whose unlock condition fails is not bought and nothing is shown.
     void PurchaseAnimal(const PlyfoldAnimalConfig& config);
     void OnClickHabitatTableCellButton(const std::string& configId, HabitatPanel::HabitatButtonAction action,
-                                       UIElementCell* cell);
+                                       UIElementTableCell* cell);
     void ShowHabitatDetailPopup(const HabitatConfig& config, HabitatDetailPopupPanel::PopupType type);
     void OnDetailButton(const PlyfoldAnimalConfig& config, CreatureDetailPopupPanel::ButtonIndex index);
     void ClaimAchievement(UIElementTableCell* cell, const std::string& achievementId);

@@ -764,7 +764,7 @@ void PopupViewController::ShowAnimalSpawnedPopup(const PlyfoldAnimalConfig& anim
 void PopupViewController::PurchaseAnimal(const PlyfoldAnimalConfig& config) { featurePages_->PurchaseAnimal(config); }
 
 void PopupViewController::OnClickHabitatTableCellButton(const std::string& configId,
-                                                        HabitatPanel::HabitatButtonAction action, UIElementCell* cell) {
+                                                        HabitatPanel::HabitatButtonAction action, UIElementTableCell* cell) {
     featurePages_->OnClickHabitatTableCellButton(configId, action, cell);
 }
 

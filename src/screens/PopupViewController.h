@@ -23,6 +23,7 @@ class AdRewardPopupPanel;
 class FeaturePageBindings;
 class ShopPageBindings;
 class UIElementCell;
+class UIElementTableCell;
 struct HabitatConfig;
 struct OfflineRewardDataCollection;
 struct PlyfoldAnimalConfig;
@@ -156,7 +157,7 @@ public:
     // Buys one more of an animal from the catalogue or the after-creation page.
     void PurchaseAnimal(const PlyfoldAnimalConfig& config);
     void OnClickHabitatTableCellButton(const std::string& configId, HabitatPanel::HabitatButtonAction action,
-                                       UIElementCell* cell);
+                                       UIElementTableCell* cell);
     void ShowHabitatDetailPopup(const HabitatConfig& config, HabitatDetailPopupPanel::PopupType type);
     // The page after an animal was made.
     void ShowAnimalSpawnedPopup(const PlyfoldAnimalConfig& animalConfig);

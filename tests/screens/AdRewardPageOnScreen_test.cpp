@@ -38,18 +38,6 @@ protected:
         ASSERT_TRUE(engine::GraphicsBackend::InstallOffscreen({size.x, size.y}, error)) << error;
     }
 
-    // A rectangle's screen corners: lower left and upper right.
-    static std::pair<glm::vec2, glm::vec2> Bounds(const engine::GameObject& object) {
-        std::array<glm::vec3, 4> corners;
-        object.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        return {glm::vec2(corners[0]), glm::vec2(corners[2])};
-    }
-    static bool Inside(const engine::GameObject& inner, const engine::GameObject& outer) {
-        auto [a0, a1] = Bounds(inner);
-        auto [b0, b1] = Bounds(outer);
-        return a0.x >= b0.x - 0.5f && a0.y >= b0.y - 0.5f && a1.x <= b1.x + 0.5f && a1.y <= b1.y + 0.5f && a1.x > a0.x &&
-               a1.y > a0.y;
-    }
     glm::ivec4 Pixel(const std::vector<uint8_t>& rgba, glm::vec2 at) const {
         const int x = std::clamp(static_cast<int>(at.x), 0, size.x - 1);
         const int y = std::clamp(static_cast<int>(at.y), 0, size.y - 1);

@@ -239,11 +239,11 @@ TEST_F(NewPlayerScreens, TheCatalogueListsEveryShippedAnimalWithItsPriceUnderIts
 TEST_F(NewPlayerScreens, AMenuPageTheSceneLacksLeavesThePopupLayerIdle) {
     StartNewGame();
     if (HasFatalFailure()) return;
-    ASSERT_EQ(popups->genericView()->GetPanel(PopupView::HABITAT), nullptr) << "the scene has no habitat list yet";
-    hud->OnClickMainPanelButton(static_cast<int>(plyfold::MainPagePanel::ButtonIndex::Habitat));
+    ASSERT_EQ(popups->genericView()->GetPanel(PopupView::COLLECTIONS), nullptr) << "the scene has no collections page yet";
+    hud->OnClickMainPanelButton(static_cast<int>(plyfold::MainPagePanel::ButtonIndex::Collections));
     EXPECT_TRUE(popups->history().empty());
     EXPECT_FALSE(popups->CanGoBack()) << "nothing invisible holds the back key or the pending popups";
-    EXPECT_TRUE(log.Contains("has no page 0", engine::LogLevel::Error));
+    EXPECT_TRUE(log.Contains("has no page 21", engine::LogLevel::Error));
 }
 
 TEST_F(NewPlayerScreens, LocatingAnAnimalOpensDecorationOnTheAnimalsTabWithItSelected) {

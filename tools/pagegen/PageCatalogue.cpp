@@ -84,6 +84,8 @@ const std::vector<PageCatalogue::Entry>& PageCatalogue::Catalogue() {
         {"UI/Pages/CreatureDetailPopupPanel.template", [] { return Bytes(AnimalPages::CreatureDetailPopupPanel()); }},
         {"UI/Pages/AnimalSpawnedPopupPanel.template", [] { return Bytes(AnimalPages::AnimalSpawnedPopupPanel()); }},
         {"UI/Pages/AnimalLevelBonusPopupPanel.template", [] { return Bytes(AnimalPages::AnimalLevelBonusPopupPanel()); }},
+        {"UI/Pages/HabitatPanel.template", [] { return Bytes(HabitatPanel()); }},
+        {"UI/Pages/HabitatDetailPopupPanel.template", [] { return Bytes(HabitatDetailPopupPanel()); }},
     };
     return entries;
 }

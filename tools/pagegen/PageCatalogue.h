@@ -19,6 +19,11 @@ public:
     // The advert reward page: a power-up's icon, name and description, its rewards, the advert
     // price button and the advert quest's row with its claim button.
     static std::string AdRewardPopupPanel();
+    // The habitat list: a shortcut strip and one row per habitat with its unlock offer or its
+    // income, upgrade and evolution (HabitatPages.cpp).
+    static std::string HabitatPanel();
+    // The habitat detail page: a habitat's unlock offer, or the news of its unlock or evolution.
+    static std::string HabitatDetailPopupPanel();
 };
 
 }  // namespace plyfold::pagegen

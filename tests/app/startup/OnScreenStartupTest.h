@@ -11,7 +11,9 @@
 #include "engine/render/ImageEncoding.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexturePool.h"
+#include "engine/ui/RectTransform.h"
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -45,6 +47,20 @@ protected:
             engine::RenderSettings::Reset();
         }
         engine::Screen::Reset();
+    }
+
+    // A rectangle's screen corners: lower left and upper right.
+    static std::pair<glm::vec2, glm::vec2> Bounds(const engine::GameObject& object) {
+        std::array<glm::vec3, 4> corners;
+        object.GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        return {glm::vec2(corners[0]), glm::vec2(corners[2])};
+    }
+    // `inner` has a size and lies within `outer`.
+    static bool Inside(const engine::GameObject& inner, const engine::GameObject& outer) {
+        auto [a0, a1] = Bounds(inner);
+        auto [b0, b1] = Bounds(outer);
+        return a0.x >= b0.x - 0.5f && a0.y >= b0.y - 0.5f && a1.x <= b1.x + 0.5f && a1.y <= b1.y + 0.5f && a1.x > a0.x &&
+               a1.y > a0.y;
     }
 
     // The screen once everything queued is drawn.
