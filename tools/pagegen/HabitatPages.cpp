@@ -7,7 +7,6 @@ namespace plyfold::pagegen {
 using namespace look;
 namespace {
 
-const PageValue kClear = PageValue::Colour(1, 1, 1, 0);
 const PageValue kPink = PageValue::Colour(0.88f, 0.47f, 0.6f);
 // Warmer than the shared grey: an unaffordable price on the paper rows.
 const PageValue kStone = PageValue::Colour(0.72f, 0.7f, 0.66f);
