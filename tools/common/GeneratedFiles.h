@@ -4,6 +4,9 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace plyfold::tools {
@@ -37,6 +40,32 @@ int WriteOrCheckGenerated(const std::filesystem::path& out, bool check, const Ca
         std::cout << file.string() << " (" << bytes.size() << " bytes)\n";
     }
     return stale ? 1 : 0;
+}
+
+// The generators' command line: `<tool> [--out <content folder>] [--check]`, `--out` defaulting
+// to `defaultOut`. Writes or checks the catalogue; a generator's error is reported in one line.
+// Returns the tool's exit code (2 for a bad command line).
+template <typename Catalogue>
+int RunGenerator(int argc, char** argv, const char* tool, std::filesystem::path defaultOut, const Catalogue& catalogue) {
+    std::filesystem::path out = std::move(defaultOut);
+    bool check = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--out" && i + 1 < argc) {
+            out = argv[++i];
+        } else if (arg == "--check") {
+            check = true;
+        } else {
+            std::cerr << "usage: " << tool << " [--out <content folder>] [--check]\n";
+            return 2;
+        }
+    }
+    try {
+        return WriteOrCheckGenerated(out, check, catalogue);
+    } catch (const std::runtime_error& error) {
+        std::cerr << tool << ": " << error.what() << "\n";
+        return 1;
+    }
 }
 
 }  // namespace plyfold::tools

@@ -8,24 +8,6 @@
 
 #include "common/GeneratedFiles.h"
 
-#include <filesystem>
-#include <iostream>
-#include <string>
-
 int main(int argc, char** argv) {
-    namespace fs = std::filesystem;
-    fs::path out = PLYFOLD_CONTENT_DIR;
-    bool check = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--out" && i + 1 < argc) {
-            out = argv[++i];
-        } else if (arg == "--check") {
-            check = true;
-        } else {
-            std::cerr << "usage: plyfold_modelgen [--out <content folder>] [--check]\n";
-            return 2;
-        }
-    }
-    return plyfold::tools::WriteOrCheckGenerated(out, check, plyfold::modelgen::PaperModels::Catalogue());
+    return plyfold::tools::RunGenerator(argc, argv, "plyfold_modelgen", PLYFOLD_CONTENT_DIR, plyfold::modelgen::PaperModels::Catalogue());
 }
