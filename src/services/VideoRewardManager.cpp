@@ -31,7 +31,11 @@ std::string Describe(const VideoRewardManager::FlowResult& outcome) {
     if (const auto* args = std::any_cast<RewardedAdEventArgs>(&outcome.second)) placement = args->PlacementId;
     if (const auto* error = std::any_cast<RewardedAdErrorArgs>(&outcome.second))
         placement = error->PlacementId + ": " + error->Message;
-    return "(" + engine::Enum::GetName(outcome.first) + ", " + placement + ")";
+    // Appended in turn: a text literal put in front of a temporary string sets off GCC 12's false
+    // -Wrestrict warning in release builds.
+    std::string text = "(";
+    text.append(engine::Enum::GetName(outcome.first)).append(", ").append(placement).append(")");
+    return text;
 }
 
 PopupViewController* Popups() {
