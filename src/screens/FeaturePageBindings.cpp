@@ -447,7 +447,7 @@ void FeaturePageBindings::ClaimQuest() {
     if (effects) effects->CleanupAddCurrencyAnimation(true);
 }
 
-void FeaturePageBindings::UpgradeResearch(const std::string& researchId, UIElementCell* cell) {
+void FeaturePageBindings::UpgradeResearch(const std::string& researchId, UIElementTableCell* cell) {
     ResearchManager* research = ResearchManager::Instance();
     if (!research || research->IsResearchLevelMax(researchId)) return;
     Currency cost;

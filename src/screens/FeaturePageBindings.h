@@ -40,7 +40,7 @@ public:
     void OnDetailButton(const PlyfoldAnimalConfig& config, CreatureDetailPopupPanel::ButtonIndex index);
     void ClaimAchievement(UIElementTableCell* cell, const std::string& achievementId);
     void ClaimQuest();
-    void UpgradeResearch(const std::string& researchId, UIElementCell* cell);
+    void UpgradeResearch(const std::string& researchId, UIElementTableCell* cell);
     void UpgradeResearchTier();
     void ClaimDailyReward(DailyRewardPopupPanel& page);
     void OnExplorationArea(const ExplorationAreaConfig& config, std::shared_ptr<ExplorationData> data);

@@ -86,6 +86,7 @@ const std::vector<PageCatalogue::Entry>& PageCatalogue::Catalogue() {
         {"UI/Pages/AnimalLevelBonusPopupPanel.template", [] { return Bytes(AnimalPages::AnimalLevelBonusPopupPanel()); }},
         {"UI/Pages/HabitatPanel.template", [] { return Bytes(HabitatPanel()); }},
         {"UI/Pages/HabitatDetailPopupPanel.template", [] { return Bytes(HabitatDetailPopupPanel()); }},
+        {"UI/Pages/QuestPopupPanel.template", [] { return Bytes(QuestPopupPanel()); }},
     };
     return entries;
 }

@@ -24,6 +24,9 @@ public:
     static std::string HabitatPanel();
     // The habitat detail page: a habitat's unlock offer, or the news of its unlock or evolution.
     static std::string HabitatDetailPopupPanel();
+    // The quest and research page: the active quest with its button, the research of the tier
+    // and the tier upgrade (QuestPages.cpp).
+    static std::string QuestPopupPanel();
 };
 
 }  // namespace plyfold::pagegen
