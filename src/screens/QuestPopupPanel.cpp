@@ -177,14 +177,16 @@ void QuestPopupPanel::UpdateQuest() {
     QuestManager* quests = QuestManager::Instance();
     const QuestConfig* quest = quests ? quests->GetActiveQuest(kQuestGroup) : nullptr;
     if (!quest) return;
-    // The description is made in code (it may name a habitat); the slot's key only carries the
-    // function, so the text follows a language change like any keyed text.
-    const QuestConfig* shown = quest;
-    LocalizedTextExtensions::SetKeyText(GetText(QuestDescText), "dummy", {});
-    LocalizedTextExtensions::SetProcessTextFunction(GetText(QuestDescText),
-                                                    [shown](const std::string&) { return GameUIUtils::Quest::GetQuestDesc(*shown); });
-    if (engine::Text* text = GetText(QuestDescText); text && !dynamic_cast<LocalizeText*>(text))
-        text->set_text(GameUIUtils::Quest::GetQuestDesc(*quest));
+    // The description is made in code (it may name a habitat): the slot's key only carries the
+    // function that gives it, so the text follows a change of language like any keyed text.
+    engine::Text* desc = GetText(QuestDescText);
+    if (auto* localized = dynamic_cast<LocalizeText*>(desc)) {
+        localized->SetParameters(LocalizedTextCore::Parameters{});
+        localized->set_processTextFunc([quest](const std::string&) { return GameUIUtils::Quest::GetQuestDesc(*quest); });
+        localized->set_text("dummy");
+    } else if (desc) {
+        desc->set_text(GameUIUtils::Quest::GetQuestDesc(*quest));
+    }
 
     const engine::BigInteger progress = quests->GetQuestProgress(kQuestGroup);
     const UnlockConditionConfig* condition = quest->unlockCondition();
