@@ -31,6 +31,7 @@ const std::string kQuestGroup = QuestManager::defaultQuestId;
 // Research row slots.
 constexpr int kResearchIcon = 0;
 constexpr int kResearchBar = 1;
+constexpr int kResearchCostIcon = 2;
 enum ResearchText : int { NameText = 0, DescText = 1, LevelText = 2, CostText = 3 };
 constexpr int kResearchStateSwitch = 0;
 
@@ -145,12 +146,13 @@ void QuestPopupPanel::Initialize() {
 
 void QuestPopupPanel::ChangeTab(int cellIdx) {
     showingResearchTab = cellIdx == 1;
+    // The tab is shown first: the table lays its rows out only while it is active.
+    SetSwitch(showingResearchTab, TabSwitch);
     if (showingResearchTab) {
         ReloadResearchTable();
     } else {
         UpdateQuest();
     }
-    SetSwitch(showingResearchTab, TabSwitch);
 }
 
 void QuestPopupPanel::SelectQuestTab() {
@@ -223,6 +225,8 @@ void QuestPopupPanel::OnTierChanged(int tier) {
     ResearchManager* research = Research();
     researchConfigList = research ? research->GetAvailableResearhesAtTier(tier) : std::vector<const ResearchConfig*>{};
     ReloadResearchTable();
+    // A new tier brings research the badge has not counted yet, though no point was spent.
+    UpdateResearchBadge();
 }
 
 void QuestPopupPanel::OnResearchLevelChanged() {
@@ -253,8 +257,12 @@ void QuestPopupPanel::UpdateTierUpgradeCell(int tier) {
 
 void QuestPopupPanel::OnResearchPointChanged() {
     if (UIElementTableViewController* table = researchTableViewController.get()) table->ReloadData();
+    UpdateTierUpgradeCell(CurrentTier());
+    UpdateResearchBadge();
+}
+
+void QuestPopupPanel::UpdateResearchBadge() {
     const int tier = CurrentTier();
-    UpdateTierUpgradeCell(tier);
     ResearchManager* research = Research();
     if (!research) return;
     const std::vector<const ResearchConfig*> available = research->GetAvailableResearhesAtTier(tier);
@@ -293,6 +301,7 @@ void QuestPopupPanel::OnSetupResearchCell(int row, UIElementTableCell* cell) {
     Currency cost;
     const bool affordable = research->IsResearchUpgradeAffordable(config.id, cost);
     cell->SetText(NumberUtil::ToFriendlyString(cost.value), CostText);
+    if (UIResourceManager* resources = UIResourceManager::Instance()) cell->SetIcon(resources->GetCurrencyIcon(cost.type), kResearchCostIcon);
 
     const int tier = CurrentTier();
     int max = research->GetResearchMaxLevelAtTier(config.id, tier);

@@ -96,6 +96,8 @@ private:
     void OnTierChanged(int tier);
     void OnResearchLevelChanged();
     void OnResearchPointChanged();
+    // The research badge: research that can be bought now, or the tier upgrade once all is done.
+    void UpdateResearchBadge();
     void OnQuestChange();
     void OnSetupResearchCell(int row, UIElementTableCell* cell);
     void ReloadResearchTable();

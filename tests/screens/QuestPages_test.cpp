@@ -184,7 +184,9 @@ TEST_F(QuestPages, AMetQuestIsClaimedFromThePageAndThePageShowsTheNextQuest) {
     EXPECT_EQ(SwitchOf(shown, QuestPopupPanel::QuestButtonSwitch), QuestPopupPanel::TargetAvailable);
     EXPECT_EQ(SwitchOf(shown, QuestPopupPanel::QuestBadgeSwitch), 0);
 
-    // Again: the open quest is not paid; the page gives way to the habitat it asks for.
+    // Again, once the gems have flown (the screen takes no taps meanwhile): the open quest is
+    // not paid; the page gives way to the habitat it asks for.
+    RunFor(2.0);
     Tap(*shown.panelButtons[0]->gameObject());
     EXPECT_EQ(Balance("GEM"), engine::BigInteger(10));
     EXPECT_TRUE(RunUntil([&] { return popups->CurrentPage() == PopupView::HABITAT; }, 5)) << "the quest link opens the habitats";
@@ -290,6 +292,7 @@ TEST_F(QuestPages, TheResearchTabBuysLevelsWithResearchPointsAndUpgradesAComplet
     EXPECT_EQ(Shown(shown.GetText(QuestPopupPanel::TierText)), Text("research_tier_current", {1}));
     EXPECT_FLOAT_EQ(shown.researchBarImage->fillAmount(), 0.0f) << "tier 1 counts only the levels it adds";
     EXPECT_EQ(SwitchOf(shown, QuestPopupPanel::TierUpgradeSwitch), 0);
+    EXPECT_EQ(SwitchOf(shown, QuestPopupPanel::ResearchBadgeSwitch), 0) << "1 point buys none of tier 1's research";
     plyfold::UIElementTableCell* offline = Row(shown, 0);
     ASSERT_NE(offline, nullptr);
     EXPECT_FLOAT_EQ(offline->GetImage(1)->fillAmount(), 0.0f) << "level 3 of tier 1's 3 more";

@@ -104,7 +104,7 @@ void AddResearchRow(PageNode& table) {
 
     PageNode& button = Clicks(row.Button("ResearchButton", kGreen, "")).At(300, 0, 250, 120).ButtonSlot(0);
     PageNode& price = button.Child("ResearchPrice").Fill();
-    price.Image("ResearchCostIcon", "ui/common/RESEARCHPOINT").At(-70, 0, 56, 56);
+    price.Image("ResearchCostIcon", "").At(-70, 0, 56, 56).IconSlot(2);
     price.Label("ResearchCost", 36, kWhite).At(30, 0, 150, 60).TextSlot(3);
     button.Text("ResearchMax", "research_max_tag", 34, kInk).Fill().Inactive();
     PageNode& state = row.Child("ResearchState").At(0, 0, 0, 0);
