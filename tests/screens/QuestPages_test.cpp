@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -228,6 +229,7 @@ INSTANTIATE_TEST_SUITE_P(MeadowLevel, QuestPagesZeroTarget, ::testing::Values(1,
                          [](const auto& level) { return level.param == 5 ? std::string("Met") : std::string("NotMet"); });
 
 TEST_F(QuestPages, TheResearchTabBuysLevelsWithResearchPointsAndUpgradesACompletedTier) {
+    TimedEvents events;
     StartWith([](Start& s) {
         s.balances = {{"RESEARCHPOINT", 20}, {"GEM", 150}};
         s.researchLevels = {{"research_offline_time", 3}};
@@ -287,6 +289,12 @@ TEST_F(QuestPages, TheResearchTabBuysLevelsWithResearchPointsAndUpgradesAComplet
     Tap(*shown.panelButtons[1]->gameObject());
     EXPECT_EQ(plyfold::ResearchManager::currentTier().Value(), 1);
     EXPECT_EQ(Balance("GEM"), engine::BigInteger(50));
+    // Every tap of the page is told to analytics under the page's name.
+    std::vector<std::string> taps;
+    for (auto event : events.Named("questpopuppanel_button_click"))
+        if (event.parameters && event.parameters->find("button")) taps.push_back(*event.parameters->find("button"));
+    for (const char* tap : {"tab_research", "upgradetier", "upgrade_research_research_double_heart"})
+        EXPECT_NE(std::find(taps.begin(), taps.end(), tap), taps.end()) << tap;
     Frames(3);
     ASSERT_EQ(shown.researchConfigList.size(), 3u) << "tier 1 lists three research";
     EXPECT_EQ(Shown(shown.GetText(QuestPopupPanel::TierText)), Text("research_tier_current", {1}));
