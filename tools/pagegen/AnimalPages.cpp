@@ -17,20 +17,8 @@ constexpr int kCreateButton = 1;
 const PageValue kRed = PageValue::Colour(0.86f, 0.3f, 0.26f);
 const PageValue kDark = PageValue::Colour(0.3f, 0.27f, 0.24f, 0.85f);
 
-// Every button of these pages clicks when pressed.
-PageNode& Clicks(PageNode& button) { return button.With("plyfold.PlayButtonSfx"); }
 PageNode& Btn(PageNode& parent, const std::string& name, PageValue colour, const std::string& key) {
     return Clicks(parent.Button(name, std::move(colour), key));
-}
-
-// A switch that shows `objects` in the states `status` marks (a short table: shown when on).
-PageNode& ShowSwitch(PageNode& parent, const std::string& name, const std::vector<std::string>& objects,
-                     std::vector<PageValue> status = {}) {
-    std::vector<PageValue> refs;
-    for (const std::string& object : objects) refs.push_back(PageValue::Ref(object));
-    PageValue::Members fields{{"sceneObjects", PageValue::List(std::move(refs))}};
-    if (!status.empty()) fields.emplace_back("status", PageValue::List(std::move(status)));
-    return parent.Child(name).At(0, 0, 0, 0).With("plyfold.SceneObjectOnOffSwitch", std::move(fields));
 }
 
 // A switch that colours `target` by index.

@@ -3,6 +3,9 @@
 #include "pagegen/PageBuilder.h"
 #include "pagegen/PageValue.h"
 
+#include <string>
+#include <vector>
+
 namespace plyfold::pagegen {
 
 // The paper look the generated pages share.
@@ -30,6 +33,19 @@ inline PageNode& AddCloseButton(PageNode& frame, float x, float y) {
         .With("engine.Image", {{"sprite", "ui/frames/button_close"}, {"color", kWhite}, {"raycastTarget", true}})
         .With("engine.Button")
         .With("engine.LayoutElement", {{"ignoreLayout", true}});
+}
+
+// Every button of the generated pages clicks when pressed.
+inline PageNode& Clicks(PageNode& button) { return button.With("plyfold.PlayButtonSfx"); }
+
+// A switch object that shows `objects` in the states `status` marks (a short table: shown when on).
+inline PageNode& ShowSwitch(PageNode& parent, const std::string& name, const std::vector<std::string>& objects,
+                            std::vector<PageValue> status = {}) {
+    std::vector<PageValue> refs;
+    for (const std::string& object : objects) refs.push_back(PageValue::Ref(object));
+    PageValue::Members fields{{"sceneObjects", PageValue::List(std::move(refs))}};
+    if (!status.empty()) fields.emplace_back("status", PageValue::List(std::move(status)));
+    return parent.Child(name).At(0, 0, 0, 0).With("plyfold.SceneObjectOnOffSwitch", std::move(fields));
 }
 
 }  // namespace look

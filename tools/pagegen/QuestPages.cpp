@@ -11,18 +11,6 @@ namespace {
 
 const PageValue kRed = PageValue::Colour(0.86f, 0.3f, 0.26f);
 
-PageNode& Clicks(PageNode& button) { return button.With("plyfold.PlayButtonSfx"); }
-
-// A switch object that shows `objects` in the states `status` marks (none: shown when on).
-PageNode& ShowSwitch(PageNode& parent, const std::string& name, const std::vector<std::string>& objects,
-                     std::vector<PageValue> status = {}) {
-    std::vector<PageValue> refs;
-    for (const std::string& object : objects) refs.push_back(PageValue::Ref(object));
-    PageValue::Members fields{{"sceneObjects", PageValue::List(std::move(refs))}};
-    if (!status.empty()) fields.emplace_back("status", PageValue::List(std::move(status)));
-    return parent.Child(name).At(0, 0, 0, 0).With("plyfold.SceneObjectOnOffSwitch", std::move(fields));
-}
-
 // A switch object that shows exactly the object of its index (an empty name: nothing).
 PageNode& OneOfSwitch(PageNode& parent, const std::string& name, const std::vector<std::string>& objects) {
     std::vector<PageValue> refs;
