@@ -294,9 +294,12 @@ void QuestPopupPanel::OnSetupResearchCell(int row, UIElementTableCell* cell) {
     if (UIResourceManager* resources = UIResourceManager::Instance()) cell->SetIcon(resources->GetResearchIcon(config.iconId), kResearchIcon);
     int level = research->GetResearchLevel(config.id);
     LocalizedTextExtensions::SetKeyText(cell->GetText(NameText), config.displayName(), {});
-    LocalizedTextExtensions::SetKeyText(cell->GetText(DescText), config.desc(), {});
+    // The provider and the value go in before the key, so the text is never formatted without
+    // its parameter.
+    const double value = research->GetResearchValueAtLevel(config.id, level);
     LocalizedTextExtensions::SetParametersWithFormatProvider(cell->GetText(DescText), &PlyfoldCustomStringFormatter::Default(),
-                                                             std::vector<engine::FormatArg>{research->GetResearchValueAtLevel(config.id, level)});
+                                                             std::vector<engine::FormatArg>{value});
+    LocalizedTextExtensions::SetKeyText(cell->GetText(DescText), config.desc(), {value});
     LocalizedTextExtensions::SetParameters(cell->GetText(LevelText), std::vector<engine::FormatArg>{level});
     Currency cost;
     const bool affordable = research->IsResearchUpgradeAffordable(config.id, cost);

@@ -295,6 +295,9 @@ TEST_F(QuestPages, TheResearchTabBuysLevelsWithResearchPointsAndUpgradesAComplet
         if (event.parameters && event.parameters->find("button")) taps.push_back(*event.parameters->find("button"));
     for (const char* tap : {"tab_research", "upgradetier", "upgrade_research_research_double_heart"})
         EXPECT_NE(std::find(taps.begin(), taps.end(), tap), taps.end()) << tap;
+    // Every research text was formatted with its value: none failed on a missing parameter.
+    for (const engine::LogEntry& entry : log.Entries())
+        EXPECT_FALSE(entry.level >= engine::LogLevel::Error && entry.message.starts_with("Format Exception")) << entry.message;
     Frames(3);
     ASSERT_EQ(shown.researchConfigList.size(), 3u) << "tier 1 lists three research";
     EXPECT_EQ(Shown(shown.GetText(QuestPopupPanel::TierText)), Text("research_tier_current", {1}));
