@@ -1,0 +1,18 @@
+#include "tutorial/GenerateTutorialHeartStep.h"
+
+#include "animals/PlyfoldAnimalController.h"
+#include "engine/rx/ToAwaitable.h"
+#include "world/HeartCurrencyGenerator.h"
+
+namespace plyfold {
+
+engine::Task<bool> GenerateTutorialHeartStep::RunTask(CancellationSource cancellation) {
+    PlyfoldAnimalController* animals = PlyfoldAnimalController::Instance();
+    std::shared_ptr<HeartCurrencyGenerator> generator = animals->heartCurrencyGenerator;
+    if (!generator)
+        generator = co_await engine::rx::ToAwaitable(animals->onSetupHeartGenerator.AsObservable(), WaitToken(cancellation), true);
+    if (generator) generator->GenerateTutorialHeart();
+    co_return true;
+}
+
+}  // namespace plyfold
