@@ -9,8 +9,10 @@ namespace plyfold {
 engine::Task<bool> GenerateTutorialHeartStep::RunTask(CancellationSource cancellation) {
     PlyfoldAnimalController* animals = PlyfoldAnimalController::Instance();
     std::shared_ptr<HeartCurrencyGenerator> generator = animals->heartCurrencyGenerator;
-    if (!generator)
-        generator = co_await engine::rx::ToAwaitable(animals->onSetupHeartGenerator.AsObservable(), WaitToken(cancellation), true);
+    if (!generator) {
+        auto setUp = engine::rx::ToAwaitable(animals->onSetupHeartGenerator.AsObservable(), WaitToken(cancellation), true);
+        generator = co_await setUp;
+    }
     if (generator) generator->GenerateTutorialHeart();
     co_return true;
 }

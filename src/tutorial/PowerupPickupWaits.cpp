@@ -22,15 +22,17 @@ bool PowerupPickupWaits::InWorld(const std::string& rewardId) {
 }
 
 engine::Task<void> PowerupPickupWaits::Added(const std::string& rewardId, engine::CancellationToken token) {
-    co_await engine::rx::ToAwaitable(Pickups()->InGameItemVisualDatas.ObserveAdd().Where(
-                                         [rewardId](const auto& added) { return Of(added.value, rewardId); }),
-                                     token, true);
+    auto added = engine::rx::ToAwaitable(Pickups()->InGameItemVisualDatas.ObserveAdd().Where(
+                                             [rewardId](const auto& event) { return Of(event.value, rewardId); }),
+                                         token, true);
+    co_await added;
 }
 
 engine::Task<void> PowerupPickupWaits::Removed(const std::string& rewardId, engine::CancellationToken token) {
-    co_await engine::rx::ToAwaitable(Pickups()->InGameItemVisualDatas.ObserveRemove().Where(
-                                         [rewardId](const auto& removed) { return Of(removed.value, rewardId); }),
-                                     token, true);
+    auto removed = engine::rx::ToAwaitable(Pickups()->InGameItemVisualDatas.ObserveRemove().Where(
+                                               [rewardId](const auto& event) { return Of(event.value, rewardId); }),
+                                           token, true);
+    co_await removed;
 }
 
 }  // namespace plyfold

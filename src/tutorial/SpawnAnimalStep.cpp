@@ -3,8 +3,9 @@
 #include "animals/PlyfoldAnimalController.h"
 #include "animals/PlyfoldAnimalData.h"
 #include "animals/PlyfoldAnimalManager.h"
-#include "engine/rx/Disposable.h"
-#include "engine/tasks/TaskScheduler.h"
+#include "engine/rx/ToAwaitable.h"
+
+#include <optional>
 
 namespace plyfold {
 namespace {
@@ -24,28 +25,21 @@ engine::Task<bool> SpawnAnimalStep::Run(CancellationSource cancellation) {
     if (const auto owned = Owned(TargetID); owned && *owned >= count) co_return true;
     if (checkCurrent) co_return false;
 
-    bool done = false;
-    bool other = false;
-    engine::rx::Disposable watch = PlyfoldAnimalController::Instance()->onAddPlyfoldAnimal.AsObservable().Subscribe(
-        [&](const PlyfoldAnimalConfig*) {
-            if (TargetID.empty()) {
-                done = true;
-            } else if (const auto owned = Owned(TargetID)) {
-                done = done || *owned >= count;
-            } else if (failWhenSpawnOther) {
-                done = true;
-                other = true;
-            }
-        });
-    try {
-        co_await engine::WaitUntil([&done] { return done; }, token);
-    } catch (...) {
-        watch.Dispose();
-        throw;
-    }
-    watch.Dispose();
+    // A creation the wait ends on: the target's count reached, any animal for an empty target, or
+    // with failWhenSpawnOther another animal while none of the target is owned.
+    auto other = std::make_shared<bool>(false);
+    engine::Task<const PlyfoldAnimalConfig*> created = engine::rx::ToAwaitable(
+        PlyfoldAnimalController::Instance()->onAddPlyfoldAnimal.AsObservable().Where(
+            [target = TargetID, wanted = count, failOnOther = failWhenSpawnOther, other](const PlyfoldAnimalConfig*) {
+                if (target.empty()) return true;
+                if (const auto owned = Owned(target)) return *owned >= wanted;
+                *other = failOnOther;
+                return failOnOther;
+            }),
+        token, true);
+    co_await created;
     co_await StepWaits::Realtime(finishDelay, token);
-    co_return !(failWhenSpawnOther && other);
+    co_return !*other;
 }
 
 }  // namespace plyfold

@@ -9,8 +9,10 @@ engine::Task<bool> WaitPowerupRewardStep::Run(CancellationSource cancellation) {
     const engine::CancellationToken token = WaitToken(cancellation);
     co_await StepWaits::Realtime(startDelay, token);
     PowerupRewardManager* powerups = PowerupRewardManager::Instance();
-    if (!powerups->IsPowerupRewardReady(powerupRewardId))
-        co_await engine::rx::ToAwaitable(powerups->PowerupRewardReadyAsObservable(powerupRewardId), token, true);
+    if (!powerups->IsPowerupRewardReady(powerupRewardId)) {
+        auto ready = engine::rx::ToAwaitable(powerups->PowerupRewardReadyAsObservable(powerupRewardId), token, true);
+        co_await ready;
+    }
     co_await StepWaits::Realtime(finishDelay, token);
     co_return true;
 }
