@@ -6,6 +6,8 @@
 #include "tutorial/CameraControlStep.h"
 #include "tutorial/CameraLookAtSceneObjectStep.h"
 #include "tutorial/PlyfoldDragPitchYawStep.h"
+#include "tutorial/PlyfoldOpeningStep.h"
+#include "camera/OpeningFlightArea.h"
 #include "modes/DecorationController.h"
 #include "painting/PlyfoldPainter.h"
 
@@ -104,6 +106,35 @@ TEST_F(CameraStepsTest, ACancelDuringAFlightStopsTheCameraAndGivesItsControlBack
     rig->DisableControl();
     auto landed = RunCopy(Flight({0, 0, 0}, 0.5, false));
     EXPECT_GT(TimeToEnd(landed), 0.4);
+    EXPECT_FALSE(rig->enableControl);
+}
+
+// The opening flight runs to its end and leaves the camera on its path for the closing step; a
+// tutorial cancelled during it gets the camera back on the rig with its gestures at once.
+TEST_F(CameraStepsTest, ACancelDuringTheOpeningFlightPutsTheCameraBackOnTheRig) {
+    Table("BoxConfig", R"({"name":"box_1","id":"box_1","index":1})");
+    auto area = camera_testing::OpeningFlightArea::Build();
+    engine::Transform* home = rig->Camera()->transform().parent();
+    auto opening = std::make_shared<plyfold::PlyfoldOpeningStep>();
+
+    auto source = std::make_shared<engine::CancellationTokenSource>();
+    auto cancelled = RunCopy(opening, source);
+    Seconds(0.5);
+    ASSERT_FALSE(cancelled.IsCompleted());
+    EXPECT_EQ(rig->Camera()->transform().parent(), &area.marker->transform());
+    EXPECT_FALSE(rig->enableControl);
+    source->Cancel();
+    Frame();
+    ASSERT_TRUE(cancelled.IsCompleted());
+    EXPECT_TRUE(cancelled.IsCanceled());
+    EXPECT_EQ(rig->Camera()->transform().parent(), home);
+    EXPECT_TRUE(rig->enableControl);
+
+    auto full = RunCopy(opening);
+    Seconds(2.0);
+    ASSERT_TRUE(full.IsCompleted());
+    EXPECT_TRUE(full.GetResult());
+    EXPECT_EQ(rig->Camera()->transform().parent(), &area.marker->transform()) << "held for the closing step";
     EXPECT_FALSE(rig->enableControl);
 }
 
