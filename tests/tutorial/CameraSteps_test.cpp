@@ -7,6 +7,9 @@
 #include "tutorial/CameraLookAtSceneObjectStep.h"
 #include "tutorial/PlyfoldDragPitchYawStep.h"
 #include "tutorial/PlyfoldOpeningStep.h"
+#include "tutorial/PowerupCameraControlStep.h"
+#include "animals/PlyfoldEntity.h"
+#include "world/PlyfoldPowerupRewardVisualController.h"
 #include "camera/OpeningFlightArea.h"
 #include "modes/DecorationController.h"
 #include "painting/PlyfoldPainter.h"
@@ -136,6 +139,56 @@ TEST_F(CameraStepsTest, ACancelDuringTheOpeningFlightPutsTheCameraBackOnTheRig) 
     EXPECT_TRUE(full.GetResult());
     EXPECT_EQ(rig->Camera()->transform().parent(), &area.marker->transform()) << "held for the closing step";
     EXPECT_FALSE(rig->enableControl);
+}
+
+// A power-up's camera goes to its pickup once that is ready; before, to the marker on the first
+// map area where the pickup appears: markerId counts from 0, the landmark's list from 1.
+TEST_F(CameraStepsTest, APowerupCameraGoesWhereThePickupIsOrWillBe) {
+    Table("BoxConfig", R"({"name":"box_1","id":"box_1","index":1,"powerupRewardZoom":0.2})");
+    Table("PowerupRewardConfig", R"({"name":"woodenBox","id":"woodenBox","markerId":1})");
+    auto area = camera_testing::OpeningFlightArea::Build();
+    ASSERT_NE(area.box->landmark, nullptr);
+    std::vector<engine::Transform*> markers;
+    for (float x : {5.0f, 25.0f, 45.0f}) {
+        engine::GameObject* marker = engine::GameObject::Create("powerup_marker");
+        marker->transform().set_position({x, 0, 0});
+        markers.push_back(&marker->transform());
+    }
+    area.box->landmark->powerupRewardMarkers = markers;
+
+    auto step = std::make_shared<plyfold::PowerupCameraControlStep>();
+    step->powerupConfigId = "woodenBox";
+    step->useCameraSettingZoom = true;
+    step->zoom = true;
+    step->WaitTweenFinish = true;
+    auto Fly = [&] {
+        auto run = RunCopy(step);
+        TimeToEnd(run);
+        EXPECT_TRUE(run.IsCompleted() && run.GetResult());
+    };
+
+    // Spawned but not ready yet: the marker.
+    auto& pickups = plyfold::PlyfoldPowerupRewardVisualController::Instance()->InGameItemVisualDatas;
+    auto record = std::make_shared<plyfold::PowerupRewardVisualData>();
+    record->rewardId = "woodenBox";
+    engine::GameObject* pickup = engine::GameObject::Create("pickup");
+    pickup->transform().set_position({-30, 0, 12});
+    record->targetEntity = pickup->AddComponent<plyfold::PlyfoldEntity>();
+    pickups.Add(record);
+    Fly();
+    EXPECT_NEAR(rig->GetCurrentPositon().x, 25.0f, 1e-3f) << "the second marker, markerId 1";
+    EXPECT_NEAR(rig->zoom, 0.2f, 1e-4f) << "the map area's power-up zoom";
+
+    record->ready.SetValue(true);
+    Fly();
+    EXPECT_NEAR(rig->GetCurrentPositon().x, -30.0f, 1e-3f) << "the ready pickup itself";
+    EXPECT_NEAR(rig->GetCurrentPositon().z, 12.0f, 1e-3f);
+
+    // An id that names neither a pickup nor a record is an error.
+    step->powerupConfigId = "no_such_powerup";
+    auto faulty = RunCopy(step);
+    ASSERT_TRUE(faulty.IsCompleted());
+    EXPECT_TRUE(faulty.IsFaulted());
 }
 
 // The hand-over table gives its object once: a second step with the same key has no target.
