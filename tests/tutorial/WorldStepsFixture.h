@@ -1,13 +1,12 @@
 #pragma once
 
-// The world side of the tutorial step tests: the step frame of the tutorial tests and a camera rig
-// at the origin whose zoom line runs from (0, 10, -10) to (0, 100, -100).
+// The world side of the tutorial step tests: the step frame of the tutorial tests and the world
+// camera rig of the camera tests.
 
 #include "tutorial/TutorialTestSupport.h"
 
 #include "camera/CameraControl.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
+#include "camera/CameraRigFixture.h"
 #include "tutorial/StepWaits.h"
 
 #include <memory>
@@ -18,27 +17,7 @@ class WorldStepsTest : public TutorialTest {
 protected:
     void SetUp() override {
         TutorialTest::SetUp();
-        rigObject = engine::GameObject::Create("CameraRig");
-        rigObject->SetActive(false);
-        auto* in = Child("ZoomInLimit", {0, 10, -10});
-        auto* out = Child("ZoomOutLimit", {0, 100, -100});
-        engine::GameObject* camObject = Child("Main Camera", {0, 55, -55});
-        camObject->transform().LookAt(glm::vec3(0.0f));
-        auto* cam = camObject->AddComponent<engine::Camera>();
-        rig = rigObject->AddComponent<plyfold::CameraControl>();
-        rig->ZoomInLimit = in;
-        rig->ZoomOutLimit = out;
-        rig->camera = cam;
-        rig->bounds = engine::Bounds(glm::vec3(0.0f), glm::vec3(1000.0f));
-        rig->defaultBounds = rig->bounds;
-        rigObject->SetActive(true);
-    }
-
-    engine::GameObject* Child(const char* name, glm::vec3 local) {
-        engine::GameObject* go = engine::GameObject::Create(name);
-        go->transform().SetParent(&rigObject->transform(), false);
-        go->transform().set_localPosition(local);
-        return go;
+        rig = camera_testing::CameraRig::Build().rig;
     }
 
     // Runs a copy of the step as the runner does, disposing the copy once it has answered.
@@ -55,7 +34,6 @@ protected:
         return engine::Time::time() - start;
     }
 
-    engine::GameObject* rigObject = nullptr;
     plyfold::CameraControl* rig = nullptr;
 };
 
