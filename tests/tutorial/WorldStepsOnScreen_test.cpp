@@ -5,12 +5,19 @@
 
 #include "animals/PlyfoldAnimalManager.h"
 #include "camera/CameraControl.h"
+#include "economy/CurrencyManager.h"
+#include "engine/ui/Button.h"
 #include "engine/json/Json.h"
+#include "screens/PopupView.h"
+#include "screens/PopupViewController.h"
+#include "screens/RewardPopupPanel.h"
+#include "support/PointerScript.h"
 #include "support/BuildPaths.h"
 #include "tutorial/Step.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialTypes.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/ViewManager.h"
 #include "world/HabitatCurrencyGeneratorData.h"
 #include "world/PlyfoldHabitatController.h"
 
@@ -79,6 +86,51 @@ TEST_P(WorldStepsOnScreen, ATutorialFliesToTheNextHabitatAndWaitsForAFox) {
     EXPECT_TRUE(rig.enableControl) << "the camera is the player's again";
     RunFor(1.0);
     Shot("tutorial_fox_made");
+}
+
+// A reward step grants first, then shows what it granted and waits for the player's OK; the page
+// closes and the tutorial completes.
+TEST_P(WorldStepsOnScreen, ARewardStepShowsItsGiftAndWaitsForTheOk) {
+    WriteSave([](plyfold::GameSave& save) {
+        FinishTutorials(save);
+        save.playerData.rated = true;
+    });
+    StartGame();
+    ASSERT_TRUE(RunUntil(Playable));
+    RunFor(2.0);
+    std::shared_ptr<plyfold::Tutorial> tutorial = LoadAsset("Welcome.tutorial.json");
+    ASSERT_TRUE(tutorial);
+    auto& wallet = *plyfold::CurrencyManager::Instance();
+    const engine::BigInteger coins = wallet.GetCurrency("COIN")->Value();
+    const engine::BigInteger gems = wallet.GetCurrency("GEM")->Value();
+    auto* popups = plyfold::ViewManager::Instance()->GetPopupViewController();
+    // The reward page waits for a finger, as it does with a player at the screen.
+    plyfold::PopupViewController::SetPromptAnswerer([](const plyfold::PopupViewController::Prompt& prompt) {
+        return prompt.pageId == plyfold::PopupView::REWRAD_ITEM ? -1 : plyfold::PopupViewController::PolicyAnswer(prompt);
+    });
+
+    engine::Task<void> run = plyfold::TutorialManager::Instance()->RunTutorial(tutorial);
+    ASSERT_TRUE(RunUntil([&] { return popups->CurrentPage() == plyfold::PopupView::REWRAD_ITEM; }, 5));
+    RunFor(1.0);
+    EXPECT_EQ(wallet.GetCurrency("COIN")->Value(), coins + engine::BigInteger(50L)) << "granted before the page";
+    EXPECT_EQ(wallet.GetCurrency("GEM")->Value(), gems + engine::BigInteger(3L));
+    EXPECT_FALSE(run.IsCompleted()) << "waiting for the OK";
+    Shot("tutorial_reward");
+
+    auto* page = popups->GetRewardPopup();
+    ASSERT_NE(page, nullptr);
+    // The page's one shown button is its OK; the close cross is hidden.
+    std::vector<engine::Button*> shown;
+    for (engine::Button* button : page->gameObject()->GetComponentsInChildren<engine::Button>())
+        if (button->gameObject()->activeInHierarchy()) shown.push_back(button);
+    ASSERT_EQ(shown.size(), 1u);
+    const glm::vec2 at = Centre(*shown[0]->gameObject());
+    testing_support::PointerScript(engine(), 1.0 / 30).Press(0.0, 1, at).Release(0.05, 1, at).Run(2);
+    ASSERT_TRUE(RunUntil([&] { return run.IsCompleted(); }, 5));
+    RunFor(1.5);
+    EXPECT_NE(popups->CurrentPage(), plyfold::PopupView::REWRAD_ITEM);
+    EXPECT_TRUE(analytics.Contains("tutorial_completed"));
+    Shot("tutorial_reward_taken");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WorldStepsOnScreen, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1280, 720)));
