@@ -7,6 +7,9 @@
 #include "tutorial/CameraLookAtSceneObjectStep.h"
 #include "tutorial/PlyfoldDragPitchYawStep.h"
 #include "tutorial/PlyfoldOpeningStep.h"
+#include "tutorial/FollowHeartEntityStep.h"
+#include "animals/PlyfoldAnimalController.h"
+#include "world/HeartCollectVisualData.h"
 #include "tutorial/PowerupCameraControlStep.h"
 #include "animals/PlyfoldEntity.h"
 #include "world/PlyfoldPowerupRewardVisualController.h"
@@ -189,6 +192,28 @@ TEST_F(CameraStepsTest, APowerupCameraGoesWhereThePickupIsOrWillBe) {
     auto faulty = RunCopy(step);
     ASSERT_TRUE(faulty.IsCompleted());
     EXPECT_TRUE(faulty.IsFaulted());
+}
+
+// The camera follows the animal of the first heart bubble, and keeps following after the step;
+// without a bubble the step fails.
+TEST_F(CameraStepsTest, TheCameraFollowsTheFirstHeartBubble) {
+    auto step = std::make_shared<plyfold::FollowHeartEntityStep>();
+    auto none = RunCopy(step);
+    ASSERT_TRUE(none.IsCompleted());
+    EXPECT_FALSE(none.GetResult());
+
+    engine::GameObject* animal = engine::GameObject::Create("fox");
+    animal->transform().set_position({7, 0, 3});
+    auto bubble = std::make_shared<plyfold::HeartCollectVisualData>();
+    bubble->targetEntity = animal->AddComponent<plyfold::PlyfoldEntity>();
+    plyfold::PlyfoldAnimalController::Instance()->heartCollectVisualDatas.Add(bubble);
+    auto follow = RunCopy(step);
+    ASSERT_TRUE(follow.IsCompleted());
+    EXPECT_TRUE(follow.GetResult());
+    animal->transform().set_position({-4, 0, 9});
+    Seconds(1.0);
+    EXPECT_TRUE(rig->following());
+    EXPECT_NEAR(glm::distance(rig->GetCurrentPositon(), glm::vec3(-4, 0, 9)), 0.0f, 1e-3f) << "the animal walked on";
 }
 
 // The hand-over table gives its object once: a second step with the same key has no target.
