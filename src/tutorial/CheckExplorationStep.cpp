@@ -10,7 +10,9 @@ bool CheckExplorationStep::IsPass() {
     const auto* record = PlyfoldExplorationManager::explorationData().explorationData.find(explorationAreaId);
     if (!record || !*record) return false;
     const bool exploring = (*record)->state == ExplorationState::Exploring;
-    if (checkFinished) return exploring && PlyfoldExplorationManager::FinishTime(**record) <= PlyfoldExplorationManager::now();
+    if (checkFinished)
+        return exploring &&
+               PlyfoldExplorationManager::FinishTime(**record) <= PlyfoldExplorationManager::now();
     return checkStarted && exploring;
 }
 

@@ -11,7 +11,8 @@ bool CheckIslandCostAffordableStep::IsPass() {
     Currency price;
     bool affordable = false;
     if (checkEvolve)
-        affordable = habitats->CheckUpgradeHabitatIncomeMultiplierCost(habitatId, habitats->GetHabitatEvoLevel(habitatId), price);
+        affordable = habitats->CheckUpgradeHabitatIncomeMultiplierCost(
+            habitatId, habitats->GetHabitatEvoLevel(habitatId), price);
     else if (const int32_t level = habitats->GetHabitatLevel(habitatId); level != 0)
         affordable = habitats->CheckUpgradeHabitatIncomeCost(habitatId, level, price);
     else

@@ -18,9 +18,12 @@ engine::Task<bool> CreatePowerupRewardStep::Run(CancellationSource cancellation)
         engine::Log::Error("CreatePowerupRewardStep: powerupRewardId IsNullOrEmpty");
         co_return false;
     }
-    PlyfoldPowerupRewardEntity* pickup = PlyfoldPowerupRewardVisualController::Instance()->CreatePowerupReward(powerupRewardId);
-    if (!pickup) throw engine::InvalidOperationException("CreatePowerupRewardStep: no pickup for " + powerupRewardId);
-    if (saveEntityToTemp) TutorialManager::Instance()->RetainTempObject(powerupRewardId, pickup->gameObject());
+    PlyfoldPowerupRewardEntity* pickup =
+        PlyfoldPowerupRewardVisualController::Instance()->CreatePowerupReward(powerupRewardId);
+    if (!pickup)
+        throw engine::InvalidOperationException("CreatePowerupRewardStep: no pickup for " + powerupRewardId);
+    if (saveEntityToTemp)
+        TutorialManager::Instance()->RetainTempObject(powerupRewardId, pickup->gameObject());
 
     const glm::vec3 target = pickup->transform().position();
     const double duration = TutorialCameraFlight::Duration(target, durationOrSpeed, speedBased);
@@ -31,9 +34,12 @@ engine::Task<bool> CreatePowerupRewardStep::Run(CancellationSource cancellation)
                                   : rig->GetZoomTween(targetZoom, duration, engine::Ease::InOutSine);
     }
     co_await TutorialCameraFlight::Await(
-        TutorialCameraFlight::Start(move ? std::optional<glm::vec3>(target) : std::nullopt, zoomTween, duration), token);
+        TutorialCameraFlight::Start(move ? std::optional<glm::vec3>(target) : std::nullopt, zoomTween,
+                                    duration),
+        token);
 
-    if (!PowerupPickupWaits::InWorld(powerupRewardId)) co_await PowerupPickupWaits::Added(powerupRewardId, token);
+    if (!PowerupPickupWaits::InWorld(powerupRewardId))
+        co_await PowerupPickupWaits::Added(powerupRewardId, token);
     co_await StepWaits::Realtime(finishDelay, token);
     co_return true;
 }

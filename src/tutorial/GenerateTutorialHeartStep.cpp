@@ -10,7 +10,8 @@ engine::Task<bool> GenerateTutorialHeartStep::RunTask(CancellationSource cancell
     PlyfoldAnimalController* animals = PlyfoldAnimalController::Instance();
     std::shared_ptr<HeartCurrencyGenerator> generator = animals->heartCurrencyGenerator;
     if (!generator) {
-        auto setUp = engine::rx::ToAwaitable(animals->onSetupHeartGenerator.AsObservable(), WaitToken(cancellation), true);
+        auto setUp = engine::rx::ToAwaitable(animals->onSetupHeartGenerator.AsObservable(),
+                                             WaitToken(cancellation), true);
         generator = co_await setUp;
     }
     if (generator) generator->GenerateTutorialHeart();

@@ -13,7 +13,8 @@ class CurrencyGenerator;
 // ends cancelled with the token.
 class PendingPayoutWait {
 public:
-    static engine::Task<void> Until(std::shared_ptr<CurrencyGenerator> generator, engine::CancellationToken token);
+    static engine::Task<void> Until(std::shared_ptr<CurrencyGenerator> generator,
+                                    engine::CancellationToken token);
 };
 
 }  // namespace plyfold

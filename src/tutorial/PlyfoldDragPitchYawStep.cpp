@@ -21,14 +21,15 @@ PlyfoldDragPitchYaw* PlyfoldDragPitchYawStep::DragPitchYaw() const {
 engine::Task<bool> PlyfoldDragPitchYawStep::RunTask(CancellationSource cancellation) {
     watch_.subscription.Dispose();
     if (PlyfoldDragPitchYaw* orbit = DragPitchYaw())
-        watch_.subscription = orbit->OnTransformed.AsObservable().Subscribe([this](const PlyfoldDragPitchYaw::PicthYawZoom& change) {
-            auto& totals = watch_.totals;
-            totals.pitch += std::abs(change.pitch);
-            totals.yaw += std::abs(change.yaw);
-            totals.zoom += std::abs(change.zoom);
-            totals.pan.x += std::abs(change.pan.x);
-            totals.pan.y += std::abs(change.pan.y);
-        });
+        watch_.subscription = orbit->OnTransformed.AsObservable().Subscribe(
+            [this](const PlyfoldDragPitchYaw::PicthYawZoom& change) {
+                auto& totals = watch_.totals;
+                totals.pitch += std::abs(change.pitch);
+                totals.yaw += std::abs(change.yaw);
+                totals.zoom += std::abs(change.zoom);
+                totals.pan.x += std::abs(change.pan.x);
+                totals.pan.y += std::abs(change.pan.y);
+            });
     co_return co_await WaitUntilStep::RunTask(std::move(cancellation));
 }
 

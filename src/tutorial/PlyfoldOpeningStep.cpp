@@ -24,7 +24,9 @@ std::string FirstBoxId() {
     return first ? first->id : std::string();
 }
 
-BGViewController* Background() { return ViewManager::Exists() ? ViewManager::Instance()->GetBGViewController() : nullptr; }
+BGViewController* Background() {
+    return ViewManager::Exists() ? ViewManager::Instance()->GetBGViewController() : nullptr;
+}
 
 // Puts the camera back on the rig, gives the gestures back and shows the HUD.
 void GiveBack(const std::string& boxId) {
@@ -34,7 +36,8 @@ void GiveBack(const std::string& boxId) {
             flight->StopCameraMovementImmediately();
     if (CameraControl::Exists()) CameraControl::Instance()->EnableControl();
     if (ViewManager::Exists())
-        if (MainViewController* hud = ViewManager::Instance()->GetMainViewController()) hud->Show(true, false);
+        if (MainViewController* hud = ViewManager::Instance()->GetMainViewController())
+            hud->Show(true, false);
 }
 
 engine::Task<bool> Flight(bool stop, std::string boxId) {

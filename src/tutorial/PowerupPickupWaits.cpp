@@ -8,9 +8,13 @@ namespace {
 
 using Record = std::shared_ptr<PowerupRewardVisualData>;
 
-PlyfoldPowerupRewardVisualController* Pickups() { return PlyfoldPowerupRewardVisualController::Instance(); }
+PlyfoldPowerupRewardVisualController* Pickups() {
+    return PlyfoldPowerupRewardVisualController::Instance();
+}
 
-bool Of(const Record& record, const std::string& rewardId) { return record && record->rewardId == rewardId; }
+bool Of(const Record& record, const std::string& rewardId) {
+    return record && record->rewardId == rewardId;
+}
 
 }  // namespace
 
@@ -22,16 +26,18 @@ bool PowerupPickupWaits::InWorld(const std::string& rewardId) {
 }
 
 engine::Task<void> PowerupPickupWaits::Added(const std::string& rewardId, engine::CancellationToken token) {
-    auto added = engine::rx::ToAwaitable(Pickups()->InGameItemVisualDatas.ObserveAdd().Where(
-                                             [rewardId](const auto& event) { return Of(event.value, rewardId); }),
-                                         token, true);
+    auto added =
+        engine::rx::ToAwaitable(Pickups()->InGameItemVisualDatas.ObserveAdd().Where(
+                                    [rewardId](const auto& event) { return Of(event.value, rewardId); }),
+                                token, true);
     co_await added;
 }
 
 engine::Task<void> PowerupPickupWaits::Removed(const std::string& rewardId, engine::CancellationToken token) {
-    auto removed = engine::rx::ToAwaitable(Pickups()->InGameItemVisualDatas.ObserveRemove().Where(
-                                               [rewardId](const auto& event) { return Of(event.value, rewardId); }),
-                                           token, true);
+    auto removed =
+        engine::rx::ToAwaitable(Pickups()->InGameItemVisualDatas.ObserveRemove().Where(
+                                    [rewardId](const auto& event) { return Of(event.value, rewardId); }),
+                                token, true);
     co_await removed;
 }
 

@@ -67,9 +67,12 @@ engine::Task<bool> SendRewardStep::Run(CancellationSource cancellation) {
         Presentation presentation;
         VirtualItemManager* grants = VirtualItemManager::Instance();
         if (!rewardConfigKey.empty()) {
-            const VirtualItemConfig* config = GameConfigManager::Instance().virtualItemConfig[rewardConfigKey];
-            if (!config) throw engine::InvalidOperationException("SendRewardStep:rewardConfigKey " + rewardConfigKey);
-            for (VirtualItem& item : grants->UseVirtualItems({VirtualItem(*config)})) granted.push_back(std::move(item));
+            const VirtualItemConfig* config =
+                GameConfigManager::Instance().virtualItemConfig[rewardConfigKey];
+            if (!config)
+                throw engine::InvalidOperationException("SendRewardStep:rewardConfigKey " + rewardConfigKey);
+            for (VirtualItem& item : grants->UseVirtualItems({VirtualItem(*config)}))
+                granted.push_back(std::move(item));
         }
         if (!items.empty()) {
             std::vector<VirtualItem> inline_;
@@ -77,12 +80,14 @@ engine::Task<bool> SendRewardStep::Run(CancellationSource cancellation) {
                 inline_.emplace_back(data.type, data.metadataString, WholePart(data.quantity));
             for (VirtualItem& item : grants->UseVirtualItems(inline_)) granted.push_back(std::move(item));
         }
-        PopupViewController* popup = showPopup && ViewManager::Exists() ? ViewManager::Instance()->GetPopupViewController() : nullptr;
+        PopupViewController* popup =
+            showPopup && ViewManager::Exists() ? ViewManager::Instance()->GetPopupViewController() : nullptr;
         if (showPopup && !popup) engine::Log::Error("SendRewardStep:showPopup without a popup layer");
         if (popup) {
             engine::TaskCompletionSource<bool> closed;
-            popup->ShowVirtualItemPopup(granted, "tutorial_compete", "tutorial_compete_msg", "OK", false,
-                                        [closed]() mutable { closed.TrySetResult(true); }, true, false);
+            popup->ShowVirtualItemPopup(
+                granted, "tutorial_compete", "tutorial_compete_msg", "OK", false,
+                [closed]() mutable { closed.TrySetResult(true); }, true, false);
             presentation.Opened(popup);
             co_await StepWaits::UntilCanceled(closed.GetTask(), token);
             RewardPopupPanel* page = popup->GetRewardPopup();

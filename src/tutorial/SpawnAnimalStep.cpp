@@ -28,15 +28,16 @@ engine::Task<bool> SpawnAnimalStep::Run(CancellationSource cancellation) {
     // A creation the wait ends on: the target's count reached, any animal for an empty target, or
     // with failWhenSpawnOther another animal while none of the target is owned.
     auto other = std::make_shared<bool>(false);
-    engine::Task<const PlyfoldAnimalConfig*> created = engine::rx::ToAwaitable(
-        PlyfoldAnimalController::Instance()->onAddPlyfoldAnimal.AsObservable().Where(
-            [target = TargetID, wanted = count, failOnOther = failWhenSpawnOther, other](const PlyfoldAnimalConfig*) {
-                if (target.empty()) return true;
-                if (const auto owned = Owned(target)) return *owned >= wanted;
-                *other = failOnOther;
-                return failOnOther;
-            }),
-        token, true);
+    engine::Task<const PlyfoldAnimalConfig*> created =
+        engine::rx::ToAwaitable(PlyfoldAnimalController::Instance()->onAddPlyfoldAnimal.AsObservable().Where(
+                                    [target = TargetID, wanted = count, failOnOther = failWhenSpawnOther,
+                                     other](const PlyfoldAnimalConfig*) {
+                                        if (target.empty()) return true;
+                                        if (const auto owned = Owned(target)) return *owned >= wanted;
+                                        *other = failOnOther;
+                                        return failOnOther;
+                                    }),
+                                token, true);
     co_await created;
     co_await StepWaits::Realtime(finishDelay, token);
     co_return !*other;

@@ -48,7 +48,8 @@ engine::Sequence TutorialCameraFlight::Start(const std::optional<glm::vec3>& tar
     if (current().IsActive()) current().Kill();
     engine::Sequence flight = engine::Tweens::CreateSequence();
     flight.AppendCallback([] {});
-    if (target) flight.Join(CameraControl::Instance()->GetMoveTween(*target, duration, engine::Ease::InOutSine));
+    if (target)
+        flight.Join(CameraControl::Instance()->GetMoveTween(*target, duration, engine::Ease::InOutSine));
     if (zoom) flight.Join(*zoom);
     flight.Play();
     current() = flight;

@@ -19,8 +19,8 @@ public:
     // `durationOrSpeed` (world units per second), else `durationOrSpeed` itself.
     static double Duration(const glm::vec3& target, float durationOrSpeed, bool speedBased);
     // Plays the move (when a target is given) and the zoom tween (when given) together.
-    static engine::Sequence Start(const std::optional<glm::vec3>& target, const std::optional<engine::Tween>& zoom,
-                                  double duration);
+    static engine::Sequence Start(const std::optional<glm::vec3>& target,
+                                  const std::optional<engine::Tween>& zoom, double duration);
     // Waits for the flight to land. While it flies the player's pan and zoom are held, so a drag
     // cannot fight it; they are given back however the wait ends. A cancelled token kills the
     // flight where it stands and ends the wait cancelled.

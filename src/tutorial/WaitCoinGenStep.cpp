@@ -14,8 +14,8 @@ engine::Task<bool> WaitCoinGenStep::RunTask(CancellationSource cancellation) {
         co_return false;
     }
     SimulationController* simulation = PlyfoldHabitatManager::simulationController();
-    auto generator =
-        std::dynamic_pointer_cast<HabitatCurrencyGenerator>(simulation ? simulation->GetSimulationEntity(habitatId) : nullptr);
+    auto generator = std::dynamic_pointer_cast<HabitatCurrencyGenerator>(
+        simulation ? simulation->GetSimulationEntity(habitatId) : nullptr);
     if (!generator) {
         engine::Log::Error("WaitCoinGenStep: currencyGenerator null - id:" + habitatId);
         co_return false;

@@ -9,7 +9,8 @@ namespace plyfold {
 
 engine::Task<bool> WaitHeartGenStep::RunTask(CancellationSource cancellation) {
     std::shared_ptr<HeartCurrencyGenerator> generator =
-        PlyfoldAnimalController::Exists() ? PlyfoldAnimalController::Instance()->heartCurrencyGenerator : nullptr;
+        PlyfoldAnimalController::Exists() ? PlyfoldAnimalController::Instance()->heartCurrencyGenerator
+                                          : nullptr;
     if (!generator) {
         engine::Log::Error("WaitHeartGenStep: HeartCurrencyGenerator null");
         co_return false;

@@ -10,7 +10,8 @@ engine::Task<bool> WaitPowerupRewardStep::Run(CancellationSource cancellation) {
     co_await StepWaits::Realtime(startDelay, token);
     PowerupRewardManager* powerups = PowerupRewardManager::Instance();
     if (!powerups->IsPowerupRewardReady(powerupRewardId)) {
-        auto ready = engine::rx::ToAwaitable(powerups->PowerupRewardReadyAsObservable(powerupRewardId), token, true);
+        auto ready =
+            engine::rx::ToAwaitable(powerups->PowerupRewardReadyAsObservable(powerupRewardId), token, true);
         co_await ready;
     }
     co_await StepWaits::Realtime(finishDelay, token);

@@ -60,7 +60,7 @@ struct CameraRig {
 
 // A world camera as the main scene authors it: the gesture hub on a full-screen layer, and the rig
 // of CameraRig.
-class CameraRigTest : public testing_support::EngineTest {
+class CameraRigTest : public testing_support::EngineTest, protected CameraRig {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -77,27 +77,13 @@ protected:
         hub = hubObject->AddComponent<plyfold::CanvasGesture>();
         hubObject->SetActive(true);
 
-        CameraRig built = CameraRig::Build();
-        rigObject = built.rigObject;
-        inLimit = built.inLimit;
-        outLimit = built.outLimit;
-        zoomTarget = built.zoomTarget;
-        cam = built.cam;
-        minimap = built.minimap;
-        rig = built.rig;
+        static_cast<CameraRig&>(*this) = CameraRig::Build();
     }
 
     testing_support::PointerScript Script() { return testing_support::PointerScript(engine()); }
 
     engine::GameObject* hubObject = nullptr;
     plyfold::CanvasGesture* hub = nullptr;
-    engine::GameObject* rigObject = nullptr;
-    engine::GameObject* inLimit = nullptr;
-    engine::GameObject* outLimit = nullptr;
-    engine::GameObject* zoomTarget = nullptr;
-    engine::Camera* cam = nullptr;
-    plyfold::MinimapMode* minimap = nullptr;
-    plyfold::CameraControl* rig = nullptr;
 };
 
 }  // namespace camera_testing

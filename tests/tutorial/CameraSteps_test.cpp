@@ -2,20 +2,20 @@
 // the camera given back on a cancel, hand-over targets and the orbit camera's thresholds.
 #include "tutorial/WorldStepsFixture.h"
 
-#include "engine/tasks/CancellationToken.h"
-#include "tutorial/CameraControlStep.h"
-#include "tutorial/CameraLookAtSceneObjectStep.h"
-#include "tutorial/PlyfoldDragPitchYawStep.h"
-#include "tutorial/PlyfoldOpeningStep.h"
-#include "tutorial/FollowHeartEntityStep.h"
 #include "animals/PlyfoldAnimalController.h"
-#include "world/HeartCollectVisualData.h"
-#include "tutorial/PowerupCameraControlStep.h"
 #include "animals/PlyfoldEntity.h"
-#include "world/PlyfoldPowerupRewardVisualController.h"
 #include "camera/OpeningFlightArea.h"
+#include "engine/tasks/CancellationToken.h"
 #include "modes/DecorationController.h"
 #include "painting/PlyfoldPainter.h"
+#include "tutorial/CameraControlStep.h"
+#include "tutorial/CameraLookAtSceneObjectStep.h"
+#include "tutorial/FollowHeartEntityStep.h"
+#include "tutorial/PlyfoldDragPitchYawStep.h"
+#include "tutorial/PlyfoldOpeningStep.h"
+#include "tutorial/PowerupCameraControlStep.h"
+#include "world/HeartCollectVisualData.h"
+#include "world/PlyfoldPowerupRewardVisualController.h"
 
 #include <cmath>
 #include <numbers>
@@ -28,7 +28,9 @@ namespace {
 
 using CameraStepsTest = WorldStepsTest;
 
-double InOutSine(double t) { return (1.0 - std::cos(std::numbers::pi * t)) / 2.0; }
+double InOutSine(double t) {
+    return (1.0 - std::cos(std::numbers::pi * t)) / 2.0;
+}
 
 std::shared_ptr<CameraControlStep> Flight(glm::vec3 target, float durationOrSpeed, bool speedBased) {
     auto step = std::make_shared<CameraControlStep>();
@@ -213,7 +215,8 @@ TEST_F(CameraStepsTest, TheCameraFollowsTheFirstHeartBubble) {
     animal->transform().set_position({-4, 0, 9});
     Seconds(1.0);
     EXPECT_TRUE(rig->following());
-    EXPECT_NEAR(glm::distance(rig->GetCurrentPositon(), glm::vec3(-4, 0, 9)), 0.0f, 1e-3f) << "the animal walked on";
+    EXPECT_NEAR(glm::distance(rig->GetCurrentPositon(), glm::vec3(-4, 0, 9)), 0.0f, 1e-3f)
+        << "the animal walked on";
 }
 
 // The hand-over table gives its object once: a second step with the same key has no target.
@@ -245,9 +248,21 @@ TEST_F(CameraStepsTest, TheOrbitCameraWaitCountsTheSizesOfTheGestures) {
     plyfold::DecorationController::Instance()->plyfoldPainter = painter;
 
     using Change = plyfold::PlyfoldDragPitchYaw::PicthYawZoom;
-    auto Pitch = [](float v) { Change c; c.pitch = v; return c; };
-    auto Yaw = [](float v) { Change c; c.yaw = v; return c; };
-    auto Pan = [](float x, float y) { Change c; c.pan = {x, y}; return c; };
+    auto Pitch = [](float v) {
+        Change c;
+        c.pitch = v;
+        return c;
+    };
+    auto Yaw = [](float v) {
+        Change c;
+        c.yaw = v;
+        return c;
+    };
+    auto Pan = [](float x, float y) {
+        Change c;
+        c.pan = {x, y};
+        return c;
+    };
     struct Case {
         const char* what;
         bool checkPitch, checkYaw, checkPan, Or;
@@ -257,12 +272,24 @@ TEST_F(CameraStepsTest, TheOrbitCameraWaitCountsTheSizesOfTheGestures) {
     const std::vector<Case> cases = {
         {"yaw +10 then -10 reaches 20", false, true, false, false, {Yaw(10), Yaw(-10)}, true},
         {"yaw +10 alone falls short of 20", false, true, false, false, {Yaw(10)}, false},
-        {"pan 5 sideways is enough, the 1000 upward is not needed", false, false, true, false, {Pan(3, 0), Pan(-2, 1)}, true},
+        {"pan 5 sideways is enough, the 1000 upward is not needed",
+         false,
+         false,
+         true,
+         false,
+         {Pan(3, 0), Pan(-2, 1)},
+         true},
         {"pan short on both axes", false, false, true, false, {Pan(4, 999)}, false},
         {"all counted: pitch reached but yaw not", true, true, false, false, {Pitch(30)}, false},
         {"any counted: pitch reached is enough", true, true, false, true, {Pitch(30)}, true},
         {"nothing counted ends at once", false, false, false, false, {}, true},
-        {"nothing counted with Or never ends", false, false, false, true, {Yaw(100), Pitch(100), Pan(50, 50)}, false},
+        {"nothing counted with Or never ends",
+         false,
+         false,
+         false,
+         true,
+         {Yaw(100), Pitch(100), Pan(50, 50)},
+         false},
     };
     for (const Case& c : cases) {
         auto step = std::make_shared<plyfold::PlyfoldDragPitchYawStep>();

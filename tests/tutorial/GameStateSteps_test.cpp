@@ -29,9 +29,10 @@ TEST_F(GameStateStepsTest, ACurrencyCheckPassesOnTheChosenSideOfTheBalance) {
         bool answer;
     };
     const std::vector<Case> cases = {
-        {"100", true, false, true},  {"101", true, false, false}, {"0", true, false, true},
-        {"101", false, false, true}, {"100", false, false, false}, {"101", false, true, false},
-        {"100", true, true, false},  {"100000000000000000000000", true, false, false},
+        {"100", true, false, true},   {"101", true, false, false},
+        {"0", true, false, true},     {"101", false, false, true},
+        {"100", false, false, false}, {"101", false, true, false},
+        {"100", true, true, false},   {"100000000000000000000000", true, false, false},
     };
     for (const Case& c : cases) {
         auto step = std::make_shared<plyfold::CheckCurrencyStep>();
@@ -41,7 +42,8 @@ TEST_F(GameStateStepsTest, ACurrencyCheckPassesOnTheChosenSideOfTheBalance) {
         step->failIfPass = c.failIfPass;
         auto run = RunCopy(step);
         ASSERT_TRUE(run.IsCompleted());
-        EXPECT_EQ(run.GetResult(), c.answer) << c.value << " affordable " << c.checkAffordable << " failIfPass " << c.failIfPass;
+        EXPECT_EQ(run.GetResult(), c.answer)
+            << c.value << " affordable " << c.checkAffordable << " failIfPass " << c.failIfPass;
     }
     EXPECT_EQ(Balance("COIN"), engine::BigInteger(100L)) << "a check spends nothing";
 

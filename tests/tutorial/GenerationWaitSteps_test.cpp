@@ -7,10 +7,10 @@
 #include "tutorial/WaitCoinGenStep.h"
 #include "tutorial/WaitHeartGenStep.h"
 #include "tutorial/WaitPowerupRewardCellStep.h"
-#include "world/HeartCurrencyGenerator.h"
-#include "world/PlyfoldPowerupRewardVisualController.h"
 #include "world/HabitatCurrencyGenerator.h"
 #include "world/HabitatCurrencyGeneratorData.h"
+#include "world/HeartCurrencyGenerator.h"
+#include "world/PlyfoldPowerupRewardVisualController.h"
 #include "world/SimulationController.h"
 
 using namespace tutorial_test;

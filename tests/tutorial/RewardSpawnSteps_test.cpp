@@ -32,7 +32,8 @@ protected:
         Own(id);
         plyfold::PlyfoldAnimalController::Instance()->onAddPlyfoldAnimal.OnNext(nullptr);
     }
-    static std::shared_ptr<SpawnAnimalStep> Waiting(const std::string& target, int count, bool failWhenSpawnOther) {
+    static std::shared_ptr<SpawnAnimalStep> Waiting(const std::string& target, int count,
+                                                    bool failWhenSpawnOther) {
         auto step = std::make_shared<SpawnAnimalStep>();
         step->TargetID = target;
         step->count = count;
@@ -59,7 +60,13 @@ TEST_F(RewardSpawnStepsTest, AnAnimalWaitEndsOnTheCreationsThatMatter) {
         {"the target reaches its count", "cat", 2, false, {"cat", "owl", "cat"}, 2, true},
         {"others are ignored without failWhenSpawnOther", "cat", 1, false, {"owl", "owl"}, -1, false},
         {"another animal first fails the step", "cat", 1, true, {"owl", "cat"}, 0, false},
-        {"once the target is owned, others leave it waiting", "cat", 3, true, {"cat", "owl", "owl"}, -1, false},
+        {"once the target is owned, others leave it waiting",
+         "cat",
+         3,
+         true,
+         {"cat", "owl", "owl"},
+         -1,
+         false},
         {"and it still ends on the target's count", "cat", 2, true, {"cat", "owl", "cat"}, 2, true},
     };
     for (const Case& c : cases) {
@@ -109,7 +116,8 @@ TEST_F(RewardSpawnStepsTest, ARewardStepGrantsTheRecordAndTheWholeUnitsOfItsItem
     SetBalance("COIN", 0);
     auto step = std::make_shared<plyfold::SendRewardStep>();
     step->rewardConfigKey = "gem_5";
-    step->items = {{plyfold::VirtualItemType::Currency, "COIN", 12.9}, {plyfold::VirtualItemType::Currency, "GEM", 2}};
+    step->items = {{plyfold::VirtualItemType::Currency, "COIN", 12.9},
+                   {plyfold::VirtualItemType::Currency, "GEM", 2}};
     auto run = RunCopy(step);
     ASSERT_TRUE(run.IsCompleted());
     EXPECT_TRUE(run.GetResult());

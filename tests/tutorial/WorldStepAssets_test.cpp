@@ -31,7 +31,8 @@ TEST(WorldStepAssets, AuthoredFieldsAreReadIntoTheirKinds) {
       {"$type": "SendRewardStep", "showPopup": true,
        "items": [{"type": "Currency", "metadataString": "COIN", "quantity": 12.5}]},
       {"$type": "WaitSceneObjectActiveStep", "TargetPath": "/UI/Panel", "WaitForCreate": true, "interval": 250}]})";
-    auto tutorial = engine::json::Deserialize<std::shared_ptr<plyfold::Tutorial>>(text, engine::json::JsonSettings());
+    auto tutorial =
+        engine::json::Deserialize<std::shared_ptr<plyfold::Tutorial>>(text, engine::json::JsonSettings());
     ASSERT_TRUE(tutorial);
     ASSERT_EQ(tutorial->steps.size(), 5u);
 

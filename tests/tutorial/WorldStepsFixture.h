@@ -21,7 +21,8 @@ protected:
     }
 
     // Runs a copy of the step as the runner does, disposing the copy once it has answered.
-    engine::Task<bool> RunCopy(const std::shared_ptr<plyfold::Step>& asset, plyfold::CancellationSource source = nullptr) {
+    engine::Task<bool> RunCopy(const std::shared_ptr<plyfold::Step>& asset,
+                               plyfold::CancellationSource source = nullptr) {
         std::shared_ptr<plyfold::Step> copy = asset->Clone();
         engine::Task<bool> run = plyfold::StepWaits::RunCopy(copy, std::move(source));
         run.OnCompleted([copy] { copy->Dispose(); });

@@ -6,17 +6,17 @@
 #include "animals/PlyfoldAnimalManager.h"
 #include "camera/CameraControl.h"
 #include "economy/CurrencyManager.h"
-#include "engine/ui/Button.h"
 #include "engine/json/Json.h"
+#include "engine/ui/Button.h"
 #include "screens/PopupView.h"
 #include "screens/PopupViewController.h"
 #include "screens/RewardPopupPanel.h"
-#include "support/PointerScript.h"
 #include "support/BuildPaths.h"
+#include "support/PointerScript.h"
 #include "tutorial/Step.h"
 #include "tutorial/Tutorial.h"
-#include "tutorial/TutorialTypes.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialTypes.h"
 #include "ui/ViewManager.h"
 #include "world/HabitatCurrencyGeneratorData.h"
 #include "world/PlyfoldHabitatController.h"
@@ -32,15 +32,18 @@ namespace {
 
 std::shared_ptr<plyfold::Tutorial> LoadAsset(const char* file) {
     const std::filesystem::path path =
-        std::filesystem::path(testing_support::BuildPaths::ContentDir()).parent_path() / "tests/tutorial/assets" / file;
+        std::filesystem::path(testing_support::BuildPaths::ContentDir()).parent_path() /
+        "tests/tutorial/assets" / file;
     std::ifstream in(path);
     plyfold::TutorialTypes::Register();
     std::stringstream text;
     text << in.rdbuf();
-    return engine::json::Deserialize<std::shared_ptr<plyfold::Tutorial>>(text.str(), engine::json::JsonSettings());
+    return engine::json::Deserialize<std::shared_ptr<plyfold::Tutorial>>(text.str(),
+                                                                         engine::json::JsonSettings());
 }
 
-class WorldStepsOnScreen : public startup_tests::OnScreenStartupTest, public ::testing::WithParamInterface<glm::ivec2> {
+class WorldStepsOnScreen : public startup_tests::OnScreenStartupTest,
+                           public ::testing::WithParamInterface<glm::ivec2> {
 protected:
     std::pair<int, int> ScreenSize() const override { return {GetParam().x, GetParam().y}; }
     void Shot(const std::string& name) {
@@ -106,13 +109,16 @@ TEST_P(WorldStepsOnScreen, ARewardStepShowsItsGiftAndWaitsForTheOk) {
     auto* popups = plyfold::ViewManager::Instance()->GetPopupViewController();
     // The reward page waits for a finger, as it does with a player at the screen.
     plyfold::PopupViewController::SetPromptAnswerer([](const plyfold::PopupViewController::Prompt& prompt) {
-        return prompt.pageId == plyfold::PopupView::REWRAD_ITEM ? -1 : plyfold::PopupViewController::PolicyAnswer(prompt);
+        return prompt.pageId == plyfold::PopupView::REWRAD_ITEM
+                   ? -1
+                   : plyfold::PopupViewController::PolicyAnswer(prompt);
     });
 
     engine::Task<void> run = plyfold::TutorialManager::Instance()->RunTutorial(tutorial);
     ASSERT_TRUE(RunUntil([&] { return popups->CurrentPage() == plyfold::PopupView::REWRAD_ITEM; }, 5));
     RunFor(1.0);
-    EXPECT_EQ(wallet.GetCurrency("COIN")->Value(), coins + engine::BigInteger(50L)) << "granted before the page";
+    EXPECT_EQ(wallet.GetCurrency("COIN")->Value(), coins + engine::BigInteger(50L))
+        << "granted before the page";
     EXPECT_EQ(wallet.GetCurrency("GEM")->Value(), gems + engine::BigInteger(3L));
     EXPECT_FALSE(run.IsCompleted()) << "waiting for the OK";
     Shot("tutorial_reward");
@@ -133,6 +139,7 @@ TEST_P(WorldStepsOnScreen, ARewardStepShowsItsGiftAndWaitsForTheOk) {
     Shot("tutorial_reward_taken");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, WorldStepsOnScreen, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1280, 720)));
+INSTANTIATE_TEST_SUITE_P(Sizes, WorldStepsOnScreen,
+                         ::testing::Values(glm::ivec2(540, 960), glm::ivec2(1280, 720)));
 
 }  // namespace

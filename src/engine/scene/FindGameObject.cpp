@@ -14,7 +14,8 @@ bool Findable(const GameObject* go, bool includeInactive) {
 }
 
 // The rest of the names, each one a child of the previous object.
-GameObject* Descend(GameObject* from, const std::vector<std::string_view>& names, size_t next, bool includeInactive) {
+GameObject* Descend(GameObject* from, const std::vector<std::string_view>& names, size_t next,
+                    bool includeInactive) {
     if (next == names.size()) return from;
     for (Transform* child : from->transform().children()) {
         GameObject* go = child->gameObject();

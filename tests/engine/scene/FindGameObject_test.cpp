@@ -58,10 +58,14 @@ TEST_F(FindGameObjectTest, PathsFromARootOrFromAnyDepthFindActiveObjectsOnly) {
     // Asked to, the same paths find switched-off objects too, by the same rules; the first of two
     // objects of one name now wins whether it is shown or not.
     const Case hidden[] = {
-        {"/UI/Main/Button", button}, {"Main/Off", off}, {"UI/Panel/Close", hiddenPanel->transform().children()[0]->gameObject()},
-        {"/Main/Button", nullptr},   {"UI//Main", nullptr},
+        {"/UI/Main/Button", button},
+        {"Main/Off", off},
+        {"UI/Panel/Close", hiddenPanel->transform().children()[0]->gameObject()},
+        {"/Main/Button", nullptr},
+        {"UI//Main", nullptr},
     };
-    for (const Case& c : hidden) EXPECT_EQ(FindGameObject(c.path, true), c.found) << c.path << " with the inactive";
+    for (const Case& c : hidden)
+        EXPECT_EQ(FindGameObject(c.path, true), c.found) << c.path << " with the inactive";
 }
 
 }  // namespace
