@@ -27,6 +27,15 @@ public:
         float yaw = 0.0f;
         float zoom = 0.0f;
         glm::vec2 pan{0.0f};
+
+        // Authored as thresholds in tutorial steps.
+        template <class V>
+        void Fields(V& v) {
+            v.Field("pitch", pitch);
+            v.Field("yaw", yaw);
+            v.Field("zoom", zoom);
+            v.Field("pan", pan);
+        }
     };
 
     engine::Ref<engine::Camera> camera;

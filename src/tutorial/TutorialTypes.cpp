@@ -3,15 +3,37 @@
 #include "engine/assets/AssetObjectTypes.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/json/TypeRegistry.h"
+#include "tutorial/ActivateSceneObjectStep.h"
+#include "tutorial/CameraControlStep.h"
+#include "tutorial/CameraLookAtSceneObjectStep.h"
+#include "tutorial/CheckCurrencyStep.h"
+#include "tutorial/CheckExplorationStep.h"
+#include "tutorial/CheckIslandCostAffordableStep.h"
+#include "tutorial/CheckPlyfoldCostAffordableStep.h"
+#include "tutorial/CollectPowerupRewardStep.h"
 #include "tutorial/CompleteTutorialStep.h"
 #include "tutorial/ConditionStep.h"
+#include "tutorial/CreatePowerupRewardStep.h"
 #include "tutorial/DelayStep.h"
+#include "tutorial/FollowHeartEntityStep.h"
+#include "tutorial/GenerateTutorialHeartStep.h"
+#include "tutorial/HabitatCameraControlStep.h"
 #include "tutorial/ParallelStep.h"
+#include "tutorial/PlyfoldDragPitchYawStep.h"
+#include "tutorial/PlyfoldOpeningStep.h"
+#include "tutorial/PowerupCameraControlStep.h"
 #include "tutorial/RunTutorialStep.h"
+#include "tutorial/SendRewardStep.h"
 #include "tutorial/SequenceStep.h"
+#include "tutorial/SpawnAnimalStep.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialFingerPanel.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/WaitCoinGenStep.h"
+#include "tutorial/WaitHeartGenStep.h"
+#include "tutorial/WaitPowerupRewardCellStep.h"
+#include "tutorial/WaitPowerupRewardStep.h"
+#include "tutorial/WaitSceneObjectActiveStep.h"
 #include "tutorial/WaitStep.h"
 #include "tutorial/WaitUntilStep.h"
 
@@ -35,6 +57,28 @@ void TutorialTypes::Register() {
         steps.Register<Step, CompleteTutorialStep>("CompleteTutorialStep");
         steps.Register<Step, DelayStep>("DelayStep");
         steps.Register<Step, WaitStep>("WaitStep");
+        steps.Register<Step, ActivateSceneObjectStep>("ActivateSceneObjectStep");
+        steps.Register<Step, WaitSceneObjectActiveStep>("WaitSceneObjectActiveStep");
+        steps.Register<Step, CameraControlStep>("CameraControlStep");
+        steps.Register<Step, CameraLookAtSceneObjectStep>("CameraLookAtSceneObjectStep");
+        steps.Register<Step, PowerupCameraControlStep>("PowerupCameraControlStep");
+        steps.Register<Step, HabitatCameraControlStep>("HabitatCameraControlStep");
+        steps.Register<Step, PlyfoldOpeningStep>("PlyfoldOpeningStep");
+        steps.Register<Step, FollowHeartEntityStep>("FollowHeartEntityStep");
+        steps.Register<Step, PlyfoldDragPitchYawStep>("PlyfoldDragPitchYawStep");
+        steps.Register<Step, CheckCurrencyStep>("CheckCurrencyStep");
+        steps.Register<Step, CheckIslandCostAffordableStep>("CheckIslandCostAffordableStep");
+        steps.Register<Step, CheckPlyfoldCostAffordableStep>("CheckPlyfoldCostAffordableStep");
+        steps.Register<Step, CheckExplorationStep>("CheckExplorationStep");
+        steps.Register<Step, SendRewardStep>("SendRewardStep");
+        steps.Register<Step, SpawnAnimalStep>("SpawnAnimalStep");
+        steps.Register<Step, GenerateTutorialHeartStep>("GenerateTutorialHeartStep");
+        steps.Register<Step, CreatePowerupRewardStep>("CreatePowerupRewardStep");
+        steps.Register<Step, CollectPowerupRewardStep>("CollectPowerupRewardStep");
+        steps.Register<Step, WaitCoinGenStep>("WaitCoinGenStep");
+        steps.Register<Step, WaitHeartGenStep>("WaitHeartGenStep");
+        steps.Register<Step, WaitPowerupRewardCellStep>("WaitPowerupRewardCellStep");
+        steps.Register<Step, WaitPowerupRewardStep>("WaitPowerupRewardStep");
         engine::ComponentTypes::Register<TutorialManager>("plyfold.TutorialManager");
         engine::ComponentTypes::Register<TutorialFingerPanel>("plyfold.TutorialFingerPanel");
     });

@@ -2,6 +2,7 @@
 // opening clip, stays there with the rig's gestures off, and the closing clip hands it back to the
 // rig with its sideways offset moved onto the rig. Map areas joining the world grow the limits.
 #include "CameraRigFixture.h"
+#include "OpeningFlightArea.h"
 
 #include "camera/CameraMovementAnimHandler.h"
 #include "engine/anim/AnimationClip.h"
@@ -18,53 +19,20 @@ using namespace plyfold;
 
 namespace {
 
-engine::AnimationChannel Slide(const std::string& target, glm::vec3 from, glm::vec3 to) {
-    engine::AnimationChannel c;
-    c.target = target;
-    c.path = engine::AnimationPath::Translation;
-    c.times = {0, 1};
-    c.values = {glm::vec4(from, 0), glm::vec4(to, 0)};
-    return c;
-}
-
-// A map area at the origin whose landmark model has a camera marker "opening_camera" that the
-// opening clip carries from the origin to (20, 30, 0) and the closing clip on to (8, 40, -30).
+// The rig of the camera tests with the map area of the opening flight.
 class OpeningFlightTest : public camera_testing::CameraRigTest {
 protected:
     void SetUp() override {
         CameraRigTest::SetUp();
-        engine::GameObject* boxObject = engine::GameObject::Create("box_1");
-        boxObject->SetActive(false);
-        engine::GameObject* landmarkObject = engine::GameObject::Create("landmark");
-        landmarkObject->transform().SetParent(&boxObject->transform(), false);
-        landmarkObject->AddComponent<PlyfoldLandmark>();
-        model = engine::GameObject::Create("landmark_model");
-        model->transform().SetParent(&landmarkObject->transform(), false);
-        marker = engine::GameObject::Create("opening_camera");
-        marker->transform().SetParent(&model->transform(), false);
-
-        auto opening = std::make_shared<engine::AnimationClip>("opening_camera");
-        opening->AddChannel(Slide("opening_camera", {0, 0, 0}, {20, 30, 0}));
-        auto closing = std::make_shared<engine::AnimationClip>("opening_camera_end");
-        closing->AddChannel(Slide("opening_camera", {20, 30, 0}, {8, 40, -30}));
-        auto controller = std::make_shared<engine::AnimatorController>("landmark");
-        controller->AddClip(opening);
-        controller->AddClip(closing);
-        controller->AddMissingClipStates();
-        auto* markers = model->AddComponent<ModelMarkerDataHolder>();
-        ModelMarkerData record;
-        record.parent = marker;
-        record.type = ModelMarkerType::Camera;
-        markers->Add(record);
-        animator = model->AddComponent<engine::Animator>();
-        animator->set_controller(controller);
-        animator->set_enabled(false);
-        handler = model->AddComponent<CameraMovementAnimHandler>();
-        box = boxObject->AddComponent<PlyfoldBox>();
-        boxObject->SetActive(true);
-        PlyfoldBoxManager::Instance()->boxDict.Add("box_1", box);
+        area = camera_testing::OpeningFlightArea::Build();
+        model = area.model;
+        marker = area.marker;
+        animator = area.animator;
+        handler = area.handler;
+        box = area.box;
     }
 
+    camera_testing::OpeningFlightArea area;
     engine::GameObject* model = nullptr;
     engine::GameObject* marker = nullptr;
     engine::Animator* animator = nullptr;

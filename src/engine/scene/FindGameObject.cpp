@@ -9,26 +9,29 @@
 namespace engine {
 namespace {
 
-bool Findable(const GameObject* go) { return go->activeInHierarchy() && !go->IsDestroyed(); }
+bool Findable(const GameObject* go, bool includeInactive) {
+    return (includeInactive || go->activeInHierarchy()) && !go->IsDestroyed();
+}
 
 // The rest of the names, each one a child of the previous object.
-GameObject* Descend(GameObject* from, const std::vector<std::string_view>& names, size_t next) {
+GameObject* Descend(GameObject* from, const std::vector<std::string_view>& names, size_t next,
+                    bool includeInactive) {
     if (next == names.size()) return from;
     for (Transform* child : from->transform().children()) {
         GameObject* go = child->gameObject();
-        if (go->name() != names[next] || !Findable(go)) continue;
-        if (GameObject* found = Descend(go, names, next + 1)) return found;
+        if (go->name() != names[next] || !Findable(go, includeInactive)) continue;
+        if (GameObject* found = Descend(go, names, next + 1, includeInactive)) return found;
     }
     return nullptr;
 }
 
-// A path that may start anywhere: this object or any of its active descendants as the first name.
-GameObject* SearchBelow(GameObject* go, const std::vector<std::string_view>& names) {
-    if (!Findable(go)) return nullptr;
+// A path that may start anywhere: this object or any of its descendants as the first name.
+GameObject* SearchBelow(GameObject* go, const std::vector<std::string_view>& names, bool includeInactive) {
+    if (!Findable(go, includeInactive)) return nullptr;
     if (go->name() == names.front())
-        if (GameObject* found = Descend(go, names, 1)) return found;
+        if (GameObject* found = Descend(go, names, 1, includeInactive)) return found;
     for (Transform* child : go->transform().children())
-        if (GameObject* found = SearchBelow(child->gameObject(), names)) return found;
+        if (GameObject* found = SearchBelow(child->gameObject(), names, includeInactive)) return found;
     return nullptr;
 }
 
@@ -42,7 +45,7 @@ std::vector<Scene*> LoadedScenes(World& world) {
 
 }  // namespace
 
-GameObject* FindGameObject(std::string_view path) {
+GameObject* FindGameObject(std::string_view path, bool includeInactive) {
     World* world = World::CurrentOrNull();
     if (!world || path.empty()) return nullptr;
     const bool anchored = path.front() == '/';
@@ -60,9 +63,10 @@ GameObject* FindGameObject(std::string_view path) {
         for (GameObject* root : scene->GetRootGameObjects()) {
             GameObject* found = nullptr;
             if (anchored) {
-                if (root->name() == names.front() && Findable(root)) found = Descend(root, names, 1);
+                if (root->name() == names.front() && Findable(root, includeInactive))
+                    found = Descend(root, names, 1, includeInactive);
             } else {
-                found = SearchBelow(root, names);
+                found = SearchBelow(root, names, includeInactive);
             }
             if (found) return found;
         }

@@ -12,7 +12,8 @@ class GameObject;
 // ("SafeArea/MainPanel"). Only active objects are found (an object under an inactive parent is
 // not active), and among several objects of one name the first active one that leads to a match
 // is taken, scenes in load order, the scenes that survive loads last, depth first. An empty path,
-// an empty name inside it ("A//B") or a trailing "/" finds nothing.
-GameObject* FindGameObject(std::string_view path);
+// an empty name inside it ("A//B") or a trailing "/" finds nothing. With `includeInactive` the
+// same rules find switched-off objects too (for the callers that are to switch them on).
+GameObject* FindGameObject(std::string_view path, bool includeInactive = false);
 
 }  // namespace engine

@@ -54,6 +54,18 @@ TEST_F(FindGameObjectTest, PathsFromARootOrFromAnyDepthFindActiveObjectsOnly) {
 
     ui->SetActive(false);
     EXPECT_EQ(FindGameObject("Main/Button"), nullptr) << "an inactive parent hides the whole branch";
+
+    // Asked to, the same paths find switched-off objects too, by the same rules; the first of two
+    // objects of one name now wins whether it is shown or not.
+    const Case hidden[] = {
+        {"/UI/Main/Button", button},
+        {"Main/Off", off},
+        {"UI/Panel/Close", hiddenPanel->transform().children()[0]->gameObject()},
+        {"/Main/Button", nullptr},
+        {"UI//Main", nullptr},
+    };
+    for (const Case& c : hidden)
+        EXPECT_EQ(FindGameObject(c.path, true), c.found) << c.path << " with the inactive";
 }
 
 }  // namespace
