@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace plyfold::pagegen {
+
+// The gacha pages of the popup layer.
+class GachaPages {
+public:
+    // The odds page: title, description, and the fixed, possible and bonus rewards, each with
+    // its icon, amount, chance and collection badge, in a list that scrolls on short screens.
+    static std::string GachaInfoPanel();
+};
+
+}  // namespace plyfold::pagegen
