@@ -1,4 +1,4 @@
-// The gacha pages of the popup layer: the odds of a gacha.
+// The gacha pages of the popup layer: the odds of a gacha and the reveal of a chest.
 #include "pagegen/GachaPages.h"
 
 #include "pagegen/PageBuilder.h"
@@ -82,6 +82,86 @@ std::string GachaPages::GachaInfoPanel() {
         .Set("bonusRewardContainer", PageValue::Ref("BonusRewards", "plyfold.UIElementCellContainer"))
         .Set("autoHideOnClickClose", false)
         .Set("autoBackOnClickClose", true);
+    return page.Write();
+}
+
+std::string GachaPages::GachaPanel() {
+    PageBuilder page("GachaPanel", "plyfold.GachaPanel");
+    // No dim: the stage behind the page is what the player looks at.
+    PageNode& frame = page.root().Child("Frame").Fill();
+
+    // Phase 0: a tap anywhere opens the chest.
+    PageNode& tap = frame.Child("TapToOpen").Fill();
+    tap.Child("OpenButton")
+        .Fill()
+        .With("engine.Image", {{"color", PageValue::Colour(1, 1, 1, 0.01f)}, {"raycastTarget", true}})
+        .With("engine.Button")
+        .ButtonSlot(1);
+    tap.Text("Caption", "gacha_tap_to_open", 56, kWhite).Anchors({0, 1}, {1, 1}, {0, -120}, {-80, 100}).TextSlot(0);
+
+    // Phase 1: the skip, in the top corner, clear of the machine.
+    PageNode& skip = frame.Button("SkipButton", kBlue, "btn_skip").Anchors({1, 1}, {1, 1}, {-150, -80}, {220, 100}).ButtonSlot(2);
+
+    // Phase 2: the next chest's price and the close button.
+    PageNode& finish = frame.Child("Finished").Fill();
+    PageNode& again = finish.Button("PurchaseButton", kGold, "").Anchors({0.5f, 0}, {0.5f, 0}, {0, 330}, {440, 130}).ButtonSlot(0);
+    again.With("plyfold.GraphicColorSwitch",
+               {{"targetGraphic", PageValue::Ref("PurchaseButton", "engine.Image")},
+                {"colors", PageValue::List({kGold, kBlue, kGold, kGrey, kGreen, kGreen})}})
+        .With("plyfold.SelectableInteractSwitch")
+        .With("plyfold.CostButtonHelper",
+              {{"patternSwitch", PageValue::Ref("PurchaseButton", "plyfold.GraphicColorSwitch")},
+               {"buttonActiveSwitch", PageValue::Ref("PurchaseButton", "plyfold.SelectableInteractSwitch")},
+               {"buttonText", PageValue::Ref("PurchaseCaption", "plyfold.LocalizeText")},
+               {"costValueText", PageValue::Ref("PurchasePrice", "plyfold.LocalizeText")},
+               {"couponQtyText", PageValue::Ref("PurchaseCoupons", "plyfold.LocalizeText")},
+               {"costIconImage", PageValue::Ref("PurchaseCurrency", "engine.Image")},
+               {"timerText", PageValue::Ref("PurchaseTimer", "engine.Text")}});
+    again.Text("PurchaseCaption", "gacha_again", 36, kWhite).At(0, 28, 420, 56);
+    again.Image("PurchaseCurrency", "").At(-60, -28, 44, 44);
+    again.Text("PurchasePrice", "", 30, kWhite).At(30, -28, 200, 44);
+    again.Text("PurchaseCoupons", "", 24, kWhite).At(150, -28, 120, 40);
+    again.Label("PurchaseTimer", 26, kWhite).At(0, -28, 240, 40);
+    finish.Child("CloseButton")
+        .Anchors({1, 1}, {1, 1}, {-80, -80}, {96, 96})
+        .With("engine.Image", {{"sprite", "ui/frames/button_close"}, {"color", kWhite}, {"raycastTarget", true}})
+        .With("engine.Button");
+
+    frame.Child("Phase")
+        .With("plyfold.SceneObjectSwitch",
+              {{"contents", PageValue::List({PageValue::Ref(tap.name()), PageValue::Ref(skip.name()), PageValue::Ref(finish.name())})}})
+        .SwitchSlot(0);
+
+    // The drawn rewards along the bottom: face down, then lit while they turn, then shown.
+    PageNode& rewards = frame.CellList("Rewards", "RewardCell").Anchors({0, 0}, {1, 0}, {0, 140}, {-40, 230}).Row(16);
+    PageNode& cell = rewards.Cell("RewardCell", "plyfold.UIElementCell").Size(170, 220);
+    cell.Panel("CardBack", kBlue).At(0, 10, 150, 190);
+    PageNode& glow = cell.Panel("RevealGlow", PageValue::Colour(0.99f, 0.86f, 0.4f, 0.8f)).At(0, 10, 170, 210);
+    glow.Panel("RevealSparkle", kWhite).At(0, 0, 120, 120);
+    cell.Panel("CardFace", kPaper).At(0, 10, 150, 190);
+    cell.Image("RewardIcon", "").At(0, 35, 120, 120).IconSlot(0);
+    cell.Text("RewardAmount", "gacha_reward_amount", 34, kInk).At(0, -60, 160, 50).TextSlot(0);
+    auto group = [](const char* name, std::vector<PageValue> contents) {
+        return PageValue::Record({{"name", name}, {"contents", PageValue::List(std::move(contents))}});
+    };
+    cell.Child("RevealState")
+        .With("plyfold.SceneObjectGroupSwitch",
+              {{"groupDataList",
+                PageValue::List({group("Hidden", {PageValue::Ref("CardBack")}),
+                                 group("Revealing", {PageValue::Ref("RevealGlow"), PageValue::Ref("CardFace"),
+                                                     PageValue::Ref("RewardIcon")}),
+                                 group("Revealed", {PageValue::Ref("CardFace"), PageValue::Ref("RewardIcon"),
+                                                    PageValue::Ref("RewardAmount")})})}})
+        .SwitchSlot(0);
+    cell.Child("RevealEffect")
+        .With("plyfold.SceneObjectOnOffSwitch", {{"sceneObjects", PageValue::List({PageValue::Ref("RevealSparkle")})}})
+        .SwitchSlot(1);
+
+    page.Set("closeButton", PageValue::Ref("CloseButton", "engine.Button"))
+        .Set("rewardCellContainer", PageValue::Ref("Rewards", "plyfold.UIElementCellContainer"))
+        .Set("autoHideOnClickClose", false)
+        .Set("autoBackOnClickClose", false)
+        .Set("playPanelTweening", false);
     return page.Write();
 }
 

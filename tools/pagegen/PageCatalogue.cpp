@@ -88,6 +88,7 @@ const std::vector<PageCatalogue::Entry>& PageCatalogue::Catalogue() {
         {"UI/Pages/HabitatPanel.template", [] { return Bytes(HabitatPanel()); }},
         {"UI/Pages/HabitatDetailPopupPanel.template", [] { return Bytes(HabitatDetailPopupPanel()); }},
         {"UI/Gacha/GachaInfoPanel.template", [] { return Bytes(GachaPages::GachaInfoPanel()); }},
+        {"UI/Gacha/GachaPanel.template", [] { return Bytes(GachaPages::GachaPanel()); }},
     };
     return entries;
 }
