@@ -11,13 +11,17 @@ namespace {
 // The badge colours by collection: animals (no badge), decorations, stickers, papers, accessories.
 const PageValue kBadgeColours = PageValue::List({kClear, kGreen, PageValue::Colour(0.88f, 0.47f, 0.6f), kBlue, kGold});
 
-// One outcome: its icon with the amount over its corner, its chance below, and the badge of the
-// collection it belongs to.
-void AddOutcomeSection(PageNode& content, const std::string& name, const std::string& titleKey, int titleSlot) {
-    PageNode& title = content.Text(name + "Title", titleKey, 34, kInk).Size(880, 56).TextSlot(titleSlot);
-    (void)title;
-    PageNode& list = content.CellList(name + "Rewards", name + "Cell").Size(880, 210);
-    list.With("engine.GridLayoutGroup", {{"cellWidth", 160},
+// A section: its heading and a grid of outcomes, each with its icon, the amount over its corner,
+// its chance below and the badge of the collection it belongs to. The section object is the
+// container the page shows or hides whole; the heading follows whether it has rows.
+void AddOutcomeSection(PageBuilder& page, PageNode& content, const std::string& name, const std::string& titleKey,
+                       int titleSlot) {
+    const std::string cellName = name + "Cell";
+    PageNode& section = content.Child(name + "Section").Size(880, 280).Column(8);
+    section.With("engine.ContentSizeFitter", {{"horizontalFit", "Unconstrained"}, {"verticalFit", "PreferredSize"}});
+    section.Text(name + "Title", titleKey, 34, kInk).Size(880, 56).TextSlot(titleSlot);
+    PageNode& grid = section.Child(name + "Rewards").Size(880, 210);
+    grid.With("engine.GridLayoutGroup", {{"cellWidth", 160},
                                          {"cellHeight", 200},
                                          {"spacingX", 14},
                                          {"spacingY", 14},
@@ -25,7 +29,10 @@ void AddOutcomeSection(PageNode& content, const std::string& name, const std::st
                                          {"constraint", "FixedColumnCount"},
                                          {"constraintCount", 5}})
         .With("engine.ContentSizeFitter", {{"horizontalFit", "Unconstrained"}, {"verticalFit", "PreferredSize"}});
-    PageNode& cell = list.Cell(name + "Cell", "plyfold.UIElementCell").Size(160, 200);
+    page.MarkTemplate(cellName);
+    section.With("plyfold.UIElementCellContainer", {{"containerTransform", PageValue::Ref(grid.name(), "engine.RectTransform")},
+                                                    {"cellTemplate", PageValue::Ref(cellName, "@cell")}});
+    PageNode& cell = grid.Cell(cellName, "plyfold.UIElementCell").Size(160, 200);
     cell.With("engine.Image", {{"color", kCard}, {"raycastTarget", false}});
     cell.Image(name + "Icon", "").At(0, 25, 120, 120).IconSlot(0);
     cell.Label(name + "Amount", 28, kInk).At(30, -30, 110, 40).Align("MiddleRight").TextSlot(1);
@@ -61,9 +68,9 @@ std::string GachaPages::GachaInfoPanel() {
         .With("engine.ScrollView", {{"horizontal", false}, {"vertical", true}, {"content", PageValue::Ref("SectionList", "engine.RectTransform")}});
 
     content.Text("Description", "", 30, kInk).Size(880, 90).TextSlot(1);
-    AddOutcomeSection(content, "Fixed", "fixed_reward", 2);
-    AddOutcomeSection(content, "Possible", "possible_reward", 3);
-    AddOutcomeSection(content, "Bonus", "bonus_reward", 4);
+    AddOutcomeSection(page, content, "Fixed", "fixed_reward", 2);
+    AddOutcomeSection(page, content, "Possible", "possible_reward", 3);
+    AddOutcomeSection(page, content, "Bonus", "bonus_reward", 4);
 
     // Whether each section has rows (its heading), and whether the gacha's description shows.
     auto onOff = [&](const char* name, const char* target, int slot) {
@@ -77,9 +84,9 @@ std::string GachaPages::GachaInfoPanel() {
     onOff("DescOnOffSwitch", "Description", 3);
 
     page.Set("closeButton", PageValue::Ref("CloseButton", "engine.Button"))
-        .Set("fixedRewardContainer", PageValue::Ref("FixedRewards", "plyfold.UIElementCellContainer"))
-        .Set("possibleRewardContainer", PageValue::Ref("PossibleRewards", "plyfold.UIElementCellContainer"))
-        .Set("bonusRewardContainer", PageValue::Ref("BonusRewards", "plyfold.UIElementCellContainer"))
+        .Set("fixedRewardContainer", PageValue::Ref("FixedSection", "plyfold.UIElementCellContainer"))
+        .Set("possibleRewardContainer", PageValue::Ref("PossibleSection", "plyfold.UIElementCellContainer"))
+        .Set("bonusRewardContainer", PageValue::Ref("BonusSection", "plyfold.UIElementCellContainer"))
         .Set("autoHideOnClickClose", false)
         .Set("autoBackOnClickClose", true);
     return page.Write();
@@ -99,11 +106,13 @@ std::string GachaPages::GachaPanel() {
         .ButtonSlot(1);
     tap.Text("Caption", "gacha_tap_to_open", 56, kWhite).Anchors({0, 1}, {1, 1}, {0, -120}, {-80, 100}).TextSlot(0);
 
-    // Phase 1: the skip, in the top corner, clear of the machine.
-    PageNode& skip = frame.Button("SkipButton", kBlue, "btn_skip").Anchors({1, 1}, {1, 1}, {-150, -80}, {220, 100}).ButtonSlot(2);
+    // Phase 1: the skip, in the top corner, clear of the machine. The later phases start hidden:
+    // the phase switch shows one phase at a time.
+    PageNode& skip =
+        frame.Button("SkipButton", kBlue, "btn_skip").Anchors({1, 1}, {1, 1}, {-150, -80}, {220, 100}).ButtonSlot(2).Inactive();
 
     // Phase 2: the next chest's price and the close button.
-    PageNode& finish = frame.Child("Finished").Fill();
+    PageNode& finish = frame.Child("Finished").Fill().Inactive();
     PageNode& again = finish.Button("PurchaseButton", kGold, "").Anchors({0.5f, 0}, {0.5f, 0}, {0, 330}, {440, 130}).ButtonSlot(0);
     again.With("plyfold.GraphicColorSwitch",
                {{"targetGraphic", PageValue::Ref("PurchaseButton", "engine.Image")},
