@@ -1,12 +1,12 @@
 // The odds page, headless: what each of its three set-ups lists, in which section and order, and
 // which sections it shows once its show tween ends.
+#include "GachaPageParts.h"
 #include "ScreensFixture.h"
 
 #include "data/config/GameConfigManager.h"
 #include "economy/config/ShopPackageConfig.h"
 #include "modes/config/ScratchTicketConfig.h"
 #include "screens/GachaInfoPanel.h"
-#include "ui/GraphicColorSwitch.h"
 #include "world/CollectionType.h"
 #include "world/config/ExplorationAreaConfig.h"
 
@@ -73,21 +73,13 @@ protected:
 
         page = MakePanel<GachaInfoPanel>("GachaInfoPanel", popup->genericView()->gameObject());
         for (int i = 0; i < 5; ++i) page->panelTexts.emplace_back(AddText(page->gameObject(), "Text" + std::to_string(i)));
-        for (int i = 0; i < 4; ++i) page->panelSwitches.emplace_back(Switch(page->gameObject(), "Switch" + std::to_string(i), 2));
+        for (int i = 0; i < 4; ++i) page->panelSwitches.emplace_back(gacha_testing::MakeSwitch(page->gameObject(), "Switch" + std::to_string(i), 2));
         page->fixedRewardContainer = Section("Fixed");
         page->possibleRewardContainer = Section("Possible");
         page->bonusRewardContainer = Section("Bonus");
         Frames(2);
     }
 
-    static GraphicColorSwitch* Switch(engine::GameObject* parent, const std::string& name, int states) {
-        engine::GameObject* go = MakeObject(name, parent);
-        go->AddComponent<engine::RectTransform>();
-        go->AddComponent<engine::Image>();
-        auto* s = go->AddComponent<GraphicColorSwitch>();
-        s->colors.assign(static_cast<size_t>(states), engine::Color{1, 1, 1, 1});
-        return s;
-    }
     // A section's container with an outcome cell: icon 0, text 0 chance, text 1 amount, switch 0
     // collection, switch 1 badge shown.
     UIElementCellContainer* Section(const std::string& name) {
@@ -100,8 +92,8 @@ protected:
         cell->iconImages.emplace_back(MakeObject("Icon", cellObject)->AddComponent<engine::Image>());
         cell->valueTexts.emplace_back(AddText(cellObject, "Chance"));
         cell->valueTexts.emplace_back(AddText(cellObject, "Amount"));
-        cell->graphicSwitchs.emplace_back(Switch(cellObject, "Collection", 5));
-        cell->graphicSwitchs.emplace_back(Switch(cellObject, "Badge", 2));
+        cell->graphicSwitchs.emplace_back(gacha_testing::MakeSwitch(cellObject, "Collection", 5));
+        cell->graphicSwitchs.emplace_back(gacha_testing::MakeSwitch(cellObject, "Badge", 2));
         cellObject->SetActive(false);
         container->cellTemplate = cell;
         return container;

@@ -1,11 +1,11 @@
 // The gacha reveal page, headless on the manual clock: the reveal's timetable with the looks of
 // each reward, a skip that shows everything at once without the end event, and the buy-again
 // caption by the package's price.
+#include "GachaPageParts.h"
 #include "ScreensFixture.h"
 
 #include "economy/config/ShopPackageConfig.h"
 #include "screens/GachaPanel.h"
-#include "ui/GraphicColorSwitch.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         ScreensTest::SetUp();
         page = MakePanel<GachaPanel>("GachaPanel", popup->genericView()->gameObject());
-        page->panelSwitches.emplace_back(Switch(page->gameObject(), "Phase", 3));
+        page->panelSwitches.emplace_back(gacha_testing::MakeSwitch(page->gameObject(), "Phase", 3));
         engine::GameObject* list = MakeObject("Rewards", page->gameObject());
         auto* container = list->AddComponent<UIElementCellContainer>();
         container->containerTransform = list->AddComponent<engine::RectTransform>();
@@ -30,8 +30,8 @@ protected:
         auto* cell = cellObject->AddComponent<UIElementCell>();
         cell->iconImages.emplace_back(MakeObject("Icon", cellObject)->AddComponent<engine::Image>());
         cell->valueTexts.emplace_back(AddText(cellObject, "Amount"));
-        cell->graphicSwitchs.emplace_back(Switch(cellObject, "State", 3));
-        cell->graphicSwitchs.emplace_back(Switch(cellObject, "Effect", 2));
+        cell->graphicSwitchs.emplace_back(gacha_testing::MakeSwitch(cellObject, "State", 3));
+        cell->graphicSwitchs.emplace_back(gacha_testing::MakeSwitch(cellObject, "Effect", 2));
         cellObject->SetActive(false);
         container->cellTemplate = cell;
         page->rewardCellContainer = container;
@@ -44,14 +44,6 @@ protected:
         ScreensTest::TearDown();
     }
 
-    static GraphicColorSwitch* Switch(engine::GameObject* parent, const std::string& name, int states) {
-        engine::GameObject* go = MakeObject(name, parent);
-        go->AddComponent<engine::RectTransform>();
-        go->AddComponent<engine::Image>();
-        auto* s = go->AddComponent<GraphicColorSwitch>();
-        s->colors.assign(static_cast<size_t>(states), engine::Color{1, 1, 1, 1});
-        return s;
-    }
     static std::vector<VirtualItem> Coins(int count) {
         std::vector<VirtualItem> items(static_cast<size_t>(count));
         for (int i = 0; i < count; ++i) {
