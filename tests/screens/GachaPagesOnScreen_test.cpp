@@ -1,6 +1,6 @@
 // The gacha pages in the real start-up on GL, portrait and landscape: a gold chest bought as the
 // shop buys it is opened, revealed and skipped on the reveal page over the stage, and the chest's
-// odds page opens with its rewards on the screen and closes. With PLYFOLD_SHOT_DIR set, each
+// odds page opens with its rewards on the screen and closes, as does an exploration area's. With PLYFOLD_SHOT_DIR set, each
 // look is kept as a PNG.
 #include "app/startup/OnScreenStartupTest.h"
 
@@ -15,6 +15,7 @@
 #include "screens/PopupViewController.h"
 #include "support/PointerScript.h"
 #include "ui/ViewManager.h"
+#include "world/config/ExplorationAreaConfig.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ TEST_P(GachaPagesOnScreen, ABoughtChestIsOpenedRevealedAndSkippedOverTheStage) {
     EXPECT_FALSE(plyfold::GachaVisualController::Instance()->sceneObject->activeSelf()) << "the stage is cleaned up";
 }
 
-TEST_P(GachaPagesOnScreen, TheChestsOddsPageListsItsRewardsOnTheScreenAndCloses) {
+TEST_P(GachaPagesOnScreen, TheOddsOfTheChestAndOfAnAreaShowOnTheScreenAndClose) {
     StartPlaying();
     auto* odds = dynamic_cast<plyfold::GachaInfoPanel*>(popups->genericView()->GetPanel(PopupView::GACHA_INFO_PANEL));
     ASSERT_NE(odds, nullptr) << "page 20 is the odds page";
@@ -111,6 +112,20 @@ TEST_P(GachaPagesOnScreen, TheChestsOddsPageListsItsRewardsOnTheScreenAndCloses)
         if (cell->gameObject()->activeInHierarchy() && OnScreen(*cell->gameObject())) ++shown;
     });
     EXPECT_GE(shown, 5) << "the first row of chances is on the screen";
+    ASSERT_TRUE(OnScreen(*odds->closeButton->gameObject()));
+    Tap(*odds->closeButton->gameObject());
+    EXPECT_TRUE(RunUntil([&] { return popups->CurrentPage() != PopupView::GACHA_INFO_PANEL; }, 5));
+
+    // An exploration area's loot, as its detail page opens it: all three sections.
+    const plyfold::ExplorationAreaConfig* area = plyfold::GameConfigManager::Instance().explorationConfig["area_meadow_trail"];
+    ASSERT_TRUE(area);
+    odds->Setup(*area);
+    popups->GoTo(PopupView::GACHA_INFO_PANEL, false);
+    ASSERT_TRUE(RunUntil([&] { return popups->CurrentPage() == PopupView::GACHA_INFO_PANEL && odds->IsTweenComplete(); }, 5));
+    RunFor(0.5);
+    Shot("gacha_odds_area");
+    EXPECT_TRUE(odds->fixedRewardContainer->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(odds->bonusRewardContainer->gameObject()->activeInHierarchy());
     ASSERT_TRUE(OnScreen(*odds->closeButton->gameObject()));
     Tap(*odds->closeButton->gameObject());
     EXPECT_TRUE(RunUntil([&] { return popups->CurrentPage() != PopupView::GACHA_INFO_PANEL; }, 5));
