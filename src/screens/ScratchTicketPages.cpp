@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "modes/PlyfoldScratchTicketMode.h"
 #include "modes/config/ScratchTicketConfig.h"
+#include "screens/GachaInfoPanel.h"
 #include "screens/PopupView.h"
 #include "screens/PopupViewController.h"
 #include "screens/RewardPopupPanel.h"
@@ -252,9 +253,15 @@ void ScratchTicketPages::OnPlayButtonClicked(int buttonIndex, PopupViewControlle
     std::shared_ptr<PlayState> play = CurrentPlay();
     if (!play) return;
     switch (buttonIndex) {
-        case ScratchTicketPanel::Info:
-            if (popups) popups->GoTo(PopupView::GACHA_INFO_PANEL, false);
+        case ScratchTicketPanel::Info: {
+            // The odds of the ticket being scratched.
+            const ScratchTicketConfig* ticket = PlyfoldScratchTicketMode::Instance()->scratchTicketConfig();
+            auto* odds = PageOf<GachaInfoPanel>(popups, PopupView::GACHA_INFO_PANEL);
+            if (!ticket || !odds) break;
+            odds->Setup(*ticket);
+            popups->GoTo(PopupView::GACHA_INFO_PANEL, false);
             break;
+        }
         case ScratchTicketPanel::AdReward: {
             VirtualItemCost cost;
             cost.virtualItemCostType = VirtualItemCostType::Video;

@@ -5,6 +5,7 @@
 #include "modes/ScratchTicketTestSupport.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Resources.h"
+#include "screens/GachaInfoPanel.h"
 #include "screens/ScratchTicketCell.h"
 #include "screens/ScratchTicketCellSource.h"
 #include "screens/ScratchTicketGroupCell.h"
@@ -68,6 +69,20 @@ protected:
     ScratchTicketPanel* playPage = nullptr;
     AnalyticsRecorder analytics;
 };
+
+TEST_F(ScratchTicketPagesTest, TheInfoButtonOpensTheOddsOfTheTicketBeingPlayed) {
+    auto* odds = MakePanel<GachaInfoPanel>("GachaInfoPanel", popup->genericView()->gameObject());
+    for (int i = 0; i < 4; ++i) odds->panelTexts.emplace_back(AddText(odds->gameObject(), "Text" + std::to_string(i)));
+    static_cast<PopupView*>(popup->genericView())->ViewPanels[PopupView::GACHA_INFO_PANEL] = odds;
+    popup->ShowScratchTicketPanel(Ticket("daily"));
+    Frames(60);
+    playPage->OnPanelButtonClick(ScratchTicketPanel::Info);
+    Frames(2);
+    EXPECT_EQ(popup->CurrentPage(), PopupView::GACHA_INFO_PANEL);
+    EXPECT_EQ(odds->GetText(0)->text(), "gacha_ticket_name");
+    EXPECT_EQ(odds->GetText(3)->text(), "scratch_possible_reward");
+    EXPECT_FALSE(odds->possibleRows().empty());
+}
 
 TEST_F(ScratchTicketPagesTest, APlayGrantsEachPickOnceAndEndsWithFlightsBackAtTheTable) {
     popup->ShowScratchTicketPanel(Ticket("daily"));

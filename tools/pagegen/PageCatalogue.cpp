@@ -1,6 +1,7 @@
 #include "pagegen/PageCatalogue.h"
 
 #include "pagegen/AnimalPages.h"
+#include "pagegen/GachaPages.h"
 #include "pagegen/PageBuilder.h"
 #include "pagegen/PageLook.h"
 
@@ -87,6 +88,8 @@ const std::vector<PageCatalogue::Entry>& PageCatalogue::Catalogue() {
         {"UI/Pages/HabitatPanel.template", [] { return Bytes(HabitatPanel()); }},
         {"UI/Pages/HabitatDetailPopupPanel.template", [] { return Bytes(HabitatDetailPopupPanel()); }},
         {"UI/Pages/QuestPopupPanel.template", [] { return Bytes(QuestPopupPanel()); }},
+        {"UI/Gacha/GachaInfoPanel.template", [] { return Bytes(GachaPages::GachaInfoPanel()); }},
+        {"UI/Gacha/GachaPanel.template", [] { return Bytes(GachaPages::GachaPanel()); }},
     };
     return entries;
 }
