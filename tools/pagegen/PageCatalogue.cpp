@@ -1,6 +1,7 @@
 #include "pagegen/PageCatalogue.h"
 
 #include "pagegen/AnimalPages.h"
+#include "pagegen/ExplorationPages.h"
 #include "pagegen/PageBuilder.h"
 #include "pagegen/PageLook.h"
 
@@ -86,6 +87,8 @@ const std::vector<PageCatalogue::Entry>& PageCatalogue::Catalogue() {
         {"UI/Pages/AnimalLevelBonusPopupPanel.template", [] { return Bytes(AnimalPages::AnimalLevelBonusPopupPanel()); }},
         {"UI/Pages/HabitatPanel.template", [] { return Bytes(HabitatPanel()); }},
         {"UI/Pages/HabitatDetailPopupPanel.template", [] { return Bytes(HabitatDetailPopupPanel()); }},
+        {"UI/Pages/ExplorationPanel.template", [] { return Bytes(ExplorationPages::ExplorationPanel()); }},
+        {"UI/Pages/ExplorationDetailPanel.template", [] { return Bytes(ExplorationPages::ExplorationDetailPanel()); }},
     };
     return entries;
 }
