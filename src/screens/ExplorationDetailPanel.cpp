@@ -313,12 +313,15 @@ void ExplorationDetailPanel::SetTimeOptions(const std::string& selectedOptionId)
         cell->SetText(LocalizationManager::LocalizeTimeSpan(engine::TimeSpan::FromSeconds(option.duration), false), 0);
         cell->SetSwitch(!Unlocked(option.unlockId), 0);
     });
-    // Marked without the selection event: this is the page's own choice, not the player's.
-    container->SetDefaultSelected({lastSelectedOptions_});
+    // Heard back as a choice of the current option, which changes nothing.
+    container->Select(lastSelectedOptions_);
 }
 
 void ExplorationDetailPanel::UpdatePlyfoldSlots() {
     const int n = ChosenSlots();
+    // What each animal of the chosen option gains.
+    if (const ExplorationOptionConfig* option = SelectedOption())
+        LocalizedTextExtensions::SetParameters(GetText(kExpText), std::vector<engine::FormatArg>{option->exp});
     while (static_cast<int>(selectedAnimalInstanceList_.size()) > n) selectedAnimalInstanceList_.pop_back();
     SetPlyfoldSlots(n);
     if (!currentData_ || currentData_->state == ExplorationState::Idle)

@@ -31,6 +31,38 @@
 
 namespace exploration_testing {
 
+// The meadow and the pond owned (so the grove path stays locked), five animals of every
+// category each with its own exploration experience, and `coupons` advert coupons.
+inline const std::map<std::string, std::pair<std::string, int>> kExplorers{
+    {"fox1", {"fox", 0}}, {"cat1", {"cat", 25}}, {"crane1", {"crane", 1200}}, {"duck1", {"duck", 0}}, {"tiger1", {"tiger", 40}}};
+
+inline void FillExplorerSave(plyfold::GameSave& save, int coupons) {
+    for (const char* id : {"habitat_meadow", "habitat_pond"}) {
+        auto record = std::make_shared<plyfold::HabitatCurrencyGeneratorData>();
+        record->configId = id;
+        record->incomeLevel.SetValue(1);
+        save.habitatData.habitats.Set(id, record);
+    }
+    for (const auto& [id, animal] : kExplorers) {
+        auto data = std::make_shared<plyfold::PlyfoldAnimalData>(animal.first);
+        data->renderIds.push_back(id);
+        const auto* config = plyfold::GameConfigManager::Instance().plyfoldAnimalConfig[animal.first];
+        data->habitatId = config ? config->habitatId : std::string();
+        save.plyfoldAnimalData.plyfoldAnimals.Set(animal.first, data);
+        plyfold::PlyfoldRenderManager::Instance()->AddNewRenderData(id);
+        auto instance = std::make_shared<plyfold::PlyfoldAnimalInstanceData>();
+        instance->id = id;
+        instance->configId = animal.first;
+        instance->explorationExp = animal.second;
+        save.plyfoldAnimalData.plyfoldAnimalInstanceData[id] = instance;
+    }
+    if (coupons > 0) {
+        auto balance = std::make_shared<plyfold::GameSave::CurrencyBalance>();
+        balance->SetValue(engine::BigInteger(coupons));
+        save.currency["ADCOUPON"] = balance;
+    }
+}
+
 class ExplorationPagesTest : public startup_tests::StartupTest {
 protected:
     void SetUp() override {
@@ -45,38 +77,11 @@ protected:
         StartupTest::TearDown();
     }
 
-    // The instances by id with their kinds and experience.
-    static inline const std::map<std::string, std::pair<std::string, int>> kAnimals{
-        {"fox1", {"fox", 0}}, {"cat1", {"cat", 25}}, {"crane1", {"crane", 1200}}, {"duck1", {"duck", 0}}, {"tiger1", {"tiger", 40}}};
-
     void Start(int coupons = 0) {
         WriteSave([coupons](plyfold::GameSave& save) {
             FinishTutorials(save);
             save.playerData.rated = true;
-            for (const char* id : {"habitat_meadow", "habitat_pond"}) {
-                auto record = std::make_shared<plyfold::HabitatCurrencyGeneratorData>();
-                record->configId = id;
-                record->incomeLevel.SetValue(1);
-                save.habitatData.habitats.Set(id, record);
-            }
-            for (const auto& [id, animal] : kAnimals) {
-                auto data = std::make_shared<plyfold::PlyfoldAnimalData>(animal.first);
-                data->renderIds.push_back(id);
-                const auto* config = plyfold::GameConfigManager::Instance().plyfoldAnimalConfig[animal.first];
-                data->habitatId = config ? config->habitatId : std::string();
-                save.plyfoldAnimalData.plyfoldAnimals.Set(animal.first, data);
-                plyfold::PlyfoldRenderManager::Instance()->AddNewRenderData(id);
-                auto instance = std::make_shared<plyfold::PlyfoldAnimalInstanceData>();
-                instance->id = id;
-                instance->configId = animal.first;
-                instance->explorationExp = animal.second;
-                save.plyfoldAnimalData.plyfoldAnimalInstanceData[id] = instance;
-            }
-            if (coupons > 0) {
-                auto balance = std::make_shared<plyfold::GameSave::CurrencyBalance>();
-                balance->SetValue(engine::BigInteger(coupons));
-                save.currency["ADCOUPON"] = balance;
-            }
+            FillExplorerSave(save, coupons);
         });
         StartGame();
         ASSERT_TRUE(RunUntil(Playable));

@@ -64,16 +64,19 @@ PageNode& EnabledSwitch(PageNode& button, PageValue on) {
 // fill glows (switch 1) and a filled one shows its removal mark while the picker is open (switch 2).
 void AddSlotCell(PageNode& list, const std::string& name, float size, bool tappable) {
     PageNode& slot = list.Cell(name, "plyfold.UIElementCell").Size(size, size + 30);
+    // The glow rims the slot from behind, so it never stands between the finger and the slot.
+    if (tappable) slot.Panel(name + "Next", kGold).At(0, 15, size + 14, size + 14);
     PageNode& back = slot.Child(name + "Back").At(0, 15, size, size).With("engine.Image", {{"color", kCard}, {"raycastTarget", tappable}});
     if (tappable) back.With("engine.Button").ButtonSlot(0, &slot);
-    slot.Panel(name + "Next", kGlow).At(0, 15, size, size);
-    slot.Panel(name + "None", kPale).At(0, 15, size - 16, size - 16);
-    slot.Text(name + "Plus", "exploration_slot_empty", static_cast<int>(size / 4), kInk).At(0, 15, size, size / 2);
-    slot.Image(name + "Icon", "").At(0, 20, size - 30, size - 30).IconSlot(0);
+    // The slot's looks lie on its button, so a tap anywhere on the slot reaches it.
+    back.Panel(name + "None", kPale).At(0, 0, size - 16, size - 16);
+    back.Text(name + "Plus", "exploration_slot_empty", static_cast<int>(size / 4), kInk).At(0, 0, size, size / 2);
+    back.Image(name + "Icon", "").At(0, 5, size - 30, size - 30).IconSlot(0);
     slot.Text(name + "Level", "lv_x", 26, kInk).At(0, -size / 2 + 5, size, 40).TextSlot(0);
-    PageNode& remove = slot.Panel(name + "Remove", kRed).At(size / 2 - 22, size / 2 - 7, 44, 44);
-    remove.Label(name + "RemoveMark", 30, kWhite).Fill().Set("engine.Text", "text", "x");
     GroupSwitch(slot, name + "State", {{name + "None"}, {name + "Plus"}, {name + "Icon", name + "Level"}}).SwitchSlot(0);
+    if (!tappable) return;
+    PageNode& remove = back.Panel(name + "Remove", kRed).At(size / 2 - 22, size / 2 - 22, 44, 44);
+    remove.Label(name + "RemoveMark", 30, kWhite).Fill().Set("engine.Text", "text", "x");
     ShowSwitch(slot, name + "NextSwitch", {name + "Next"}).SwitchSlot(1);
     ShowSwitch(slot, name + "RemoveSwitch", {name + "Remove"}).SwitchSlot(2);
 }
@@ -105,8 +108,8 @@ std::string ExplorationPages::ExplorationPanel() {
     state.Panel("FinishedTag", kGreen).At(220, 30, 190, 60).Text("FinishedText", "explorationstate_finished", 28, kWhite).Fill();
     state.Panel("ExploringTag", kBlue).At(220, 30, 190, 60).Text("ExploringText", "explorationstate_exploring", 28, kWhite).Fill();
     GroupSwitch(state, "StateSwitch", {{}, {"ExploringTag"}, {"FinishedTag"}}).SwitchSlot(0);
-    PageNode& slots = state.CellList("AreaSlots", "AreaSlot").At(-60, -75, 520, 120).Row(12);
-    AddSlotCell(slots, "AreaSlot", 90, false);
+    PageNode& slots = state.CellList("AreaSlots", "AreaSlot").At(-100, -80, 440, 110).Row(12);
+    AddSlotCell(slots, "AreaSlot", 80, false);
     row.Set("plyfold.ExplorationAreaTableCell", "itemContainer", PageValue::Ref("AreaSlots", "plyfold.UIElementCellContainer"));
     slots.Set("plyfold.UIElementCellContainer", "numberOfCell", 4);
 
@@ -148,18 +151,18 @@ std::string ExplorationPages::ExplorationDetailPanel() {
     ColourSwitch(optionButton, "OptionButton", {kCard, kGold}).ButtonSlot(0);
     option.Set("plyfold.UIElementCell", "SelectSwitch", PageValue::Ref("OptionButton", "plyfold.GraphicColorSwitch"));
     option.Set("plyfold.UIElementCell", "SelectableCell", true);
-    option.Label("OptionTime", 34, kInk).Fill().TextSlot(0);
-    option.Panel("OptionLock", kShade).Fill().Text("OptionLockText", "btn_locked", 26, kWhite).At(0, -32, 230, 40);
+    optionButton.Label("OptionTime", 34, kInk).Fill().TextSlot(0);
+    // On the button: a locked option can still be tapped, to hear why it is locked.
+    optionButton.Panel("OptionLock", kShade).Fill().Text("OptionLockText", "btn_locked", 26, kWhite).At(0, -32, 230, 40);
     ShowSwitch(option, "OptionLockSwitch", {"OptionLock"}).SwitchSlot(0);
     frame.Text("ExpGain", "exploration_exp_gain", 32, kInk).At(0, 400, 900, 50).TextSlot(4);
 
     PageNode& slots = frame.CellList("Slots", "Slot").At(0, 220, 960, 260).Row(24);
     slots.Set("plyfold.UIElementCellContainer", "canSelectAgain", true);
     AddSlotCell(slots, "Slot", 200, true);
-    Btn(frame, "ChooseButton", kBlue, "exploration_choose_animals").At(0, 30, 460, 100).ButtonSlot(1);
-    // The highlight on the choose button while a slot is free.
-    frame.Panel("ChooseGlow", kGlow).At(0, 30, 480, 120);
-    ShowSwitch(frame, "SlotFreeSwitch", {"ChooseGlow"}).SwitchSlot(7);
+    // The choose button turns gold while a slot is free.
+    PageNode& choose = Btn(frame, "ChooseButton", kBlue, "exploration_choose_animals").At(0, 30, 460, 100).ButtonSlot(1);
+    ColourSwitch(choose, "ChooseButton", {kBlue, kGold}).SwitchSlot(7);
 
     // Exploring: the countdown, and an advert that shortens it.
     PageNode& timer = frame.Child("TimerBox").At(0, 20, 900, 140);
@@ -180,10 +183,12 @@ std::string ExplorationPages::ExplorationDetailPanel() {
     // The rewards: each animal's experience, then the finds one by one.
     PageNode& rewards = frame.Child("RewardsBox").At(0, 40, 960, 1000);
     rewards.Text("RewardsTitle", "exploration_rewards_title", 44, kInk).At(0, 430, 900, 70);
-    PageNode& expList = rewards.CellList("ExpCells", "ExpCell").At(0, 230, 940, 280).Row(16);
+    PageNode& expList = rewards.CellList("ExpCells", "ExpCell").At(0, 140, 940, 280).Row(16);
     PageNode& exp = expList.Cell("ExpCell", "plyfold.UIElementCell").Size(215, 280);
     exp.Panel("ExpFrame", kGold).At(0, 0, 215, 280);
     exp.Panel("ExpBack", kCard).At(0, 0, 203, 268);
+    // The glow of a growing bar shines from behind the animal.
+    exp.Panel("ExpGlow", kGlow).At(0, 50, 170, 170);
     exp.Image("ExpIcon", "").At(0, 50, 150, 150).IconSlot(0);
     exp.Text("ExpLevel", "lv_x", 28, kInk).At(0, -50, 200, 40).TextSlot(0);
     exp.Panel("ExpBarBack", kBarBack).At(0, -90, 180, 22);
@@ -195,11 +200,10 @@ std::string ExplorationPages::ExplorationDetailPanel() {
         .Set("engine.Image", "fillAmount", 0)
         .IconSlot(1);
     exp.Text("ExpGained", "exploration_exp_plus", 26, kInk).At(0, -122, 200, 36).TextSlot(1);
-    exp.Panel("ExpGlow", kGlow).At(0, 50, 170, 170);
     ShowSwitch(exp, "ExpGrowing", {"ExpGlow"}).SwitchSlot(1);
     ShowSwitch(exp, "ExpActive", {"ExpFrame"}).SwitchSlot(2);
 
-    PageNode& rewardList = rewards.CellList("Rewards", "RewardCell").At(0, -80, 940, 220).Row(16);
+    PageNode& rewardList = rewards.CellList("Rewards", "RewardCell").At(0, -170, 940, 220).Row(16);
     PageNode& reward = rewardList.Cell("RewardCell", "plyfold.UIElementCell").Size(170, 210);
     reward.Panel("RewardBack", kCard).Fill();
     reward.Image("RewardIcon", "").At(0, 25, 120, 120).IconSlot(0);
@@ -207,7 +211,7 @@ std::string ExplorationPages::ExplorationDetailPanel() {
     reward.Panel("RewardCover", kBlue).Fill().Label("RewardCoverMark", 64, kWhite).Fill().Set("engine.Text", "text", "?");
     GroupSwitch(reward, "RewardRevealed", {{"RewardCover"}, {"RewardIcon", "RewardAmount"}}).SwitchSlot(0);
 
-    PageNode& doubleButton = Btn(rewards, "DoubleButton", kBlue, "").At(0, -300, 560, 130).ButtonSlot(6, &page.root());
+    PageNode& doubleButton = Btn(rewards, "DoubleButton", kBlue, "").At(0, -380, 560, 130).ButtonSlot(6, &page.root());
     ColourSwitch(doubleButton, "DoubleButton", {kGrey, kBlue, kGold, kGreen}).SwitchSlot(9, &page.root());
     doubleButton.With("plyfold.AdButtonControl", {{"buttonTypeSwitch", PageValue::Ref("DoubleButton", "plyfold.GraphicColorSwitch")}});
     doubleButton.Text("DoubleCaption", "exploration_double_rewards", 38, kWhite).At(0, 28, 540, 56);
@@ -221,7 +225,7 @@ std::string ExplorationPages::ExplorationDetailPanel() {
 
     GroupSwitch(frame, "PanelType",
                 {{"OptionsBox", "ExpGain", "Slots", "ChooseButton", "MainButton"},
-                 {"Slots", "TimerBox", "SpeedUpButton", "MainButton"},
+                 {"Slots", "TimerBox", "SpeedUpButton"},
                  {"Slots", "TimerBox", "MainButton"},
                  {"RewardsBox", "ExpGain", "ConfirmButton"}})
         .SwitchSlot(3);
@@ -236,7 +240,7 @@ std::string ExplorationPages::ExplorationDetailPanel() {
     ColourSwitch(tabButton, "PickerTabButton", {kCard, kGold}).ButtonSlot(0);
     tab.Set("plyfold.UIElementCell", "SelectSwitch", PageValue::Ref("PickerTabButton", "plyfold.GraphicColorSwitch"));
     tab.Set("plyfold.UIElementCell", "SelectableCell", true);
-    tab.Image("PickerTabIcon", "").At(0, 0, 80, 80).IconSlot(0);
+    tabButton.Image("PickerTabIcon", "").At(0, 0, 80, 80).IconSlot(0);
 
     PageNode& grid = picker.CellList("PickerAnimals", "PickerAnimal").At(0, -60, 940, 660);
     grid.With("engine.GridLayoutGroup", {{"cellWidth", 215},
@@ -252,11 +256,12 @@ std::string ExplorationPages::ExplorationDetailPanel() {
     animal.Set("plyfold.UIElementCell", "SelectSwitch", PageValue::Ref("PickerAnimalButton", "plyfold.GraphicColorSwitch"));
     animal.Set("plyfold.UIElementCell", "SelectableCell", true);
     // The cell's index is for finding it, not for the eye.
-    animal.Label("PickerAnimalIndex", 1, kClear).At(0, 0, 1, 1).TextSlot(0);
-    animal.Image("PickerAnimalIcon", "").At(0, 25, 130, 130).IconSlot(0);
-    animal.Label("PickerAnimalName", 26, kInk).At(0, -62, 210, 36).TextSlot(1);
-    animal.Text("PickerAnimalLevel", "lv_x", 24, kInk).At(0, -92, 210, 30).TextSlot(2);
-    animal.Label("PickerAnimalOrder", 34, kInk).At(80, 78, 50, 50).TextSlot(3);
+    // Everything the cell shows lies on its button, which takes the tap.
+    animalButton.Label("PickerAnimalIndex", 1, kClear).At(0, 0, 1, 1).TextSlot(0);
+    animalButton.Image("PickerAnimalIcon", "").At(0, 25, 130, 130).IconSlot(0);
+    animalButton.Label("PickerAnimalName", 26, kInk).At(0, -62, 210, 36).TextSlot(1);
+    animalButton.Text("PickerAnimalLevel", "lv_x", 24, kInk).At(0, -92, 210, 30).TextSlot(2);
+    animalButton.Label("PickerAnimalOrder", 34, kInk).At(80, 78, 50, 50).TextSlot(3);
     Btn(picker, "DoneButton", kGreen, "exploration_selection_done").At(0, -370, 400, 100).ButtonSlot(2);
     ShowSwitch(frame, "PickerSwitch", {"Picker"}).SwitchSlot(6);
     picker.Set("plyfold.PlyfoldSelectList", "paintableFilterTabs", PageValue::Ref("PickerTabs", "plyfold.UIElementCellContainer"))
