@@ -4,6 +4,7 @@
 #include "pagegen/PageBuilder.h"
 #include "pagegen/PageLook.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace plyfold::pagegen {
@@ -66,11 +67,12 @@ void AddSlotCell(PageNode& list, const std::string& name, float size, bool tappa
     PageNode& slot = list.Cell(name, "plyfold.UIElementCell").Size(size, size + 30);
     // The glow rims the slot from behind, so it never stands between the finger and the slot.
     if (tappable) slot.Panel(name + "Next", kGold).At(0, 15, size + 14, size + 14);
-    PageNode& back = slot.Child(name + "Back").At(0, 15, size, size).With("engine.Image", {{"color", kCard}, {"raycastTarget", tappable}});
+    // Paper on the area rows' card, card on the page's paper.
+    PageNode& back = slot.Child(name + "Back").At(0, 15, size, size).With("engine.Image", {{"color", tappable ? kCard : kPaper}, {"raycastTarget", tappable}});
     if (tappable) back.With("engine.Button").ButtonSlot(0, &slot);
     // The slot's looks lie on its button, so a tap anywhere on the slot reaches it.
     back.Panel(name + "None", kPale).At(0, 0, size - 16, size - 16);
-    back.Text(name + "Plus", "exploration_slot_empty", static_cast<int>(size / 4), kInk).At(0, 0, size, size / 2);
+    back.Text(name + "Plus", "exploration_slot_empty", std::max(40, static_cast<int>(size / 4)), kInk).At(0, 0, size, size / 2);
     back.Image(name + "Icon", "").At(0, 5, size - 30, size - 30).IconSlot(0);
     slot.Text(name + "Level", "lv_x", 26, kInk).At(0, -size / 2 + 5, size, 40).TextSlot(0);
     GroupSwitch(slot, name + "State", {{name + "None"}, {name + "Plus"}, {name + "Icon", name + "Level"}}).SwitchSlot(0);
