@@ -11,7 +11,6 @@
 #include "data/localization/LocalizedTextExtensions.h"
 #include "economy/CurrencyManager.h"
 #include "economy/DeviceTimeManager.h"
-#include "economy/UnlockConditionManager.h"
 #include "economy/VirtualItemCost.h"
 #include "economy/VirtualItemManager.h"
 #include "economy/config/UnlockConditionConfig.h"
@@ -28,6 +27,7 @@
 #include "foundation/DateTimeExtensions.h"
 #include "foundation/NumberUtil.h"
 #include "screens/CostButtonHelper.h"
+#include "screens/ExplorationPanel.h"
 #include "screens/PlyfoldSelectList.h"
 #include "screens/PopupView.h"
 #include "screens/PopupViewController.h"
@@ -88,12 +88,6 @@ constexpr int kRevealedSwitch = 0;
 std::string Lower(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
-}
-
-bool Unlocked(const std::string& unlockId) {
-    if (unlockId.empty()) return true;
-    UnlockConditionManager* conditions = UnlockConditionManager::Instance();
-    return !conditions || conditions->CheckUnlockCondition(unlockId, "", true);
 }
 
 const ExplorationAnimalLevelTableConfig* LevelTable() {
@@ -311,7 +305,7 @@ void ExplorationDetailPanel::SetTimeOptions(const std::string& selectedOptionId)
         if (!cell || i >= static_cast<int>(options_.size())) return;
         const ExplorationOptionConfig& option = *options_[static_cast<size_t>(i)];
         cell->SetText(LocalizationManager::LocalizeTimeSpan(engine::TimeSpan::FromSeconds(option.duration), false), 0);
-        cell->SetSwitch(!Unlocked(option.unlockId), 0);
+        cell->SetSwitch(!ExplorationPanel::IsUnlocked(option.unlockId), 0);
     });
     // Heard back as a choice of the current option, which changes nothing.
     container->Select(lastSelectedOptions_);
@@ -381,7 +375,7 @@ void ExplorationDetailPanel::OnSelectPlyfoldSlot(int slotIndex) {
 void ExplorationDetailPanel::OnSelectDropDownItem(int idx) {
     if (idx == lastSelectedOptions_ || idx < 0 || idx >= static_cast<int>(options_.size())) return;
     const ExplorationOptionConfig& option = *options_[static_cast<size_t>(idx)];
-    if (!Unlocked(option.unlockId)) {
+    if (!ExplorationPanel::IsUnlocked(option.unlockId)) {
         if (UIElementCellContainer* container = timeOptionContainer.get()) container->Select(lastSelectedOptions_);
         const UnlockConditionConfig* condition = GameConfigManager::Instance().unlockConditionConfig[option.unlockId];
         if (PopupViewController* popups = Popups()) popups->ShowMessage(condition ? condition->desc() : option.unlockId);

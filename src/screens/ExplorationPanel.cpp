@@ -39,18 +39,18 @@ constexpr int kSlotUnavailable = 0;
 constexpr int kSlotEmpty = 1;
 constexpr int kSlotFilled = 2;
 
-bool Unlocked(const std::string& unlockId) {
-    if (unlockId.empty()) return true;
-    UnlockConditionManager* conditions = UnlockConditionManager::Instance();
-    return !conditions || conditions->CheckUnlockCondition(unlockId, "", true);
-}
-
 std::shared_ptr<ExplorationData> SavedRecord(const std::string& areaId) {
     auto* found = PlyfoldExplorationManager::explorationData().explorationData.find(areaId);
     return found ? *found : nullptr;
 }
 
 }  // namespace
+
+bool ExplorationPanel::IsUnlocked(const std::string& unlockId) {
+    if (unlockId.empty()) return true;
+    UnlockConditionManager* conditions = UnlockConditionManager::Instance();
+    return !conditions || conditions->CheckUnlockCondition(unlockId, "", true);
+}
 
 const std::vector<const ExplorationAreaConfig*>& ExplorationPanel::AreaList() {
     if (!areaConfig_.empty()) return areaConfig_;
@@ -128,7 +128,7 @@ void ExplorationPanel::OnAreaCellSetup(int row, UIElementTableCell* tableCell) {
         if (auto set = resources->LoadExplorationAreaAssetSet(area.id)) cell->SetIcon(set->icon(), kAreaIcon);
     cell->SetText(LocalizationManager::Localize(area.displayName()), kNameText);
 
-    const bool unlocked = Unlocked(area.unlockId);
+    const bool unlocked = IsUnlocked(area.unlockId);
     cell->SetSwitch(!unlocked, kLockSwitch);
     if (!unlocked) {
         const UnlockConditionConfig* condition = GameConfigManager::Instance().unlockConditionConfig[area.unlockId];

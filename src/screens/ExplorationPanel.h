@@ -44,6 +44,9 @@ public:
     // What a tap on row `row` reports.
     void ClickArea(int row);
 
+    // An area's or option's unlock condition holds; an empty id is open.
+    static bool IsUnlocked(const std::string& unlockId);
+
     // Every area of the configuration, in table order; row i is area i.
     const std::vector<const ExplorationAreaConfig*>& AreaList();
 

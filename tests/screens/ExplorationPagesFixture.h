@@ -63,17 +63,22 @@ inline void FillExplorerSave(plyfold::GameSave& save, int coupons) {
     }
 }
 
+// Long frames stand for minutes of play, and the boot clock the device time follows runs with the
+// frames; `StopFollowing` gives the clock back.
+inline void FollowFramesWithBootClock() {
+    engine::Time::set_maximumDeltaTime(10000);
+    engine::BootClock::SetProvider([] { return int64_t{1'000'000'000} + static_cast<int64_t>(engine::Time::realtimeSinceStartup() * 1000); });
+}
+inline void StopFollowing() { engine::BootClock::SetProvider(nullptr); }
+
 class ExplorationPagesTest : public startup_tests::StartupTest {
 protected:
     void SetUp() override {
         StartupTest::SetUp();
-        // Frames of a second stand for minutes of play; the boot clock the device time follows
-        // runs with them.
-        engine::Time::set_maximumDeltaTime(10000);
-        engine::BootClock::SetProvider([] { return int64_t{1'000'000'000} + static_cast<int64_t>(engine::Time::realtimeSinceStartup() * 1000); });
+        FollowFramesWithBootClock();
     }
     void TearDown() override {
-        engine::BootClock::SetProvider(nullptr);
+        StopFollowing();
         StartupTest::TearDown();
     }
 

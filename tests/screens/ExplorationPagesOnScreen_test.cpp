@@ -23,11 +23,10 @@ protected:
     std::pair<int, int> ScreenSize() const override { return {GetParam().x, GetParam().y}; }
     void SetUp() override {
         OnScreenStartupTest::SetUp();
-        engine::Time::set_maximumDeltaTime(10000);
-        engine::BootClock::SetProvider([] { return int64_t{1'000'000'000} + static_cast<int64_t>(engine::Time::realtimeSinceStartup() * 1000); });
+        exploration_testing::FollowFramesWithBootClock();
     }
     void TearDown() override {
-        engine::BootClock::SetProvider(nullptr);
+        exploration_testing::StopFollowing();
         OnScreenStartupTest::TearDown();
     }
 

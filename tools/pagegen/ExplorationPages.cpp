@@ -72,9 +72,9 @@ void AddSlotCell(PageNode& list, const std::string& name, float size, bool tappa
     if (tappable) back.With("engine.Button").ButtonSlot(0, &slot);
     // The slot's looks lie on its button, so a tap anywhere on the slot reaches it.
     back.Panel(name + "None", kPale).At(0, 0, size - 16, size - 16);
-    back.Text(name + "Plus", "exploration_slot_empty", std::max(40, static_cast<int>(size / 4)), kInk).At(0, 0, size, size / 2);
+    back.Text(name + "Plus", "exploration_slot_empty", std::max(40, static_cast<int>(size / 4)), kInk).At(0, 0, size, size);
     back.Image(name + "Icon", "").At(0, 5, size - 30, size - 30).IconSlot(0);
-    slot.Text(name + "Level", "lv_x", 26, kInk).At(0, -size / 2 + 5, size, 40).TextSlot(0);
+    slot.Text(name + "Level", "lv_x", size < 120 ? 20 : 26, kInk).At(0, -size / 2 + 5, size + 40, 40).TextSlot(0);
     GroupSwitch(slot, name + "State", {{name + "None"}, {name + "Plus"}, {name + "Icon", name + "Level"}}).SwitchSlot(0);
     if (!tappable) return;
     PageNode& remove = back.Panel(name + "Remove", kRed).At(size / 2 - 22, size / 2 - 22, 44, 44);
@@ -167,12 +167,13 @@ std::string ExplorationPages::ExplorationDetailPanel() {
     ColourSwitch(choose, "ChooseButton", {kBlue, kGold}).SwitchSlot(7);
 
     // Exploring: the countdown, and an advert that shortens it.
-    PageNode& timer = frame.Child("TimerBox").At(0, 20, 900, 140);
+    // What only another step shows starts hidden; the page type switch shows each step's part.
+    PageNode& timer = frame.Child("TimerBox").At(0, 20, 900, 140).Inactive();
     timer.Label("TimerText", 44, kInk).At(0, 35, 700, 60).TextSlot(3);
     PageNode& bar = Bar(timer, "TimerBar", 0, -30, 800, 40, kBlue);
     bar.SwitchSlot(4);
     ColourSwitch(timer.Child("TimeUp").At(0, 0, 0, 0), "TimerBar", {kBlue, kGreen}).SwitchSlot(5);
-    PageNode& speedUp = Btn(frame, "SpeedUpButton", kBlue, "").At(0, -150, 520, 130).ButtonSlot(4);
+    PageNode& speedUp = Btn(frame, "SpeedUpButton", kBlue, "").At(0, -150, 520, 130).Inactive().ButtonSlot(4);
     ColourSwitch(speedUp, "SpeedUpButton", {kGrey, kBlue, kGold, kGrey, kGreen, kGreen}).SwitchSlot(8);
     speedUp.With("plyfold.SelectableInteractSwitch");
     speedUp.With("plyfold.CostButtonHelper", {{"patternSwitch", PageValue::Ref("SpeedUpButton", "plyfold.GraphicColorSwitch")},
@@ -183,7 +184,7 @@ std::string ExplorationPages::ExplorationDetailPanel() {
     speedUp.Label("SpeedUpTimer", 28, kWhite).At(0, -30, 300, 40);
 
     // The rewards: each animal's experience, then the finds one by one.
-    PageNode& rewards = frame.Child("RewardsBox").At(0, 40, 960, 1000);
+    PageNode& rewards = frame.Child("RewardsBox").At(0, 40, 960, 1000).Inactive();
     rewards.Text("RewardsTitle", "exploration_rewards_title", 44, kInk).At(0, 430, 900, 70);
     PageNode& expList = rewards.CellList("ExpCells", "ExpCell").At(0, 140, 940, 280).Row(16);
     PageNode& exp = expList.Cell("ExpCell", "plyfold.UIElementCell").Size(215, 280);
@@ -218,7 +219,7 @@ std::string ExplorationPages::ExplorationDetailPanel() {
     doubleButton.With("plyfold.AdButtonControl", {{"buttonTypeSwitch", PageValue::Ref("DoubleButton", "plyfold.GraphicColorSwitch")}});
     doubleButton.Text("DoubleCaption", "exploration_double_rewards", 38, kWhite).At(0, 28, 540, 56);
     doubleButton.Label("DoubleCoupons", 26, kWhite).At(0, -30, 540, 40).TextSlot(6, &page.root());
-    PageNode& confirm = Btn(frame, "ConfirmButton", kGreen, "exploration_confirm").At(0, -680, 460, 130).ButtonSlot(5);
+    PageNode& confirm = Btn(frame, "ConfirmButton", kGreen, "exploration_confirm").At(0, -680, 460, 130).Inactive().ButtonSlot(5);
     EnabledSwitch(confirm, kGreen).SwitchSlot(1);
 
     PageNode& mainButton = Btn(frame, "MainButton", kGreen, "").At(0, -680, 460, 130).ButtonSlot(0);
@@ -233,7 +234,7 @@ std::string ExplorationPages::ExplorationDetailPanel() {
         .SwitchSlot(3);
 
     // The picker lies over the lower half of the page while the player chooses.
-    PageNode& picker = frame.Child("Picker").At(0, -380, 980, 860).With("plyfold.PlyfoldSelectList");
+    PageNode& picker = frame.Child("Picker").At(0, -380, 980, 860).Inactive().With("plyfold.PlyfoldSelectList");
     picker.With("engine.Image", {{"color", kPaper}, {"raycastTarget", true}});
     picker.Panel("PickerEdge", kCard).At(0, 425, 980, 10);
     PageNode& tabs = picker.CellList("PickerTabs", "PickerTab").At(0, 360, 940, 110).Row(14);
