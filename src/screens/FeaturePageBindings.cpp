@@ -184,6 +184,7 @@ void FeaturePageBindings::Subscribe(engine::rx::CompositeDisposable& group) {
                 odds->Setup(*area);
                 self->GoTo(PopupView::GACHA_INFO_PANEL, false);
             }
+            engine::Log::Info("OnClickAreaRewardDetail id: " + area->id);
         }));
         group.Add(detail->OnStartExploration.Subscribe([self, page](const ExplorationDetailPanel::StartArgs& args) {
             PlyfoldExplorationManager* manager = PlyfoldExplorationManager::Instance();

@@ -43,8 +43,10 @@
 #include "screens/CreatureDetailPopupPanel.h"
 #include "screens/CreaturePanel.h"
 #include "screens/DailyRewardPopupPanel.h"
+#include "screens/ExplorationAreaTableCell.h"
 #include "screens/ExplorationDetailPanel.h"
 #include "screens/ExplorationPanel.h"
+#include "screens/PlyfoldSelectList.h"
 #include "screens/GachaInfoPanel.h"
 #include "screens/GachaPanel.h"
 #include "screens/HabitatDetailPopupPanel.h"
@@ -108,6 +110,8 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<DailyRewardPopupPanel>("plyfold.DailyRewardPopupPanel");
     engine::ComponentTypes::Register<ExplorationDetailPanel>("plyfold.ExplorationDetailPanel");
     engine::ComponentTypes::Register<ExplorationPanel>("plyfold.ExplorationPanel");
+    engine::ComponentTypes::Register<ExplorationAreaTableCell>("plyfold.ExplorationAreaTableCell");
+    engine::ComponentTypes::Register<PlyfoldSelectList>("plyfold.PlyfoldSelectList");
     engine::ComponentTypes::Register<GachaInfoPanel>("plyfold.GachaInfoPanel");
     engine::ComponentTypes::Register<GachaPanel>("plyfold.GachaPanel");
     engine::ComponentTypes::Register<HabitatDetailPopupPanel>("plyfold.HabitatDetailPopupPanel");

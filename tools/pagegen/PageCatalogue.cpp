@@ -2,6 +2,7 @@
 
 #include "pagegen/AnimalPages.h"
 #include "pagegen/GachaPages.h"
+#include "pagegen/ExplorationPages.h"
 #include "pagegen/PageBuilder.h"
 #include "pagegen/PageLook.h"
 
@@ -90,6 +91,8 @@ const std::vector<PageCatalogue::Entry>& PageCatalogue::Catalogue() {
         {"UI/Pages/QuestPopupPanel.template", [] { return Bytes(QuestPopupPanel()); }},
         {"UI/Gacha/GachaInfoPanel.template", [] { return Bytes(GachaPages::GachaInfoPanel()); }},
         {"UI/Gacha/GachaPanel.template", [] { return Bytes(GachaPages::GachaPanel()); }},
+        {"UI/Pages/ExplorationPanel.template", [] { return Bytes(ExplorationPages::ExplorationPanel()); }},
+        {"UI/Pages/ExplorationDetailPanel.template", [] { return Bytes(ExplorationPages::ExplorationDetailPanel()); }},
     };
     return entries;
 }
