@@ -16,16 +16,8 @@ const PageValue kGlow = PageValue::Colour(0.99f, 0.86f, 0.4f, 0.55f);
 const PageValue kShade = PageValue::Colour(0.3f, 0.28f, 0.26f, 0.55f);
 const PageValue kRed = PageValue::Colour(0.85f, 0.36f, 0.33f);
 
-PageNode& Clicks(PageNode& button) { return button.With("plyfold.PlayButtonSfx"); }
 PageNode& Btn(PageNode& parent, const std::string& name, PageValue colour, const std::string& key) {
     return Clicks(parent.Button(name, std::move(colour), key));
-}
-
-// On: `objects` show; off: they hide.
-PageNode& ShowSwitch(PageNode& parent, const std::string& name, const std::vector<std::string>& objects) {
-    std::vector<PageValue> refs;
-    for (const std::string& object : objects) refs.push_back(PageValue::Ref(object));
-    return parent.Child(name).At(0, 0, 0, 0).With("plyfold.SceneObjectOnOffSwitch", {{"sceneObjects", PageValue::List(std::move(refs))}});
 }
 
 // Index i shows the objects of group i only.
