@@ -86,6 +86,9 @@ const std::vector<PageCatalogue::Entry>& PageCatalogue::Catalogue() {
         {"UI/Pages/AnimalLevelBonusPopupPanel.template", [] { return Bytes(AnimalPages::AnimalLevelBonusPopupPanel()); }},
         {"UI/Pages/HabitatPanel.template", [] { return Bytes(HabitatPanel()); }},
         {"UI/Pages/HabitatDetailPopupPanel.template", [] { return Bytes(HabitatDetailPopupPanel()); }},
+        {"UI/Pages/ShopPanel.template", [] { return Bytes(ShopPanel()); }},
+        {"UI/Pages/ShopPackagePopupPanel.template", [] { return Bytes(ShopPackagePopupPanel()); }},
+        {"UI/Popups/LoadingPanel.template", [] { return Bytes(LoadingPanel()); }},
     };
     return entries;
 }

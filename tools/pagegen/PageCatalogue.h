@@ -24,6 +24,12 @@ public:
     static std::string HabitatPanel();
     // The habitat detail page: a habitat's unlock offer, or the news of its unlock or evolution.
     static std::string HabitatDetailPopupPanel();
+    // The shop: four tabs of titled package groups with three kinds of cell (ShopPages.cpp).
+    static std::string ShopPanel();
+    // The package detail page: one package's look by group, its contents and its price.
+    static std::string ShopPackagePopupPanel();
+    // The plain page shown while a store purchase, a restore or an advert runs.
+    static std::string LoadingPanel();
 };
 
 }  // namespace plyfold::pagegen
