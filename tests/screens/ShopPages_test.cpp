@@ -28,6 +28,8 @@
 #include "screens/ShopPackageCellSource.h"
 #include "screens/ShopPackagePopupPanel.h"
 #include "screens/ShopPanel.h"
+#include "screens/ToastView.h"
+#include "screens/ToastViewController.h"
 #include "support/PointerScript.h"
 #include "ui/GraphicSwitch.h"
 #include "ui/UIElementCellContainer.h"
@@ -115,6 +117,12 @@ protected:
     static std::string Text(const std::string& key, std::vector<engine::FormatArg> parameters = {}) {
         return engine::FormatArgs(nullptr, plyfold::LocalizationManager::Localize(key), parameters);
     }
+    static std::string ToastText() {
+        plyfold::ToastViewController* toasts = plyfold::ViewManager::Instance()->GetToastViewController();
+        plyfold::ViewPanel* page = toasts && toasts->GetView() ? toasts->GetView()->GetPanel(0) : nullptr;
+        return page && page->IsShowing() && page->GetText(0) ? page->GetText(0)->text() : std::string();
+    }
+    static void SetGems(long amount) { plyfold::CurrencyManager::Instance()->gem()->SetValue(engine::BigInteger(amount)); }
     static double Now() { return plyfold::DeviceTimeManager::Instance()->QueryDeviceTimeInSecond(); }
 
     plyfold::PopupViewController* popups = nullptr;
@@ -275,6 +283,41 @@ TEST_F(ShopPages, TheDetailPageShowsEachPackagesOwnLookAndPrice) {
     EXPECT_EQ(SwitchOf(*page, 0), 0) << "30 gems cannot be paid from an empty wallet";
     page->Setup(Package("gems_small_pack"));
     EXPECT_EQ(SwitchOf(*page, 7), 0);
+}
+
+// A tapped package: the detail page when its look asks for one, where the chest's buy button
+// starts the gacha pull; otherwise the purchase at once, whose refusal is told by a toast.
+TEST_F(ShopPages, ATappedPackageOpensItsDetailOrIsBoughtAndARefusalIsTold) {
+    Start();
+    if (HasFatalFailure()) return;
+    ShopPanel& page = OpenTheShop();
+    if (HasFatalFailure()) return;
+
+    page.ClickPackage(Package("startpack1"));
+    ASSERT_TRUE(RunUntil([&] { return popups->CurrentPage() == PopupView::PACKAGE_POPUP; }, 3)) << "a starter pack shows its detail";
+    EXPECT_EQ(detail()->packageId(), "startpack1");
+    EXPECT_EQ(SwitchOf(*detail(), 3), 0) << "the contents look";
+    detail()->OnCloseButtonClick();
+    ASSERT_TRUE(RunUntil([&] { return popups->CurrentPage() == PopupView::SHOP_POPUP; }, 3));
+
+    // Time tokens cost 80 gems: bought at once, refused with an empty wallet.
+    SetGems(0);
+    page.ClickPackage(Package("time_tokens_8h"));
+    EXPECT_TRUE(RunUntil([&] { return !ToastText().empty(); }, 3));
+    EXPECT_EQ(ToastText(), Text("purchaseresultmsg_notenoughcurrency"));
+    EXPECT_EQ(popups->CurrentPage(), PopupView::SHOP_POPUP);
+
+    // The gem chest: its detail, then the pull.
+    SetGems(1000);
+    page.ClickPackage(Package("goldChest"));
+    ASSERT_TRUE(RunUntil([&] { return popups->CurrentPage() == PopupView::PACKAGE_POPUP; }, 3));
+    EXPECT_EQ(detail()->packageId(), "goldChest");
+    EXPECT_EQ(SwitchOf(*detail(), 1), 5) << "a gem price";
+    EXPECT_EQ(Shown(detail()->GetText(3)), "300");
+    RunFor(0.5);
+    Tap(*detail()->panelButtons[plyfold::ShopPackagePopupPanel::kBuyButton]->gameObject());
+    EXPECT_TRUE(RunUntil([&] { return popups->IsPanelShowing(PopupView::GACHA_PANEL); }, 5)) << "the pull's reveal";
+    EXPECT_TRUE(ShopPanel::shouldReloadShopPackage || !shop()->IsShowing()) << "the shop reloads when it shows again";
 }
 
 // A gem pack bought through the stand-in store grants its gems, and the shop stays open behind
