@@ -20,6 +20,7 @@
 #include "engine/core/TimeSpan.h"
 #include "engine/rx/FrameStreams.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/NumberUtil.h"
 #include "foundation/StringFormat.h"
@@ -59,6 +60,12 @@ constexpr int kTableBuffPattern = 5;
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
+}
+
+// An icon slot without a sprite is put away rather than drawn as a blank square.
+void ShowIcon(UIElementCell& cell, int slot, const std::shared_ptr<engine::Sprite>& sprite) {
+    cell.SetIcon(sprite, slot);
+    if (engine::Image* image = cell.GetImage(slot)) image->gameObject()->SetActive(sprite != nullptr);
 }
 
 void SetKey(UIElementCell& cell, int slot, const std::string& key, std::vector<engine::FormatArg> parameters = {}) {
@@ -218,6 +225,9 @@ void ShopPackageCellSource::SetupTableCell(const ShopPackageConfig& package, Sho
     cell.SetSwitch(look.bgSwitch, kTableBgSwitch);
     cell.SetIcon(PackageIcon(package), 0);
     cell.SetSwitch(0, kTableTicketSwitch);
+    // A recycled row may have shown another group's package: clear what only some groups set.
+    for (int text : {0, 1, kTableQuantityText, kTableCouponText}) cell.SetText("", text);
+    ShowIcon(cell, 1, nullptr);
 
     std::vector<VirtualItem> items;
     for (auto& entry : ContentItems(package)) items.push_back(std::move(entry.first));
@@ -232,11 +242,11 @@ void ShopPackageCellSource::SetupTableCell(const ShopPackageConfig& package, Sho
     const VirtualItem& first = items.front();
     switch (look.group) {
         case ShopPackageGroup::gem_normal:
-            cell.SetIcon(ItemIcon(first), 1);
+            ShowIcon(cell, 1, ItemIcon(first));
             cell.SetText(first.quantity.ToString(), kTableQuantityText);
             break;
         case ShopPackageGroup::skip_ad_coupon:
-            cell.SetIcon(ItemIcon(first), 1);
+            ShowIcon(cell, 1, ItemIcon(first));
             SetKey(cell, 0, package.displayName());
             SetKey(cell, 1, package.desc());
             if (first.quantity < engine::BigInteger(0))

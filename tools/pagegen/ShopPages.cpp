@@ -33,10 +33,12 @@ PageNode& OnOff(PageNode& parent, const std::string& name, const std::string& sh
     return parent.Child(name).With("plyfold.SceneObjectSwitch", {{"contents", PageValue::List({PageValue(), PageValue::Ref(shown)})}});
 }
 
-// A badge with a key on it; answers the badge's text.
+// A badge with a key on it, off until the code shows it (a date badge: on until the code finds
+// no period); answers the badge's text.
 PageNode& Badge(PageNode& parent, const std::string& name, const std::string& key, PageValue colour, float x, float y,
-                float width) {
+                float width, bool shown = false) {
     PageNode& badge = parent.Panel(name, std::move(colour)).At(x, y, width, 50);
+    if (!shown) badge.Inactive();
     return badge.Text(name + "Text", key, 24, kWhite).Fill();
 }
 
@@ -74,7 +76,7 @@ void AddVerticalCell(PageNode& holder) {
     cell.Child("VerticalXSwitch")
         .With("plyfold.SceneObjectSwitch", {{"contents", PageValue::List({PageValue(), PageValue::Ref("VerticalXValue")})}})
         .SwitchSlot(2);
-    Badge(cell, "VerticalDate", "shop_limited_time", kPink, -240, -150, 260);
+    Badge(cell, "VerticalDate", "shop_limited_time", kPink, -240, -150, 260, true);
     OnOff(cell, "VerticalDateSwitch", "VerticalDate").SwitchSlot(3);
 }
 
@@ -89,7 +91,7 @@ void AddTableCell(PageNode& holder) {
     cell.Child("TableBack").With("plyfold.GraphicColorSwitch", {{"targetGraphic", PageValue::Ref("TableCell", "engine.Image")},
                                                                {"colors", Backgrounds()}}).SwitchSlot(3);
     cell.Image("TableIcon", "").At(-385, 0, 130, 130).IconSlot(0);
-    cell.Image("TableItemIcon", "").At(-270, -35, 60, 60).IconSlot(1);
+    cell.Image("TableItemIcon", "").At(-335, -45, 56, 56).IconSlot(1);
     cell.Text("TableName", "", 34, kInk).At(-60, 40, 420, 50).Align("MiddleLeft").TextSlot(0);
     cell.Label("TableDesc", 24, kInk).At(-60, -5, 420, 40).Align("MiddleLeft").TextSlot(1);
     cell.Label("TableAmount", 44, kInk).At(-60, 0, 420, 70).Align("MiddleLeft").TextSlot(2);
@@ -98,27 +100,43 @@ void AddTableCell(PageNode& holder) {
     extra.Image("TableExtraIcon", "").At(-60, 0, 44, 44).IconSlot(2, &cell);
     extra.Text("TableExtraValue", "shop_extra_value", 26, kInk).At(25, 0, 120, 44).TextSlot(3, &cell);
     OnOff(cell, "TableExtraSwitch", "TableExtra").SwitchSlot(1);
-    Badge(cell, "TableDate", "shop_limited_time", kPink, 80, 60, 200);
+    Badge(cell, "TableDate", "shop_limited_time", kPink, 80, 60, 200, true);
     OnOff(cell, "TableDateSwitch", "TableDate").SwitchSlot(2);
     TicketBadge(cell, "Table", 7);
 
-    // The price: colour by look (loading, advert ready, coupon, countdown, text, currency).
+    // The price: its colour and what it shows follow the look (loading, advert ready, coupon,
+    // countdown, text, currency).
     PageNode& price = cell.Button("TablePrice", kBlue, "").At(320, 0, 280, 120).ButtonSlot(0);
-    price.With("plyfold.GraphicColorSwitch", {{"targetGraphic", PageValue::Ref("TablePrice", "engine.Image")},
-                                             {"colors", PageValue::List({kGrey, kBlue, kGold, kGrey, kGreen, kGreen})}})
+    price.Text("TablePriceCaption", "", 28, kWhite).At(0, 30, 260, 44);
+    price.Image("TablePriceIcon", "").At(-90, -18, 48, 48);
+    price.Text("TablePriceValue", "", 34, kWhite).At(20, -18, 200, 50);
+    price.Text("TablePriceCoupons", "", 24, kWhite).At(0, -25, 260, 36);
+    price.Label("TablePriceTimer", 30, kWhite).At(0, -18, 260, 44);
+    auto shows = [](const char* name, std::vector<const char*> parts) {
+        std::vector<PageValue> refs;
+        for (const char* part : parts) refs.push_back(PageValue::Ref(part));
+        return PageValue::Record({{"name", name}, {"contents", PageValue::List(std::move(refs))}});
+    };
+    price.Child("TablePriceColour")
+        .With("plyfold.GraphicColorSwitch", {{"targetGraphic", PageValue::Ref("TablePrice", "engine.Image")},
+                                             {"colors", PageValue::List({kGrey, kBlue, kGold, kGrey, kGreen, kGreen})}});
+    price.Child("TablePriceParts")
+        .With("plyfold.SceneObjectGroupSwitch",
+              {{"groupDataList",
+                PageValue::List({shows("LoadingAd", {"TablePriceCaption"}), shows("AdReady", {"TablePriceCaption"}),
+                                 shows("Coupon", {"TablePriceCaption", "TablePriceCoupons"}),
+                                 shows("Timer", {"TablePriceCaption", "TablePriceTimer"}), shows("TextOnly", {"TablePriceValue"}),
+                                 shows("Currency", {"TablePriceIcon", "TablePriceValue"})})}});
+    price.With("plyfold.GraphicSwitchCombo", {{"switches", PageValue::List({PageValue::Ref("TablePriceColour", "plyfold.GraphicColorSwitch"),
+                                                                           PageValue::Ref("TablePriceParts", "plyfold.SceneObjectGroupSwitch")})}})
         .With("plyfold.SelectableInteractSwitch")
-        .With("plyfold.CostButtonHelper", {{"patternSwitch", PageValue::Ref("TablePrice", "plyfold.GraphicColorSwitch")},
+        .With("plyfold.CostButtonHelper", {{"patternSwitch", PageValue::Ref("TablePrice", "plyfold.GraphicSwitchCombo")},
                                           {"buttonActiveSwitch", PageValue::Ref("TablePrice", "plyfold.SelectableInteractSwitch")},
                                           {"buttonText", PageValue::Ref("TablePriceCaption", "plyfold.LocalizeText")},
                                           {"costValueText", PageValue::Ref("TablePriceValue", "plyfold.LocalizeText")},
                                           {"costIconImage", PageValue::Ref("TablePriceIcon", "engine.Image")},
                                           {"couponQtyText", PageValue::Ref("TablePriceCoupons", "plyfold.LocalizeText")},
                                           {"timerText", PageValue::Ref("TablePriceTimer", "engine.Text")}});
-    price.Text("TablePriceCaption", "", 28, kWhite).At(0, 30, 260, 44);
-    price.Image("TablePriceIcon", "").At(-90, -18, 48, 48);
-    price.Text("TablePriceValue", "", 34, kWhite).At(20, -18, 200, 50);
-    price.Text("TablePriceCoupons", "", 24, kWhite).At(0, -40, 260, 36);
-    price.Label("TablePriceTimer", 30, kWhite).At(0, -18, 260, 44);
 }
 
 // A special offer (the chests): big icon, name, description and a purchase button.
@@ -183,7 +201,7 @@ std::string PageCatalogue::ShopPanel() {
         .Set("plyfold.UIElementCell", "SelectSwitch", PageValue::Ref("TabMark", "plyfold.GraphicColorSwitch"));
     tab.Text("TabName", "", 32, kInk).Fill().TextSlot(0);
     ColourSwitch(tab.Child("TabMark"), "TabCell", PageValue::List({kCard, kGold})).SwitchSlot(0);
-    tab.Panel("TabBadge", kRed).At(100, 35, 28, 28);
+    tab.Panel("TabBadge", kRed).At(100, 35, 28, 28).Inactive();
     OnOff(tab, "TabBadgeSwitch", "TabBadge").SwitchSlot(1);
 
     PageNode& scroll = frame.Child("Scroll")
@@ -273,7 +291,7 @@ std::string PageCatalogue::ShopPackagePopupPanel() {
 
     Badge(frame, "XValue", "shop_x_value", kRed, -320, 470, 150).TextSlot(6, &page.root());
     OnOff(frame, "XValueSwitch", "XValue").SwitchSlot(4, &page.root());
-    Badge(frame, "Date", "shop_limited_time", kPink, 300, 400, 220);
+    Badge(frame, "Date", "shop_limited_time", kPink, 300, 400, 220, true);
     OnOff(frame, "DateSwitch", "Date").SwitchSlot(5, &page.root());
     Badge(frame, "Qty", "shop_qty_x", kBlue, 0, 140, 200).TextSlot(8, &page.root());
     OnOff(frame, "QtySwitch", "Qty").SwitchSlot(7, &page.root());
