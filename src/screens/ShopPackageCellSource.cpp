@@ -20,6 +20,7 @@
 #include "engine/core/TimeSpan.h"
 #include "engine/rx/FrameStreams.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Format.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "foundation/NumberUtil.h"
@@ -225,10 +226,6 @@ void ShopPackageCellSource::SetupTableCell(const ShopPackageConfig& package, Sho
     cell.SetSwitch(look.bgSwitch, kTableBgSwitch);
     cell.SetIcon(PackageIcon(package), 0);
     cell.SetSwitch(0, kTableTicketSwitch);
-    // A recycled row may have shown another group's package: clear what only some groups set.
-    for (int text : {0, 1, kTableQuantityText, kTableCouponText}) cell.SetText("", text);
-    ShowIcon(cell, 1, nullptr);
-
     std::vector<VirtualItem> items;
     for (auto& entry : ContentItems(package)) items.push_back(std::move(entry.first));
     if (items.size() > 2) {
@@ -239,35 +236,44 @@ void ShopPackageCellSource::SetupTableCell(const ShopPackageConfig& package, Sho
         engine::Log::Error("ShopTableItemCell: no item in package. ID:" + package.id);
         return;
     }
+    // A recycled row may have shown another group's package, so every text slot is written, each
+    // once (a text emptied and refilled within one frame is not redrawn).
     const VirtualItem& first = items.front();
+    auto localized = [](const std::string& key, std::vector<engine::FormatArg> parameters = {}) {
+        return engine::FormatArgs(nullptr, LocalizationManager::Localize(key), parameters);
+    };
+    std::string name, desc, quantity, coupons;
+    std::shared_ptr<engine::Sprite> itemIcon;
     switch (look.group) {
         case ShopPackageGroup::gem_normal:
-            ShowIcon(cell, 1, ItemIcon(first));
-            cell.SetText(first.quantity.ToString(), kTableQuantityText);
+            itemIcon = ItemIcon(first);
+            quantity = first.quantity.ToString();
             break;
         case ShopPackageGroup::skip_ad_coupon:
-            ShowIcon(cell, 1, ItemIcon(first));
-            SetKey(cell, 0, package.displayName());
-            SetKey(cell, 1, package.desc());
-            if (first.quantity < engine::BigInteger(0))
-                SetKey(cell, kTableCouponText, "unlimited");
-            else
-                SetKey(cell, kTableCouponText, "reward_x", {first.quantity.ToString()});
+            itemIcon = ItemIcon(first);
+            name = localized(package.displayName());
+            desc = localized(package.desc());
+            coupons = first.quantity < engine::BigInteger(0) ? localized("unlimited")
+                                                               : localized("reward_x", {first.quantity.ToString()});
             break;
         case ShopPackageGroup::treasure_chest:
-            SetKey(cell, 0, package.displayName());
-            SetKey(cell, 1, package.desc());
+            name = localized(package.displayName());
+            desc = localized(package.desc());
             break;
         case ShopPackageGroup::time_tokens:
-        case ShopPackageGroup::heart_tokens: SetKey(cell, 0, package.displayName()); break;
+        case ShopPackageGroup::heart_tokens: name = localized(package.displayName()); break;
         case ShopPackageGroup::buff_coupons:
-            SetKey(cell, 0, package.displayName());
-            cell.SetText(LocalizationManager::LocalizeTimeSpan(
-                             engine::TimeSpan::FromSeconds(static_cast<double>(first.quantity.ToInt64())), false),
-                         1);
+            name = localized(package.displayName());
+            desc = LocalizationManager::LocalizeTimeSpan(engine::TimeSpan::FromSeconds(static_cast<double>(first.quantity.ToInt64())),
+                                                         false);
             break;
         default: break;
     }
+    cell.SetText(name, 0);
+    cell.SetText(desc, 1);
+    cell.SetText(quantity, kTableQuantityText);
+    cell.SetText(coupons, kTableCouponText);
+    ShowIcon(cell, 1, itemIcon);
 
     if (items.size() == 2) {
         const VirtualItem& second = items[1];

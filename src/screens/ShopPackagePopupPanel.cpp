@@ -47,8 +47,14 @@ constexpr int kCurrencyLook = 5;
 
 }  // namespace
 
+void ShopPackagePopupPanel::SetText(const std::string& text, int index) {
+    if (gathering_)
+        gathered_[index] = text;
+    else
+        ViewPanel::SetText(text, index);
+}
+
 void ShopPackagePopupPanel::ClearSlots() {
-    for (int text : {kDescText, kMainButtonText, kPriceText, kInfoDescText, kInfoValueText}) SetText("", text);
     SetIcon(nullptr, kInfoIcon);
     SetIcon(nullptr, kPriceIcon);
     SetSwitch(false, kXValueSwitch);
@@ -101,6 +107,8 @@ void ShopPackagePopupPanel::SetPrice(VirtualItemCostType costType, const std::st
 void ShopPackagePopupPanel::Setup(const ShopPackageConfig& packageConfig) {
     packageId_ = packageConfig.id;
     ClearSlots();
+    gathered_.clear();
+    gathering_ = true;
     const std::vector<std::pair<VirtualItem, int>> contents = ShopPackageCellSource::ContentItems(packageConfig);
     ShowQty(false, 0);
     SetText(packageConfig.displayName(), kNameText);
@@ -190,6 +198,11 @@ void ShopPackagePopupPanel::Setup(const ShopPackageConfig& packageConfig) {
 
     if (packageConfig.duration < 1 && packageConfig.startDate.empty()) SetSwitch(false, kDateSwitch);
     SetSwitch(look ? look->bgSwitch : 0, kBgSwitch);
+
+    gathering_ = false;
+    // Every slot a package may use is written, so nothing of the package before stays.
+    for (int slot : {kNameText, kDescText, kMainButtonText, kPriceText, kInfoDescText, kInfoValueText}) gathered_.try_emplace(slot);
+    for (const auto& [slot, text] : gathered_) ViewPanel::SetText(text, slot);
 }
 
 }  // namespace plyfold

@@ -6,6 +6,7 @@
 #include "ui/UIElementCellContainer.h"
 #include "ui/ViewPanel.h"
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     void SetItems(const std::vector<std::pair<VirtualItem, int>>& items);
     void ShowQty(bool show, int qty);
     const std::string& packageId() const { return packageId_; }
+    // During Setup the texts are gathered and written once each at its end: a text emptied and
+    // refilled within one frame is not redrawn.
+    void SetText(const std::string& text, int index) override;
 
     template <class V>
     void Fields(V& v) {
@@ -39,10 +43,12 @@ public:
     }
 
 private:
-    // Back to what no package has set: empty texts, no contents, badges off.
+    // Back to what no package has set: no contents, badges off; the texts at the end of Setup.
     void ClearSlots();
 
     std::string packageId_;
+    bool gathering_ = false;
+    std::map<int, std::string> gathered_;
 };
 
 }  // namespace plyfold

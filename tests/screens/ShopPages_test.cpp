@@ -176,6 +176,11 @@ TEST_F(ShopPages, TheShopButtonOpensThePackagesTabWithACellPerOfferedPackageInIt
         EXPECT_EQ(SwitchOf(page, ShopPanel::kTabSwitch), tab);
         EXPECT_EQ(SwitchOf(page, ShopPanel::kEmptySwitch), 0) << "every tab has a package in the shipped shop";
     }
+    // Names set while their tab was hidden show once it is chosen.
+    Tap(*page.tabs->GetCell<plyfold::UIElementCell>(2)->gameObject());
+    RunFor(0.3);
+    EXPECT_EQ(Shown(coupons->GetText(0)), Text("adcoupon_pack_name"));
+    EXPECT_EQ(Shown(tokens->GetText(0)), Text("time_tokens_8h_name"));
     for (size_t group = 0; group < source->groupContainers.size(); ++group) {
         if (!source->groupContainers[group]) continue;
         engine::GameObject* container = source->groupContainers[group]->gameObject();

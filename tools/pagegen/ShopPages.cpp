@@ -92,10 +92,11 @@ void AddTableCell(PageNode& holder) {
                                                                {"colors", Backgrounds()}}).SwitchSlot(3);
     cell.Image("TableIcon", "").At(-385, 0, 130, 130).IconSlot(0);
     cell.Image("TableItemIcon", "").At(-335, -45, 56, 56).IconSlot(1);
-    cell.Text("TableName", "", 34, kInk).At(-60, 40, 420, 50).Align("MiddleLeft").TextSlot(0);
+    // Plain texts: a recycled row rewrites them on every set-up.
+    cell.Label("TableName", 34, kInk).At(-60, 40, 420, 50).Align("MiddleLeft").TextSlot(0);
     cell.Label("TableDesc", 24, kInk).At(-60, -5, 420, 40).Align("MiddleLeft").TextSlot(1);
     cell.Label("TableAmount", 44, kInk).At(-60, 0, 420, 70).Align("MiddleLeft").TextSlot(2);
-    cell.Text("TableCoupons", "", 26, kInk).At(-60, -50, 420, 40).Align("MiddleLeft").TextSlot(6);
+    cell.Label("TableCoupons", 26, kInk).At(-60, -50, 420, 40).Align("MiddleLeft").TextSlot(6);
     PageNode& extra = cell.Panel("TableExtra", kPaleGold).At(80, -50, 180, 50);
     extra.Image("TableExtraIcon", "").At(-60, 0, 44, 44).IconSlot(2, &cell);
     extra.Text("TableExtraValue", "shop_extra_value", 26, kInk).At(25, 0, 120, 44).TextSlot(3, &cell);
