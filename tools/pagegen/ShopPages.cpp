@@ -109,8 +109,8 @@ void AddTableCell(PageNode& holder) {
     // countdown, text, currency).
     PageNode& price = cell.Button("TablePrice", kBlue, "").At(320, 0, 280, 120).ButtonSlot(0);
     price.Text("TablePriceCaption", "", 28, kWhite).At(0, 30, 260, 44);
-    price.Image("TablePriceIcon", "").At(-90, -18, 48, 48);
-    price.Text("TablePriceValue", "", 34, kWhite).At(20, -18, 200, 50);
+    price.Image("TablePriceIcon", "").At(-90, 0, 48, 48);
+    price.Text("TablePriceValue", "", 34, kWhite).At(20, 0, 200, 50);
     price.Text("TablePriceCoupons", "", 24, kWhite).At(0, -25, 260, 36);
     price.Label("TablePriceTimer", 30, kWhite).At(0, -18, 260, 44);
     auto shows = [](const char* name, std::vector<const char*> parts) {
@@ -301,7 +301,7 @@ std::string PageCatalogue::ShopPackagePopupPanel() {
     PageNode& main = frame.Button("MainButton", kGreen, "").At(0, -330, 440, 140).ButtonSlot(0, &page.root());
     ColourSwitch(main, "MainButton", PageValue::List({kStone, kGreen})).SwitchSlot(0, &page.root());
     main.Image("CouponPriceIcon", "ui/common/ADCOUPON").At(-150, 0, 70, 70);
-    main.Label("MainCaption", 40, kWhite).At(30, 0, 320, 120).TextSlot(2, &page.root());
+    main.Label("MainCaption", 40, kWhite).At(0, 0, 400, 120).TextSlot(2, &page.root());
     main.Image("PriceIcon", "").At(-90, 0, 64, 64).IconSlot(1, &page.root());
     main.Label("PriceValue", 44, kWhite).At(40, 0, 240, 120).TextSlot(3, &page.root());
     auto group = [](const char* name, std::vector<PageValue> contents) {
