@@ -16,6 +16,9 @@
 #include "economy/Timer.h"
 #include "economy/config/ShopPackageConfig.h"
 #include "economy/config/ShopPackageVisualSetupConfig.h"
+#include "economy/config/VirtualItemConfig.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/platform/HttpClient.h"
 #include "engine/text/Format.h"
 #include "engine/ui/Text.h"
@@ -193,6 +196,58 @@ TEST_F(ShopPages, TheShopButtonOpensThePackagesTabWithACellPerOfferedPackageInIt
     // Close goes back to the world.
     page.OnCloseButtonClick();
     EXPECT_TRUE(RunUntil([&] { return !popups->IsAnyPanelShowing(); }, 5));
+}
+
+// With no package of the Package tab on offer the shop opens on the Gem tab, and a tab whose
+// groups hold no cell shows the empty look with every group title put away.
+TEST_F(ShopPages, WithoutPackagesTabOffersTheShopOpensOnGemsAndAnEmptyTabSaysSo) {
+    Start();
+    if (HasFatalFailure()) return;
+    // Table records changed for this test only, and put back.
+    std::vector<std::pair<plyfold::ShopPackageVisualSetupConfig*, plyfold::ShopPackageTab>> tabs;
+    for (const plyfold::ShopPackageVisualSetupConfig& look : plyfold::GameConfigManager::Instance().shopPackageVisualSetupConfig)
+        if (look.tab == plyfold::ShopPackageTab::Package) {
+            auto* editable = const_cast<plyfold::ShopPackageVisualSetupConfig*>(&look);
+            tabs.emplace_back(editable, look.tab);
+            editable->tab = plyfold::ShopPackageTab::Item;
+        }
+    auto* duck = const_cast<plyfold::ShopPackageConfig*>(&Package("event_duck_pack"));
+    duck->available = false;
+
+    auto authored = engine::Resources::Load<engine::ObjectTemplate>("UI/Pages/ShopPanel");
+    ASSERT_NE(authored, nullptr);
+    engine::GameObject* copy = engine::Instantiate(*authored, shop()->transform().parent());
+    auto* page = copy->GetComponent<ShopPanel>();
+    ASSERT_NE(page, nullptr);
+    page->Initialize();
+    EXPECT_EQ(page->currentTab, 1);
+    page->ChangeTab(3);
+    EXPECT_EQ(SwitchOf(*page, ShopPanel::kEmptySwitch), 1) << "no event package is on offer";
+    for (const auto& title : page->source()->groupTitles)
+        if (title && title->transform().parent()->gameObject()->activeSelf()) {
+            EXPECT_FALSE(title->activeSelf()) << title->name();
+        }
+    page->ChangeTab(1);
+    EXPECT_EQ(SwitchOf(*page, ShopPanel::kEmptySwitch), 0);
+
+    engine::DestroyImmediate(copy);
+    duck->available = true;
+    for (auto& [look, tab] : tabs) look->tab = tab;
+}
+
+// A coupon package whose coupons never run out (a negative quantity) says "unlimited".
+TEST_F(ShopPages, ACouponPackWithoutLimitSaysUnlimited) {
+    Start();
+    if (HasFatalFailure()) return;
+    auto* coupons = const_cast<plyfold::VirtualItemConfig*>(plyfold::GameConfigManager::Instance().virtualItemConfig["adcoupon_5"]);
+    ASSERT_NE(coupons, nullptr);
+    const auto shipped = coupons->quantity;
+    coupons->quantity = decltype(coupons->quantity)(engine::BigInteger(-1));
+    ShopPanel& page = OpenTheShop();
+    plyfold::ShopPackageCell* cell = HasFatalFailure() ? nullptr : CellOf(page, "adcoupon_pack");
+    coupons->quantity = shipped;
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(Shown(cell->GetText(6)), Text("unlimited"));
 }
 
 // An advert package bought before waits for its refresh with a countdown, then shows the advert
