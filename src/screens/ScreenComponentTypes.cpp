@@ -54,6 +54,8 @@
 #include "screens/QuestPopupPanel.h"
 #include "screens/ShopPackagePopupPanel.h"
 #include "screens/ShopPanel.h"
+#include "screens/ShopPackageCell.h"
+#include "screens/ShopPackageCellSource.h"
 // Photo mode, the photo studio and the decoration view.
 #include "modes/AnimalSelectedPanel.h"
 #include "modes/CameraCapture.h"
@@ -119,6 +121,8 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<QuestPopupPanel>("plyfold.QuestPopupPanel");
     engine::ComponentTypes::Register<ShopPackagePopupPanel>("plyfold.ShopPackagePopupPanel");
     engine::ComponentTypes::Register<ShopPanel>("plyfold.ShopPanel");
+    engine::ComponentTypes::Register<ShopPackageCell>("plyfold.ShopPackageCell");
+    engine::ComponentTypes::Register<ShopPackageCellSource>("plyfold.ShopPackageCellSource");
     // Photo mode, the photo studio and the decoration view.
     engine::ComponentTypes::Register<PhotographyView>("plyfold.PhotographyView");
     engine::ComponentTypes::Register<CameraControlPanel>("plyfold.CameraControlPanel");

@@ -123,6 +123,10 @@ engine::Task<void> ShopPageBindings::DirectPurchase(std::string packageId) {
     engine::Ref<PopupViewController> self(&popups_);
     if (auto* effects = VisualEffectViewController::Instance()) effects->PreAddCurrencyAnimation();
     ShopManager::PurchaseResultData result = co_await ShopManager::Instance()->PurchaseShopPackage(packageId);
+    // Whatever the result, limits and prices may have moved: the shop shows them anew.
+    ShopPanel::shouldReloadShopPackage = true;
+    if (self)
+        if (auto* shopPage = PageAs<ShopPanel>(*self, PopupView::SHOP_POPUP)) shopPage->LoadShopPackages(false);
     // On success the purchase-result page shows the content and the HUD releases the balances.
     if (result.success) co_return;
     if (auto* effects = VisualEffectViewController::Instance()) effects->CleanupAddCurrencyAnimation(true);

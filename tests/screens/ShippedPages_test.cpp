@@ -331,7 +331,7 @@ TEST_F(ShippedPages, TheTitlesThePagesSetFitTheirBoxes) {
         {"UI/Pages/CreatureDetailPopupPanel", 2, "plyfold_panda_name"},
         {"UI/Pages/CreatureDetailPopupPanel", 3, "plyfold_bear_desc"},
         {"UI/Pages/AnimalLevelBonusPopupPanel", 0, "level_bonus_next_level"},
-        {"UI/Pages/PackagePopupPanel", 1, "time_tokens_8h_desc"},
+        {"UI/Pages/ShopPackagePopupPanel", 1, "time_tokens_8h_desc"},
         {"UI/Popups/DailyRewardPopupPanel", plyfold::RewardPopupPanel::kMsgText, "default_daily_reward_msg"},
     };
     engine::Screen::SetSize(540, 960);

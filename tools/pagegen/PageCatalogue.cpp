@@ -93,6 +93,9 @@ const std::vector<PageCatalogue::Entry>& PageCatalogue::Catalogue() {
         {"UI/Gacha/GachaPanel.template", [] { return Bytes(GachaPages::GachaPanel()); }},
         {"UI/Pages/ExplorationPanel.template", [] { return Bytes(ExplorationPages::ExplorationPanel()); }},
         {"UI/Pages/ExplorationDetailPanel.template", [] { return Bytes(ExplorationPages::ExplorationDetailPanel()); }},
+        {"UI/Pages/ShopPanel.template", [] { return Bytes(ShopPanel()); }},
+        {"UI/Pages/ShopPackagePopupPanel.template", [] { return Bytes(ShopPackagePopupPanel()); }},
+        {"UI/Popups/LoadingPanel.template", [] { return Bytes(LoadingPanel()); }},
     };
     return entries;
 }

@@ -27,6 +27,12 @@ public:
     // The quest and research page: the active quest with its button, the research of the tier
     // and the tier upgrade (QuestPages.cpp).
     static std::string QuestPopupPanel();
+    // The shop: four tabs of titled package groups with three kinds of cell (ShopPages.cpp).
+    static std::string ShopPanel();
+    // The package detail page: one package's look by group, its contents and its price.
+    static std::string ShopPackagePopupPanel();
+    // The plain page shown while a store purchase, a restore or an advert runs.
+    static std::string LoadingPanel();
 };
 
 }  // namespace plyfold::pagegen

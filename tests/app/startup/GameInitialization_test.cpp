@@ -69,13 +69,14 @@ TEST_F(MainSceneInit, RunsTheTwentyOneStepsOnePerFrameWithTheProgressValues) {
     EXPECT_EQ(plyfold::ProfilerUtil::SamplesBegun() - samplesBefore, 21);
     EXPECT_FALSE(plyfold::ProfilerUtil::BeginCalled());
 
-    // The six adverts are asked for in this order, before the first step.
+    // The six adverts are asked for in this order, before the first step; the shop's advert gems
+    // follow when the shop page first lists its packages.
     auto lines = log.Messages();
     std::vector<std::string> ads;
     for (const auto& l : lines)
         if (l.rfind("[AdManager] PreloadAd ", 0) == 0) ads.push_back(l.substr(22));
     EXPECT_EQ(ads, (std::vector<std::string>{"explorationBonus", "explorationSpeedUp", "freeGacha", "offline",
-                                             "paperCraneBonus", "seaMonsterBonus"}));
+                                             "paperCraneBonus", "seaMonsterBonus", "shop_free_gems"}));
     // The main views are up, and the sign-in answered.
     auto* views = plyfold::ViewManager::Instance();
     ASSERT_NE(views, nullptr);

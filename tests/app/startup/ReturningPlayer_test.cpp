@@ -63,7 +63,9 @@ TEST_P(OfflineEarnings, TheOfflinePickupOpensThePageAndCollectingPaysTheHourAway
         ASSERT_TRUE(RunUntil([] { return engine::World::Current().FindObjectOfType<plyfold::DesktopAdvertPage>() != nullptr; }, 5))
             << "the stand-in advert stands over the game";
         EXPECT_EQ(Balances(), before) << "nothing is paid before the advert is watched";
-        EXPECT_EQ(popups->CurrentPage(), PopupView::OFFLINE_REWARD);
+        // The loading page stands over the offline page while the advert runs.
+        EXPECT_EQ(popups->CurrentPage(), PopupView::LOADING);
+        EXPECT_TRUE(page.IsShowing());
     } else {
         popups->ClickButton(PopupView::OFFLINE_REWARD, static_cast<int>(plyfold::OfflineRewardPopupPanel::ButtonIndex::Claim));
     }
