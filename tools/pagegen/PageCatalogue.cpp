@@ -3,6 +3,7 @@
 #include "pagegen/AnimalPages.h"
 #include "pagegen/PageBuilder.h"
 #include "pagegen/PageLook.h"
+#include "pagegen/TutorialPages.h"
 
 namespace plyfold::pagegen {
 namespace {
@@ -86,6 +87,9 @@ const std::vector<PageCatalogue::Entry>& PageCatalogue::Catalogue() {
         {"UI/Pages/AnimalLevelBonusPopupPanel.template", [] { return Bytes(AnimalPages::AnimalLevelBonusPopupPanel()); }},
         {"UI/Pages/HabitatPanel.template", [] { return Bytes(HabitatPanel()); }},
         {"UI/Pages/HabitatDetailPopupPanel.template", [] { return Bytes(HabitatDetailPopupPanel()); }},
+        {"UI/Tutorial/TutorialFingerPanel.template", [] { return Bytes(TutorialPages::TutorialFingerPanel()); }},
+        {"UI/Tutorial/TipsPopupPanel.template", [] { return Bytes(TutorialPages::TipsPopupPanel()); }},
+        {"UI/Tutorial/DialogPopupPanel.template", [] { return Bytes(TutorialPages::DialogPopupPanel()); }},
     };
     return entries;
 }

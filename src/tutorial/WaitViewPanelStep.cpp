@@ -1,0 +1,78 @@
+#include "tutorial/WaitViewPanelStep.h"
+
+#include "engine/core/Log.h"
+#include "engine/rx/FromEvent.h"
+#include "engine/rx/ToAwaitable.h"
+#include "engine/scene/FindGameObject.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tasks/TaskScheduler.h"
+#include "screens/PopupViewController.h"
+#include "ui/View.h"
+#include "ui/ViewManager.h"
+
+namespace plyfold {
+namespace {
+
+engine::Task<void> NextTweenEvent(ViewPanel* page, ViewPanel::ViewTweenEventEnum wanted, engine::CancellationToken token) {
+    co_await engine::rx::ToAwaitable(
+        page->ViewTweenSubject.AsObservable().Where([wanted](ViewPanel::ViewTweenEventEnum e) { return e == wanted; }), token,
+        true);
+}
+
+engine::Task<void> NextEvent(ViewPanel* page, engine::Event<>& event, engine::CancellationToken token) {
+    engine::Ref<ViewPanel> alive(page);
+    co_await engine::rx::ToAwaitable(engine::rx::FromEvent(event, [alive] { return static_cast<bool>(alive); }), token, true);
+}
+
+engine::Task<void> NextShown(View* view, engine::CancellationToken token) {
+    co_await engine::rx::ToAwaitable(view->ViewShown.AsObservable(), token, true);
+}
+
+bool PopupsIdle(PopupViewController* popups) { return !popups->CanGoBack() && !popups->IsAnyPanelShowing(); }
+
+}  // namespace
+
+engine::Task<bool> WaitViewPanelStep::RunTask(CancellationSource cancellation) {
+    engine::GameObject* object = engine::FindGameObject(PanelPath);
+    engine::Ref<ViewPanel> page = object ? object->GetComponent<ViewPanel>() : nullptr;
+    if (!page) {
+        engine::Log::Error("WaitViewPanelStep " + name + ": target not found " + PanelPath);
+        co_return false;
+    }
+    engine::Ref<View> view = page->gameObject()->GetComponentInParent<View>(true);
+    const engine::CancellationToken token = WaitToken(cancellation);
+    if (!waitForShow) {
+        if (!page->IsShowing() && page->IsTweenComplete()) co_return true;
+        if (waitForComplete) {
+            co_await NextTweenEvent(page.get(), ViewPanel::ViewTweenEventEnum::OnTweenHideComplete, token);
+        } else {
+            co_await NextEvent(page.get(), page->ViewPanelHidden, token);
+        }
+        co_return true;
+    }
+    if (view && !view->IsShowing()) co_await NextShown(view.get(), token);
+    PopupViewController* popups = ViewManager::Exists() ? ViewManager::Instance()->GetPopupViewController() : nullptr;
+    if (popups && view && view.get() != popups->genericView()) {
+        while (!PopupsIdle(popups)) {
+            if (popups->CanGoBack())
+                co_await engine::rx::ToAwaitable(
+                    popups->HistoryChanged.AsObservable().Where([popups](bool pushed) { return !pushed && !popups->CanGoBack(); }),
+                    token, true);
+            // The last page may still be fading out when the history empties.
+            co_await engine::WaitUntil([popups] { return popups->CanGoBack() || !popups->IsAnyPanelShowing(); }, token);
+            if (popupHideDelay < 1) break;
+            co_await StepWaits::Realtime(popupHideDelay, token);
+        }
+    }
+    if (view && !view->IsShowing()) co_await NextShown(view.get(), token);
+    if (!page) co_return false;
+    if (page->IsShowing() && page->IsTweenComplete()) co_return true;
+    if (waitForComplete) {
+        co_await NextTweenEvent(page.get(), ViewPanel::ViewTweenEventEnum::OnTweenShowComplete, token);
+    } else {
+        co_await NextEvent(page.get(), page->ViewPanelShown, token);
+    }
+    co_return true;
+}
+
+}  // namespace plyfold
