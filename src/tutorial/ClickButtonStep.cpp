@@ -32,7 +32,14 @@ private:
 
 }  // namespace
 
+engine::Task<bool> ClickButtonStep::Run(CancellationSource cancellation) {
+    const bool answer = co_await ShowFingerStep::Run(cancellation);
+    if (answer && tapped_ && cancelTutorial && cancellation) cancellation->Cancel();
+    co_return answer;
+}
+
 engine::Task<bool> ClickButtonStep::RunTask(CancellationSource cancellation) {
+    tapped_ = false;
     targetGO = engine::FindGameObject(TargetPath);
     if (!targetGO) {
         engine::Log::Error(name + " ClickButtonStep : target not found " + TargetPath);
@@ -60,12 +67,15 @@ engine::Task<bool> ClickButtonStep::RunTask(CancellationSource cancellation) {
         engine::Ref<ViewPanel> page = buttonGO->GetComponentInParent<ViewPanel>(true);
         if (!page) throw engine::InvalidOperationException("ClickButtonStep : the button " + buttonGO->name() + " lies on no page");
         const engine::CancellationToken token = WaitToken(cancellation);
-        if (!page->CanInvokeButton())
-            co_await engine::WaitUntil([page] { return !page || page->CanInvokeButton(); }, token);
-        co_await TutorialViewAccess::NextClick(button.get(), token);
+        if (!page->CanInvokeButton()) {
+            auto pageAccepts = [page] { return !page || page->CanInvokeButton(); };
+            co_await engine::WaitUntil(pageAccepts, token);
+        }
+        engine::Task<void> click = TutorialViewAccess::NextClick(button.get(), token);
+        co_await click;
     }
     if (disposed()) co_return false;
-    if (cancelTutorial && cancellation) cancellation->Cancel();
+    tapped_ = true;
     co_return true;
 }
 

@@ -14,6 +14,9 @@ public:
     std::string ButtonPath;
     bool cancelTutorial = false;
 
+    // With `cancelTutorial`, the run's source is cancelled once the step has answered true, so
+    // that the answer is not lost to the step's own cancelled waits.
+    engine::Task<bool> Run(CancellationSource cancellation) override;
     engine::Task<bool> RunTask(CancellationSource cancellation) override;
     std::shared_ptr<Step> Clone() const override { return CloneOf(*this); }
 
@@ -26,6 +29,9 @@ public:
 
 protected:
     engine::Ref<engine::GameObject> buttonGO;
+
+private:
+    bool tapped_ = false;
 };
 
 }  // namespace plyfold

@@ -15,6 +15,9 @@ void DialogPopupPanel::Setup(const std::vector<std::string>& msgs) {
     currentIdx_ = 0;
     following_ = false;
     if (engine::Text* text = GetText(0)) text->set_text("");
+    // A dialog set up while the page already stands (one dialog after another) types at once:
+    // no show tween is coming to start it.
+    if (IsShowing() && IsTweenComplete()) StartTextTween();
 }
 
 void DialogPopupPanel::Setup(const std::string& msg) {

@@ -34,7 +34,10 @@ engine::Task<bool> DialogStep::Run(CancellationSource cancellation) {
     // Listening before the show: a dialog shown at once could end within the show itself.
     engine::Task<engine::rx::Unit> finished = engine::rx::ToAwaitable(dialog->OnDialogFinished.AsObservable(), token, true);
     engine::Sequence shown = views->ShowPanel(TutorialView::DIALOG_POPUP, true);
-    if (WaitShowFinish) co_await TutorialViewAccess::TweenEnd(shown, token);
+    if (WaitShowFinish) {
+        engine::Task<void> ended = TutorialViewAccess::TweenEnd(shown, token);
+        co_await ended;
+    }
     // The wait for the player watches the run's cancellation too: a cancelled tutorial must not
     // leave this step waiting for a tap that may never come.
     co_await finished;

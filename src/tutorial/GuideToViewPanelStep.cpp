@@ -55,13 +55,16 @@ engine::Task<bool> GuideToViewPanelStep::RunTask(CancellationSource cancellation
             if (decoration && decoration->genericView())
                 changes.push_back(decoration->genericView()->ViewShown.AsObservable().AsUnitObservable());
             changes.push_back(popups->HistoryChanged.AsObservable().Where([](bool pushed) { return pushed; }).AsUnitObservable());
-            co_await engine::rx::ToAwaitable(engine::rx::Race(std::move(changes)), token, true);
+            auto anyChange = engine::rx::Race(std::move(changes));
+            auto changed = engine::rx::ToAwaitable(anyChange, token, true);
+            co_await changed;
             co_await StepWaits::Realtime(viewShowDelay, token);
         }
         ViewPanel* top = popups->GetViewPanelOnTop();
         if (!top) continue;
         if (std::type_index(typeid(*top)) == targetClass) co_return true;
-        co_await ClosePopup(top, token);
+        engine::Task<void> closing = ClosePopup(top, token);
+        co_await closing;
         co_await StepWaits::Realtime(viewShowDelay, token);
     }
 }
@@ -75,7 +78,9 @@ engine::Task<void> GuideToViewPanelStep::ClosePopup(ViewPanel* page, engine::Can
                          .AsUnitObservable());
     closed.push_back(popups->HistoryChanged.AsObservable().AsUnitObservable());
     // The player closes the page; the step only points at its close button.
-    co_await engine::rx::ToAwaitable(engine::rx::Race(std::move(closed)), token, true);
+    auto anyClose = engine::rx::Race(std::move(closed));
+    auto done = engine::rx::ToAwaitable(anyClose, token, true);
+    co_await done;
 }
 
 engine::GameObject* GuideToViewPanelStep::GetActiveCloseButton(ViewPanel* page) {

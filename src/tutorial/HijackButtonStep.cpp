@@ -16,7 +16,8 @@ engine::Task<bool> HijackButtonStep::Run(CancellationSource cancellation) {
     co_await StepWaits::Realtime(startDelay, token);
     // Gone during the delay: nothing to wait for.
     if (!button) co_return false;
-    co_await ButtonHijack::SwallowNextClick(button.get(), token);
+    engine::Task<void> swallowed = ButtonHijack::SwallowNextClick(button.get(), token);
+    co_await swallowed;
     co_await StepWaits::Realtime(finishDelay, token);
     co_return true;
 }

@@ -44,7 +44,10 @@ engine::Task<bool> ShowFingerStep::ShowFinger(engine::GameObject* target, Cancel
     finger->Setup(TutorialViewAccess::RectOf(target), pointingType, DialogKey, msgOffset, fingerSize, fingerOffset);
     engine::Sequence shown = views->ShowPanel(TutorialView::FINGER_PANEL, true);
     // Waiting on the page's own tween: a cancelled wait must not stop the overlay half faded in.
-    if (WaitShowFinish) co_await TutorialViewAccess::TweenEnd(shown, WaitToken(cancellation));
+    if (WaitShowFinish) {
+        engine::Task<void> ended = TutorialViewAccess::TweenEnd(shown, WaitToken(cancellation));
+        co_await ended;
+    }
     co_return true;
 }
 

@@ -32,7 +32,8 @@ engine::Task<void> RowVisibility(engine::Ref<UIElementTableViewController> table
             if (table) table->onCellVisibilityChanged.Remove(token);
         }
     } unsubscribe{table, listener};
-    co_await StepWaits::UntilCanceled(seen.GetTask(), token);
+    engine::Task<bool> wait = StepWaits::UntilCanceled(seen.GetTask(), token);
+    co_await wait;
 }
 
 // The player's scrolling of the table comes back as it was, however the wait ends.
@@ -72,7 +73,10 @@ engine::Task<bool> TableViewClickButtonStep::RunTask(CancellationSource cancella
     if (!table) throw engine::InvalidOperationException("TableViewClickButton : " + TargetPath + " holds no table");
     const engine::CancellationToken token = WaitToken(cancellation);
 
-    if (!table->GetCellAt(targetIdx)) co_await RowVisibility(table, targetIdx, true, token);
+    if (!table->GetCellAt(targetIdx)) {
+        engine::Task<void> shown = RowVisibility(table, targetIdx, true, token);
+        co_await shown;
+    }
     if (!table) co_return false;
     UIElementTableCell* cell = table->GetCellAt(targetIdx);
     if (!cell) co_return false;
@@ -89,7 +93,8 @@ engine::Task<bool> TableViewClickButtonStep::RunTask(CancellationSource cancella
         if (!leftView.IsCompleted()) {
             engine::Task<void> click = TutorialViewAccess::NextClick(button.get(), token);
             std::vector<engine::Task<void>> either{click, leftView};
-            co_await engine::WhenAny(either);
+            engine::Task<size_t> first = engine::WhenAny(either);
+            co_await first;
             if (token.IsCancellationRequested()) token.ThrowIfCancellationRequested();
             clicked = click.IsCompletedSuccessfully();
         }

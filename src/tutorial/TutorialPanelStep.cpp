@@ -24,8 +24,10 @@ engine::Task<bool> TutorialPanelStep::Run(CancellationSource cancellation) {
     }
     if (tweens_.empty()) co_return true;
     if (WaitPanelFinish)
-        for (const engine::Sequence& tween : tweens_)
-            co_await TutorialViewAccess::TweenEnd(tween, token);
+        for (const engine::Sequence& tween : tweens_) {
+            engine::Task<void> ended = TutorialViewAccess::TweenEnd(tween, token);
+            co_await ended;
+        }
     co_await StepWaits::Realtime(finishDelay, token);
     co_return true;
 }

@@ -33,7 +33,8 @@ engine::RectTransform* TutorialViewAccess::RectOf(engine::GameObject* object) {
 engine::Task<void> TutorialViewAccess::NextClick(engine::Button* button, engine::CancellationToken token) {
     engine::Ref<engine::Button> alive(button);
     auto clicks = engine::rx::FromEvent(button->onClick, [alive] { return static_cast<bool>(alive); });
-    co_await engine::rx::ToAwaitable(clicks, token, true);
+    auto click = engine::rx::ToAwaitable(clicks, token, true);
+    co_await click;
 }
 
 namespace {
@@ -44,7 +45,9 @@ engine::Task<bool> Completed(engine::Task<void> task) {
 }  // namespace
 
 engine::Task<void> TutorialViewAccess::TweenEnd(const engine::Sequence& tween, engine::CancellationToken token) {
-    co_await StepWaits::UntilCanceled(Completed(tween.AwaitCompletion()), token);
+    engine::Task<bool> completed = Completed(tween.AwaitCompletion());
+    engine::Task<bool> ended = StepWaits::UntilCanceled(completed, token);
+    co_await ended;
 }
 
 }  // namespace plyfold

@@ -20,6 +20,10 @@ class TutorialViewController;
 
 // What the tutorial steps reach of the screens, looked up on every use: the layer may be made
 // again between two steps (a scene reload), so nothing is kept.
+//
+// The steps await named tasks and streams, never temporaries inside the awaited expression: GCC
+// 12 destroys such a temporary twice when the wait ends in a cancellation, which frees what a
+// captured handle shares (a page's life block) while the page still lives.
 class TutorialViewAccess {
 public:
     static TutorialViewController* Controller();

@@ -16,9 +16,11 @@ engine::Task<bool> ViewPanelSwitchStep::Run(CancellationSource cancellation) {
     co_await StepWaits::Realtime(startDelay, token);
     engine::Ref<ViewPanel> page = object ? object->GetComponent<ViewPanel>() : nullptr;
     if (!page) co_return false;
-    if (waitForShow && !page->IsShowing())
-        co_await engine::rx::ToAwaitable(engine::rx::FromEvent(page->ViewPanelShown, [page] { return static_cast<bool>(page); }),
-                                         token, true);
+    if (waitForShow && !page->IsShowing()) {
+        auto shownEvents = engine::rx::FromEvent(page->ViewPanelShown, [page] { return static_cast<bool>(page); });
+        auto shown = engine::rx::ToAwaitable(shownEvents, token, true);
+        co_await shown;
+    }
     if (switchIndex < 0 || static_cast<size_t>(switchIndex) >= page->panelSwitches.size())
         throw engine::ArgumentOutOfRangeException("ViewPanelSwitchStep : switchIndex " + std::to_string(switchIndex));
     if (GraphicSwitch* graphicSwitch = page->panelSwitches[static_cast<size_t>(switchIndex)].get())

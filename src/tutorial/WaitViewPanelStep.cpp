@@ -14,18 +14,23 @@ namespace plyfold {
 namespace {
 
 engine::Task<void> NextTweenEvent(ViewPanel* page, ViewPanel::ViewTweenEventEnum wanted, engine::CancellationToken token) {
-    co_await engine::rx::ToAwaitable(
-        page->ViewTweenSubject.AsObservable().Where([wanted](ViewPanel::ViewTweenEventEnum e) { return e == wanted; }), token,
-        true);
+    auto events = page->ViewTweenSubject.AsObservable().Where([wanted](ViewPanel::ViewTweenEventEnum e) { return e == wanted; });
+    auto next = engine::rx::ToAwaitable(events, token, true);
+    co_await next;
 }
 
+// The streams and tasks are named locals: a temporary inside an awaited expression that ends
+// in a cancellation would be destroyed twice by the compiler.
 engine::Task<void> NextEvent(ViewPanel* page, engine::Event<>& event, engine::CancellationToken token) {
     engine::Ref<ViewPanel> alive(page);
-    co_await engine::rx::ToAwaitable(engine::rx::FromEvent(event, [alive] { return static_cast<bool>(alive); }), token, true);
+    auto raised = engine::rx::FromEvent(event, [alive] { return static_cast<bool>(alive); });
+    auto next = engine::rx::ToAwaitable(raised, token, true);
+    co_await next;
 }
 
 engine::Task<void> NextShown(View* view, engine::CancellationToken token) {
-    co_await engine::rx::ToAwaitable(view->ViewShown.AsObservable(), token, true);
+    auto next = engine::rx::ToAwaitable(view->ViewShown.AsObservable(), token, true);
+    co_await next;
 }
 
 bool PopupsIdle(PopupViewController* popups) { return !popups->CanGoBack() && !popups->IsAnyPanelShowing(); }
@@ -54,10 +59,11 @@ engine::Task<bool> WaitViewPanelStep::RunTask(CancellationSource cancellation) {
     PopupViewController* popups = ViewManager::Exists() ? ViewManager::Instance()->GetPopupViewController() : nullptr;
     if (popups && view && view.get() != popups->genericView()) {
         while (!PopupsIdle(popups)) {
-            if (popups->CanGoBack())
-                co_await engine::rx::ToAwaitable(
-                    popups->HistoryChanged.AsObservable().Where([popups](bool pushed) { return !pushed && !popups->CanGoBack(); }),
-                    token, true);
+            if (popups->CanGoBack()) {
+                auto emptied = popups->HistoryChanged.AsObservable().Where([popups](bool pushed) { return !pushed && !popups->CanGoBack(); });
+                auto next = engine::rx::ToAwaitable(emptied, token, true);
+                co_await next;
+            }
             // The last page may still be fading out when the history empties.
             co_await engine::WaitUntil([popups] { return popups->CanGoBack() || !popups->IsAnyPanelShowing(); }, token);
             if (popupHideDelay < 1) break;

@@ -19,9 +19,11 @@ engine::Task<bool> WaitViewStep::Run(CancellationSource cancellation) {
     engine::Ref<View> view = object ? object->GetComponentInParent<View>(true) : nullptr;
     if (view) {
         if (waitForShow && !view->IsShowing()) {
-            co_await engine::rx::ToAwaitable(view->ViewShown.AsObservable(), token, true);
+            auto shown = engine::rx::ToAwaitable(view->ViewShown.AsObservable(), token, true);
+            co_await shown;
         } else if (!waitForShow && view->IsShowing()) {
-            co_await engine::rx::ToAwaitable(view->ViewHidden.AsObservable(), token, true);
+            auto hidden = engine::rx::ToAwaitable(view->ViewHidden.AsObservable(), token, true);
+            co_await hidden;
         }
     }
     co_await StepWaits::Realtime(finishDelay, token);
