@@ -9,7 +9,6 @@
 #include "screens/GameView.h"
 #include "screens/MainView.h"
 #include "screens/PopupViewController.h"
-#include "ui/PanelTweens.h"
 #include "ui/ViewManager.h"
 
 #include <cmath>
@@ -177,16 +176,15 @@ void TutorialFingerPanel::TestUpdataCorners() {
 }
 
 void TutorialFingerPanel::AddShowTween(engine::Sequence& sequence) {
-    // The overlay fades in where it stands: a scaling page would carry the pointer off its target.
-    if (engine::CanvasGroup* group = CanvasGroup()) {
-        group->set_alpha(0);
-        sequence.Join(PanelTweens::FadeTo(*group, 1.0f, PanelTweens::kFadeDuration));
-    }
+    // The overlay appears at once where it stands: a scaling page would carry the pointer off its
+    // target, and a fade would leave the pointer's own canvas (sorted above the lifted target) at
+    // the alpha it was first drawn with.
+    (void)sequence;
 }
 
 void TutorialFingerPanel::AddHideTween(engine::Sequence& sequence) {
     ResetToppedTarget();
-    ViewPanel::AddHideTween(sequence);
+    (void)sequence;
 }
 
 void TutorialFingerPanel::Teardown() {

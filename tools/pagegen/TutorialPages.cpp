@@ -10,10 +10,11 @@ namespace {
 
 using namespace look;
 
-// Above every other layer; the lifted target stands at 101 over the overlay, the pointer over it.
+// Above every other layer; the lifted target stands at 101 over the overlay, the pointer over it,
+// and the tip and the dialog over all of them.
 constexpr int kOverlayOrder = 100;
 constexpr int kPointerOrder = 102;
-constexpr int kPopupOrder = 98;
+constexpr int kPopupOrder = 103;
 
 PageValue Vec2(float x, float y) { return PageValue::Record({{"x", x}, {"y", y}}); }
 
@@ -60,7 +61,7 @@ std::string TutorialPages::TutorialFingerPanel() {
     for (const auto& [name, colour] : gestures) {
         PageNode& mark = finger.Image(name, "ui/frames/badge").At(46, -46, 96, 96).Set("engine.Image", "color", colour);
         mark.Set("engine.Image", "raycastTarget", false);
-        mark.Panel(name + "Tip", kWhite).At(-30, 30, 28, 28).Set("engine.Image", "raycastTarget", false);
+        mark.Image(name + "Tip", "ui/frames/badge").At(-28, 28, 34, 34).Set("engine.Image", "color", kWhite).Set("engine.Image", "raycastTarget", false);
         gestureRefs.push_back(PageValue::Ref(name));
     }
     finger.Child("FingerIdle").At(0, 0, 0, 0);
@@ -71,7 +72,7 @@ std::string TutorialPages::TutorialFingerPanel() {
     arrow.Image("ArrowHead", "ui/frames/badge").At(0, 60, 70, 70).Set("engine.Image", "color", kGold).Set("engine.Image", "raycastTarget", false);
 
     PageNode& place = anchor.Child("MsgPlace").At(0, 0, 0, 0);
-    PageNode& bubble = place.Image("Msg", "ui/frames/toast_frame").At(0, 0, 560, 200).Set("engine.Image", "color", kPaper);
+    PageNode& bubble = place.Image("Msg", "ui/frames/panel_frame_plain").At(0, 0, 560, 200).Set("engine.Image", "color", kWhite);
     bubble.Set("engine.Image", "raycastTarget", false);
     bubble.Text("MsgText", "", 34, kInk).Fill(20).TextSlot(0);
 
@@ -121,7 +122,8 @@ std::string TutorialPages::DialogPopupPanel() {
     page.root().Set("engine.Canvas", "sortingOrder", kPopupOrder + 1);
     // A tap anywhere goes on with the dialog.
     page.root().Button("TapArea", kClear, "").Fill().ButtonSlot(0);
-    PageNode& anchor = page.root().Child("Anchor").Anchors({0.5f, 0.0f}, {0.5f, 0.0f}, {0, 330}, {0, 0});
+    // Below the middle of the screen, clear of the HUD's button rows at the edges.
+    PageNode& anchor = page.root().Child("Anchor").Anchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0, -220}, {0, 0});
     PageNode& frame = anchor.Panel("Frame", kPaper).At(0, 0, 980, 380);
     frame.Set("engine.Image", "raycastTarget", false);
     frame.Label("DialogText", 40, kInk).Fill(40).Align("UpperLeft").TextSlot(0);

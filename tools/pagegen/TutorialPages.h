@@ -12,7 +12,7 @@ public:
     static std::string TutorialFingerPanel();
     // A message and its button over a dimmed screen.
     static std::string TipsPopupPanel();
-    // A typed text in a frame at the bottom of the screen, tapped anywhere to go on, with the mark
+    // A typed text in a frame below the middle of the screen, tapped anywhere to go on, with the mark
     // that the dialog has ended.
     static std::string DialogPopupPanel();
 };
