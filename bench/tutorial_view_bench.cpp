@@ -110,11 +110,16 @@ struct FingerScene {
     }
 };
 
+// Half a second of frames, so that the layer and the overlay have shown.
+void Settle(engine::Engine& engine, const FingerScene& scene, benchmark::State& state) {
+    for (int i = 0; i < 30; ++i) engine.Step(1.0 / 60.0);
+    if (!scene.finger->IsShowing()) state.SkipWithError("the overlay is not showing");
+}
+
 void BM_TutorialFingerFollowingAMovingTarget(benchmark::State& state) {
     engine::Engine engine;
     FingerScene scene;
-    for (int i = 0; i < 30; ++i) engine.Step(1.0 / 60.0);
-    if (!scene.finger->IsShowing()) state.SkipWithError("the overlay is not showing");
+    Settle(engine, scene, state);
     int frame = 0;
     for (auto _ : state) {
         scene.Nudge(++frame);
@@ -127,8 +132,7 @@ BENCHMARK(BM_TutorialFingerFollowingAMovingTarget)->Unit(benchmark::kMicrosecond
 void BM_EngineFrameWithTheTutorialFingerShowing(benchmark::State& state) {
     engine::Engine engine;
     FingerScene scene;
-    for (int i = 0; i < 30; ++i) engine.Step(1.0 / 60.0);
-    if (!scene.finger->IsShowing()) state.SkipWithError("the overlay is not showing");
+    Settle(engine, scene, state);
     int frame = 0;
     for (auto _ : state) {
         scene.Nudge(++frame);
