@@ -4,6 +4,9 @@
 #include "tutorial/TutorialViewFixture.h"
 
 #include "engine/scene/World.h"
+#include "screens/MainView.h"
+#include "screens/MainViewController.h"
+#include "screens/PopupView.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
@@ -172,6 +175,34 @@ TEST_F(TutorialViewTest, ADialogPageCompletesByItselfAfterItsTicks) {
     EXPECT_FALSE(dialog->typingStarted());
     EXPECT_EQ(dialog->GetText(0)->text(), "Fold");
     EXPECT_TRUE(SwitchOn(dialog, 0));
+}
+
+// A pointer at the HUD gives way to the popup layer: any popup page showing hides it, and it is
+// back once the layer is empty again.
+TEST_F(TutorialViewTest, APointerAtTheHudHidesWhileAPopupShows) {
+    auto* hud = MakeView<plyfold::MainView>("MainView", 1);
+    auto* hudButton = MakeObject("HudButton", hud->GetPanel(0)->gameObject());
+    hudButton->AddComponent<engine::RectTransform>()->set_sizeDelta({100, 100});
+    hudButton->AddComponent<engine::Button>();
+    hudButton->transform().set_position({200, 200, 0});
+    ASSERT_NE(registry->GetMainViewController(), nullptr);
+    popup->Show(true, true);
+    while (popup->CanGoBack()) popup->GoBack();
+    Frames(60);
+
+    finger->Setup(hudButton->GetComponent<engine::RectTransform>(), PT::FingerMsg, "");
+    ASSERT_TRUE(finger->gameViewTarget());
+    tutorial->ShowPanel(plyfold::TutorialView::FINGER_PANEL, true);
+    Frames(5);
+    engine::GameObject* anchor = finger->anchorTransform->gameObject();
+    EXPECT_TRUE(anchor->activeSelf());
+    popup->GoTo(plyfold::PopupView::HABITAT, false);
+    Frames(5);
+    EXPECT_FALSE(anchor->activeSelf());
+    popup->GoBack();
+    Frames(60);
+    EXPECT_TRUE(anchor->activeSelf());
+    EXPECT_TRUE(finger->IsShowing());
 }
 
 }  // namespace
