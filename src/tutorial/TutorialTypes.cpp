@@ -4,20 +4,29 @@
 #include "engine/assets/ComponentTypes.h"
 #include "engine/json/TypeRegistry.h"
 #include "tutorial/ActivateSceneObjectStep.h"
+#include "tutorial/BlockUserControlStep.h"
+#include "tutorial/ButtonStep.h"
 #include "tutorial/CameraControlStep.h"
 #include "tutorial/CameraLookAtSceneObjectStep.h"
 #include "tutorial/CheckCurrencyStep.h"
 #include "tutorial/CheckExplorationStep.h"
 #include "tutorial/CheckIslandCostAffordableStep.h"
 #include "tutorial/CheckPlyfoldCostAffordableStep.h"
+#include "tutorial/ClickButtonStep.h"
 #include "tutorial/CollectPowerupRewardStep.h"
 #include "tutorial/CompleteTutorialStep.h"
 #include "tutorial/ConditionStep.h"
 #include "tutorial/CreatePowerupRewardStep.h"
 #include "tutorial/DelayStep.h"
+#include "tutorial/DialogPopupPanel.h"
+#include "tutorial/DialogStep.h"
+#include "tutorial/FingerPanelDestoryCloneStep.h"
 #include "tutorial/FollowHeartEntityStep.h"
 #include "tutorial/GenerateTutorialHeartStep.h"
+#include "tutorial/GraphicSwitchStep.h"
+#include "tutorial/GuideToViewPanelStep.h"
 #include "tutorial/HabitatCameraControlStep.h"
+#include "tutorial/HijackButtonStep.h"
 #include "tutorial/ParallelStep.h"
 #include "tutorial/PlyfoldDragPitchYawStep.h"
 #include "tutorial/PlyfoldOpeningStep.h"
@@ -25,10 +34,16 @@
 #include "tutorial/RunTutorialStep.h"
 #include "tutorial/SendRewardStep.h"
 #include "tutorial/SequenceStep.h"
+#include "tutorial/ShowFingerStep.h"
 #include "tutorial/SpawnAnimalStep.h"
+#include "tutorial/TableViewClickButtonStep.h"
+#include "tutorial/TipsPopupPanel.h"
+#include "tutorial/TipsPopupStep.h"
 #include "tutorial/Tutorial.h"
 #include "tutorial/TutorialFingerPanel.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialPanelStep.h"
+#include "tutorial/ViewPanelSwitchStep.h"
 #include "tutorial/WaitCoinGenStep.h"
 #include "tutorial/WaitHeartGenStep.h"
 #include "tutorial/WaitPowerupRewardCellStep.h"
@@ -36,6 +51,8 @@
 #include "tutorial/WaitSceneObjectActiveStep.h"
 #include "tutorial/WaitStep.h"
 #include "tutorial/WaitUntilStep.h"
+#include "tutorial/WaitViewPanelStep.h"
+#include "tutorial/WaitViewStep.h"
 
 #include <mutex>
 
@@ -79,8 +96,25 @@ void TutorialTypes::Register() {
         steps.Register<Step, WaitHeartGenStep>("WaitHeartGenStep");
         steps.Register<Step, WaitPowerupRewardCellStep>("WaitPowerupRewardCellStep");
         steps.Register<Step, WaitPowerupRewardStep>("WaitPowerupRewardStep");
+        steps.Register<Step, ShowFingerStep>("ShowFingerStep");
+        steps.Register<Step, FingerPanelDestoryCloneStep>("FingerPanelDestoryCloneStep");
+        steps.Register<Step, BlockUserControlStep>("BlockUserControlStep");
+        steps.Register<Step, ButtonStep>("ButtonStep");
+        steps.Register<Step, ClickButtonStep>("ClickButtonStep");
+        steps.Register<Step, TableViewClickButtonStep>("TableViewClickButtonStep");
+        steps.Register<Step, HijackButtonStep>("HijackButtonStep");
+        steps.Register<Step, GuideToViewPanelStep>("GuideToViewPanelStep");
+        steps.Register<Step, WaitViewPanelStep>("WaitViewPanelStep");
+        steps.Register<Step, WaitViewStep>("WaitViewStep");
+        steps.Register<Step, ViewPanelSwitchStep>("ViewPanelSwitchStep");
+        steps.Register<Step, GraphicSwitchStep>("GraphicSwitchStep");
+        steps.Register<Step, TutorialPanelStep>("TutorialPanelStep");
+        steps.Register<Step, DialogStep>("DialogStep");
+        steps.Register<Step, TipsPopupStep>("TipsPopupStep");
         engine::ComponentTypes::Register<TutorialManager>("plyfold.TutorialManager");
         engine::ComponentTypes::Register<TutorialFingerPanel>("plyfold.TutorialFingerPanel");
+        engine::ComponentTypes::Register<DialogPopupPanel>("plyfold.DialogPopupPanel");
+        engine::ComponentTypes::Register<TipsPopupPanel>("plyfold.TipsPopupPanel");
     });
 }
 

@@ -17,27 +17,36 @@ void DestroyAdded(engine::Ref<T>& added) {
     added = nullptr;
 }
 
+// A component of the target that is not on its way out: a lift given back and taken again within
+// one frame finds the parts of the first still there, dying with the frame.
+template <class T>
+T* Live(engine::GameObject* target) {
+    for (T* component : target->GetComponents<T>())
+        if (!component->IsDestroyed() && !component->IsPendingDestroy()) return component;
+    return nullptr;
+}
+
 }  // namespace
 
 void CanvasLift::Lift(engine::GameObject* target) {
     Restore();
     if (!target) return;
-    engine::Canvas* canvas = target->GetComponent<engine::Canvas>();
+    engine::Canvas* canvas = Live<engine::Canvas>(target);
     if (!canvas) {
         canvas = target->AddComponent<engine::Canvas>();
         addedCanvas_ = canvas;
     }
     canvas->set_overrideSorting(true);
     canvas->set_sortingOrder(kSortingOrder);
-    if (!target->GetComponent<engine::CanvasGroup>()) {
+    if (!Live<engine::CanvasGroup>(target)) {
         auto* group = target->AddComponent<engine::CanvasGroup>();
         group->set_interactable(true);
         group->set_blocksRaycasts(true);
         group->set_ignoreParentGroups(true);
         addedGroup_ = group;
     }
-    if (!target->GetComponent<engine::UiRaycaster>()) addedRaycaster_ = target->AddComponent<engine::UiRaycaster>();
-    SetCanvasOverrideSorting* sorting = target->GetComponent<SetCanvasOverrideSorting>();
+    if (!Live<engine::UiRaycaster>(target)) addedRaycaster_ = target->AddComponent<engine::UiRaycaster>();
+    SetCanvasOverrideSorting* sorting = Live<SetCanvasOverrideSorting>(target);
     if (!sorting) {
         sorting = target->AddComponent<SetCanvasOverrideSorting>();
         addedSorting_ = sorting;

@@ -5,6 +5,7 @@
 #include "pagegen/ExplorationPages.h"
 #include "pagegen/PageBuilder.h"
 #include "pagegen/PageLook.h"
+#include "pagegen/TutorialPages.h"
 
 namespace plyfold::pagegen {
 namespace {
@@ -96,6 +97,9 @@ const std::vector<PageCatalogue::Entry>& PageCatalogue::Catalogue() {
         {"UI/Pages/ShopPanel.template", [] { return Bytes(ShopPanel()); }},
         {"UI/Pages/ShopPackagePopupPanel.template", [] { return Bytes(ShopPackagePopupPanel()); }},
         {"UI/Popups/LoadingPanel.template", [] { return Bytes(LoadingPanel()); }},
+        {"UI/Tutorial/TutorialFingerPanel.template", [] { return Bytes(TutorialPages::TutorialFingerPanel()); }},
+        {"UI/Tutorial/TipsPopupPanel.template", [] { return Bytes(TutorialPages::TipsPopupPanel()); }},
+        {"UI/Tutorial/DialogPopupPanel.template", [] { return Bytes(TutorialPages::DialogPopupPanel()); }},
     };
     return entries;
 }
