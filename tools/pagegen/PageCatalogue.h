@@ -24,6 +24,10 @@ public:
     static std::string HabitatPanel();
     // The habitat detail page: a habitat's unlock offer, or the news of its unlock or evolution.
     static std::string HabitatDetailPopupPanel();
+    // The collection book in five tabs with its claim-all button, and the 3D page of one entry
+    // (CollectionPages.cpp).
+    static std::string CollectionPanel();
+    static std::string CollectionDetailPopupPanel();
 };
 
 }  // namespace plyfold::pagegen
