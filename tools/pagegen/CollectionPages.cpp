@@ -37,11 +37,14 @@ void AddBadge(PageNode& parent, const std::string& name, float x, float y) {
     parent.Child(name).At(x, y, 40, 40).With("engine.Image", {{"color", kRed}, {"raycastTarget", false}});
 }
 
-// A tab: its name (text 0), the selected look (switch 0) and the reward badge (switch 1).
-void AddTabCell(PageNode& tabs, const std::string& prefix, float width) {
+// A tab: its name (text 0), the selected look (switch 0, lit by the selection too) and, when it
+// has one, the reward badge (switch 1).
+void AddTabCell(PageNode& tabs, const std::string& prefix, float width, bool badge) {
     const std::string cellName = prefix + "TabCell";
-    PageNode& tab = tabs.Cell(cellName, "plyfold.UIElementCell").Size(width, 96);
     const std::string buttonName = prefix + "TabButton";
+    PageNode& tab = tabs.Cell(cellName, "plyfold.UIElementCell").Size(width, 96);
+    tab.Set("plyfold.UIElementCell", "SelectableCell", true)
+        .Set("plyfold.UIElementCell", "SelectSwitch", PageValue::Ref(buttonName, "plyfold.GraphicColorSwitch"));
     PageNode& button = Clicks(tab.Child(buttonName)
                                   .Fill()
                                   .With("engine.Image", {{"color", kCard}, {"raycastTarget", true}})
@@ -51,6 +54,7 @@ void AddTabCell(PageNode& tabs, const std::string& prefix, float width) {
         .ButtonSlot(0)
         .SwitchSlot(0);
     button.Text(prefix + "TabName", "", 30, kInk).Fill(4).TextSlot(0);
+    if (!badge) return;
     AddBadge(tab, prefix + "TabBadge", width / 2 - 18, 34);
     ShowSwitch(tab, prefix + "TabBadgeSwitch", {prefix + "TabBadge"}).SwitchSlot(1);
 }
@@ -93,7 +97,7 @@ std::string PageCatalogue::CollectionPanel() {
     Clicks(AddCloseButton(frame, 430, 790));
 
     PageNode& tabs = frame.CellList("Tabs", "BookTabCell").At(0, 660, 940, 100).Row(8);
-    AddTabCell(tabs, "Book", 180);
+    AddTabCell(tabs, "Book", 180, true);
 
     std::vector<PageValue> pages;
     for (const char* name : kTabContainers) {
@@ -151,7 +155,7 @@ std::string PageCatalogue::CollectionDetailPopupPanel() {
     tabs.Set("plyfold.UIElementCellContainer", "numberOfCell", 2)
         .Set("plyfold.UIElementCellContainer", "autoInit", true)
         .Set("plyfold.UIElementCellContainer", "valueTexts", PageValue::List({"collection_tab_look", "collection_tab_story"}));
-    AddTabCell(tabs, "Detail", 300);
+    AddTabCell(tabs, "Detail", 300, false);
 
     // Tab 0: the animal's clips; tab 1: its story.
     PageNode& clips = frame.Child("ClipsPage").At(0, -420, 900, 240);
