@@ -1,6 +1,7 @@
 #include "screens/CollectionDetailPopupPanel.h"
 
 #include "animals/PlyfoldAnimalController.h"
+#include "animals/anim/AnimationClipDataHolder.h"
 #include "animals/config/PlyfoldAnimalConfig.h"
 #include "app/bundles/AssetBundleManager.h"
 #include "camera/PlyfoldDragPitchYaw.h"
@@ -22,6 +23,7 @@
 #include "painting/config/PaintToolConfig.h"
 #include "ui/UIElementCell.h"
 #include "ui/UIElementCellContainer.h"
+#include "world/PlyfoldAnimPropsLoader.h"
 #include "world/WorldContent.h"
 #include "world/config/CollectableConfig.h"
 
@@ -142,7 +144,23 @@ void CollectionDetailPopupPanel::ShowTexts(const StaticGameConfig& target) {
     }
 }
 
+void CollectionDetailPopupPanel::ScalePropsToModel() {
+    StudioPortrait* studio = portrait.get();
+    engine::GameObject* model = studio ? studio->model() : nullptr;
+    AnimationClipDataHolder* table = model ? model->GetComponentInChildren<AnimationClipDataHolder>(true) : nullptr;
+    auto* props = table ? table->GetComponent<PlyfoldAnimPropsLoader>() : nullptr;
+    if (!props) return;
+    // The studio stages the model at its placement's scale; the props a clip unfolds must match it.
+    engine::Ref<engine::GameObject> staged(model);
+    props->PostProcessProps = [staged](const ModelMarkerData&, engine::GameObject& prop) {
+        if (!staged) return;
+        engine::Transform& t = prop.transform();
+        t.set_localScale(t.localScale() * staged->transform().lossyScale());
+    };
+}
+
 void CollectionDetailPopupPanel::SetupAnimButtons() {
+    ScalePropsToModel();
     UIElementCellContainer* buttons = animButtons.get();
     if (!buttons) return;
     StudioPortrait* studio = portrait.get();

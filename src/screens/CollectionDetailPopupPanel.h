@@ -63,6 +63,7 @@ public:
 
 private:
     void SetupAnimButtons();
+    void ScalePropsToModel();
     void ShowTexts(const StaticGameConfig& target);
 
     // The portrait's placement, kept while the portrait shows.
