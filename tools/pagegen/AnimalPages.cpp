@@ -2,7 +2,6 @@
 
 #include "pagegen/PageBuilder.h"
 #include "pagegen/PageLook.h"
-#include "pagegen/PageWidgets.h"
 
 #include <vector>
 
@@ -10,7 +9,6 @@ namespace plyfold::pagegen {
 namespace {
 
 using namespace look;
-using namespace widgets;
 
 // A row's buttons, as the catalogue reads them.
 constexpr int kDetailButton = 0;
@@ -20,8 +18,19 @@ const PageValue kRed = PageValue::Colour(0.86f, 0.3f, 0.26f);
 const PageValue kDark = PageValue::Colour(0.3f, 0.27f, 0.24f, 0.85f);
 
 // Every button of these pages clicks when pressed.
+PageNode& Clicks(PageNode& button) { return button.With("plyfold.PlayButtonSfx"); }
 PageNode& Btn(PageNode& parent, const std::string& name, PageValue colour, const std::string& key) {
     return Clicks(parent.Button(name, std::move(colour), key));
+}
+
+// A switch that shows `objects` in the states `status` marks (a short table: shown when on).
+PageNode& ShowSwitch(PageNode& parent, const std::string& name, const std::vector<std::string>& objects,
+                     std::vector<PageValue> status = {}) {
+    std::vector<PageValue> refs;
+    for (const std::string& object : objects) refs.push_back(PageValue::Ref(object));
+    PageValue::Members fields{{"sceneObjects", PageValue::List(std::move(refs))}};
+    if (!status.empty()) fields.emplace_back("status", PageValue::List(std::move(status)));
+    return parent.Child(name).At(0, 0, 0, 0).With("plyfold.SceneObjectOnOffSwitch", std::move(fields));
 }
 
 // A switch that colours `target` by index.
@@ -180,7 +189,11 @@ std::string AnimalPages::CreatureDetailPopupPanel() {
     tags.With("plyfold.SceneObjectSwitch", {{"contents", PageValue::List(std::move(tagRefs))}}).SwitchSlot(2);
 
     // The live portrait; a drag over it turns the animal.
-    StudioPortrait(frame, 0, 330, 640, 620);
+    PageNode& portrait = frame.Child("Portrait").At(0, 330, 640, 620);
+    portrait.With("engine.RawImage", {{"color", kWhite}, {"raycastTarget", true}})
+        .With("plyfold.PlyfoldDragPitchYaw")
+        .With("plyfold.StudioPortrait", {{"rawImage", PageValue::Ref("Portrait", "engine.RawImage")},
+                                         {"dragPitchYaw", PageValue::Ref("Portrait", "plyfold.PlyfoldDragPitchYaw")}});
     frame.Image("ConfettiAnchor", "").At(0, 330, 8, 8).Set("engine.Image", "color", kClear).IconSlot(0);
     Tag(frame, "MaxTag", "catalogue_max_tag", 250, 600, 130);
     ShowSwitch(frame, "MaxSwitch", {"MaxTag"}).SwitchSlot(5);

@@ -2,25 +2,44 @@
 #include "pagegen/PageBuilder.h"
 #include "pagegen/PageCatalogue.h"
 #include "pagegen/PageLook.h"
-#include "pagegen/PageWidgets.h"
 
 #include <string>
 #include <vector>
 
 namespace plyfold::pagegen {
-using namespace look;
-using namespace widgets;
+// Named one by one: this file keeps its own small widgets beside the shared look.
+using look::AddCloseButton;
+using look::AddDim;
+using look::kBlue;
+using look::kCard;
+using look::kClear;
+using look::kGold;
+using look::kGreen;
+using look::kInk;
+using look::kPaper;
+using look::kWhite;
 namespace {
 
 const PageValue kRed = PageValue::Colour(0.86f, 0.3f, 0.26f);
 const PageValue kShade = PageValue::Colour(0.3f, 0.27f, 0.24f, 0.7f);
-const PageValue kStudio = PageValue::Colour(0.93f, 0.9f, 0.84f);
 // The frames of the kinds: round for models, a sheet for papers, a tag for stickers.
 const PageValue kPaperFrame = PageValue::Colour(0.8f, 0.88f, 0.93f);
 const PageValue kStickerFrame = PageValue::Colour(0.97f, 0.86f, 0.6f);
 
 // The book's tabs in the order the page fills them.
 const char* const kTabContainers[] = {"PlyfoldCells", "DecoCells", "StickerCells", "PaperCells", "AccessoryCells"};
+
+PageNode& Clicks(PageNode& button) { return button.With("plyfold.PlayButtonSfx"); }
+
+// A switch that shows `objects` in the states `status` marks (a short table: shown when on).
+PageNode& ShowSwitch(PageNode& parent, const std::string& name, const std::vector<std::string>& objects,
+                     std::vector<PageValue> status = {}) {
+    std::vector<PageValue> refs;
+    for (const std::string& object : objects) refs.push_back(PageValue::Ref(object));
+    PageValue::Members fields{{"sceneObjects", PageValue::List(std::move(refs))}};
+    if (!status.empty()) fields.emplace_back("status", PageValue::List(std::move(status)));
+    return parent.Child(name).At(0, 0, 0, 0).With("plyfold.SceneObjectOnOffSwitch", std::move(fields));
+}
 
 // A round red dot that says a reward waits.
 void AddBadge(PageNode& parent, const std::string& name, float x, float y) {
@@ -130,7 +149,11 @@ std::string PageCatalogue::CollectionDetailPopupPanel() {
     frame.Text("Name", "", 52, kInk).At(0, 650, 700, 90).TextSlot(0);
 
     // The live portrait; a drag over it turns an animal.
-    StudioPortrait(frame, 0, 240, 760, 700);
+    PageNode& portrait = frame.Child("Portrait").At(0, 240, 760, 700);
+    portrait.With("engine.RawImage", {{"color", kWhite}, {"raycastTarget", true}})
+        .With("plyfold.PlyfoldDragPitchYaw")
+        .With("plyfold.StudioPortrait", {{"rawImage", PageValue::Ref("Portrait", "engine.RawImage")},
+                                         {"dragPitchYaw", PageValue::Ref("Portrait", "plyfold.PlyfoldDragPitchYaw")}});
     // Kept for pages that show an icon and a currency beside the portrait; this one does not.
     frame.Image("Icon", "").At(0, 240, 8, 8).Set("engine.Image", "color", kClear).IconSlot(0);
     frame.Image("CurrencyIcon", "").At(0, 240, 8, 8).Set("engine.Image", "color", kClear).IconSlot(1);
