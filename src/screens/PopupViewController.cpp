@@ -31,6 +31,7 @@
 #include "screens/FeaturePageBindings.h"
 #include "screens/OfflineRewardPopupPanel.h"
 #include "screens/ShopPackagePopupPanel.h"
+#include "screens/CollectionPageBindings.h"
 #include "screens/ShopPageBindings.h"
 #include "world/PlyfoldHabitatController.h"
 #include "world/HabitatCurrencyGeneratorData.h"
@@ -706,6 +707,7 @@ ShopPageBindings& PopupViewController::shopPages() { return *shopPages_; }
 void PopupViewController::SubscribePanels(engine::rx::CompositeDisposable& disposables) {
     SubscribeWorldEvents();
     featurePages_->Subscribe(disposables);
+    CollectionPageBindings::Subscribe(*this, disposables);
     if (PopupView* view = GetView(); view && view->needDubscribePanels) shopPages_->Subscribe(disposables);
 }
 

@@ -40,6 +40,8 @@
 #include "screens/AchievementPopupPanel.h"
 #include "screens/AnimalLevelBonusPopupPanel.h"
 #include "screens/AnimalSpawnedPopupPanel.h"
+#include "screens/CollectionDetailPopupPanel.h"
+#include "screens/CollectionPanel.h"
 #include "screens/CreatureDetailPopupPanel.h"
 #include "screens/CreaturePanel.h"
 #include "screens/DailyRewardPopupPanel.h"
@@ -107,6 +109,8 @@ void ScreenComponentTypes::Register() {
     engine::ComponentTypes::Register<AchievementPopupPanel>("plyfold.AchievementPopupPanel");
     engine::ComponentTypes::Register<AnimalLevelBonusPopupPanel>("plyfold.AnimalLevelBonusPopupPanel");
     engine::ComponentTypes::Register<AnimalSpawnedPopupPanel>("plyfold.AnimalSpawnedPopupPanel");
+    engine::ComponentTypes::Register<CollectionDetailPopupPanel>("plyfold.CollectionDetailPopupPanel");
+    engine::ComponentTypes::Register<CollectionPanel>("plyfold.CollectionPanel");
     engine::ComponentTypes::Register<CreatureDetailPopupPanel>("plyfold.CreatureDetailPopupPanel");
     engine::ComponentTypes::Register<CreaturePanel>("plyfold.CreaturePanel");
     engine::ComponentTypes::Register<DailyRewardPopupPanel>("plyfold.DailyRewardPopupPanel");

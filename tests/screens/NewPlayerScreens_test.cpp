@@ -239,7 +239,9 @@ TEST_F(NewPlayerScreens, TheCatalogueListsEveryShippedAnimalWithItsPriceUnderIts
 TEST_F(NewPlayerScreens, AMenuPageTheSceneLacksLeavesThePopupLayerIdle) {
     StartNewGame();
     if (HasFatalFailure()) return;
-    ASSERT_EQ(popups->genericView()->GetPanel(PopupView::COLLECTIONS), nullptr) << "the scene has no collections page yet";
+    // A scene made before the collections page was: its slot in the layer is empty.
+    popups->genericView()->ViewPanels[PopupView::COLLECTIONS] = nullptr;
+    ASSERT_EQ(popups->genericView()->GetPanel(PopupView::COLLECTIONS), nullptr);
     hud->OnClickMainPanelButton(static_cast<int>(plyfold::MainPagePanel::ButtonIndex::Collections));
     EXPECT_TRUE(popups->history().empty());
     EXPECT_FALSE(popups->CanGoBack()) << "nothing invisible holds the back key or the pending popups";

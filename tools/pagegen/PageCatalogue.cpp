@@ -100,6 +100,8 @@ const std::vector<PageCatalogue::Entry>& PageCatalogue::Catalogue() {
         {"UI/Tutorial/TutorialFingerPanel.template", [] { return Bytes(TutorialPages::TutorialFingerPanel()); }},
         {"UI/Tutorial/TipsPopupPanel.template", [] { return Bytes(TutorialPages::TipsPopupPanel()); }},
         {"UI/Tutorial/DialogPopupPanel.template", [] { return Bytes(TutorialPages::DialogPopupPanel()); }},
+        {"UI/Pages/CollectionPanel.template", [] { return Bytes(CollectionPanel()); }},
+        {"UI/Pages/CollectionDetailPopupPanel.template", [] { return Bytes(CollectionDetailPopupPanel()); }},
     };
     return entries;
 }

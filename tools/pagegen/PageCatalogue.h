@@ -33,6 +33,10 @@ public:
     static std::string ShopPackagePopupPanel();
     // The plain page shown while a store purchase, a restore or an advert runs.
     static std::string LoadingPanel();
+    // The collection book in five tabs with its claim-all button, and the 3D page of one entry
+    // (CollectionPages.cpp).
+    static std::string CollectionPanel();
+    static std::string CollectionDetailPopupPanel();
 };
 
 }  // namespace plyfold::pagegen
