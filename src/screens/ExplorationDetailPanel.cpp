@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "foundation/DateTimeExtensions.h"
 #include "foundation/NumberUtil.h"
+#include "screens/CollectionDetailPopupPanel.h"
 #include "screens/CostButtonHelper.h"
 #include "screens/ExplorationPanel.h"
 #include "screens/PlyfoldSelectList.h"
@@ -677,6 +678,7 @@ engine::Task<void> ExplorationDetailPanel::PlayRewardAnimation(int gained) {
                 auto subscription = page->ViewTweenSubject.Subscribe([closed](ViewTweenEventEnum event) mutable {
                     if (event == ViewTweenEventEnum::OnTweenHideComplete) closed.TrySetResult();
                 });
+                if (auto* detail = dynamic_cast<CollectionDetailPopupPanel*>(page)) detail->Setup(*collectable);
                 popups->GoTo(PopupView::COLLECTION_DETAIL, false);
                 co_await closed.GetTask();
                 subscription.Dispose();

@@ -10,6 +10,7 @@ namespace plyfold::pagegen {
 // Named one by one: this file keeps its own small widgets beside the shared look.
 using look::AddCloseButton;
 using look::AddDim;
+using look::Clicks;
 using look::kBlue;
 using look::kCard;
 using look::kClear;
@@ -18,6 +19,7 @@ using look::kGreen;
 using look::kInk;
 using look::kPaper;
 using look::kWhite;
+using look::ShowSwitch;
 namespace {
 
 const PageValue kRed = PageValue::Colour(0.86f, 0.3f, 0.26f);
@@ -28,18 +30,6 @@ const PageValue kStickerFrame = PageValue::Colour(0.97f, 0.86f, 0.6f);
 
 // The book's tabs in the order the page fills them.
 const char* const kTabContainers[] = {"PlyfoldCells", "DecoCells", "StickerCells", "PaperCells", "AccessoryCells"};
-
-PageNode& Clicks(PageNode& button) { return button.With("plyfold.PlayButtonSfx"); }
-
-// A switch that shows `objects` in the states `status` marks (a short table: shown when on).
-PageNode& ShowSwitch(PageNode& parent, const std::string& name, const std::vector<std::string>& objects,
-                     std::vector<PageValue> status = {}) {
-    std::vector<PageValue> refs;
-    for (const std::string& object : objects) refs.push_back(PageValue::Ref(object));
-    PageValue::Members fields{{"sceneObjects", PageValue::List(std::move(refs))}};
-    if (!status.empty()) fields.emplace_back("status", PageValue::List(std::move(status)));
-    return parent.Child(name).At(0, 0, 0, 0).With("plyfold.SceneObjectOnOffSwitch", std::move(fields));
-}
 
 // A round red dot that says a reward waits.
 void AddBadge(PageNode& parent, const std::string& name, float x, float y) {

@@ -18,13 +18,6 @@ constexpr int kPopupOrder = 103;
 
 PageValue Vec2(float x, float y) { return PageValue::Record({{"x", x}, {"y", y}}); }
 
-// A switch that shows `objects` while on.
-PageNode& ShowSwitch(PageNode& parent, const std::string& name, const std::vector<std::string>& objects) {
-    std::vector<PageValue> refs;
-    for (const std::string& object : objects) refs.push_back(PageValue::Ref(object));
-    return parent.Child(name).At(0, 0, 0, 0).With("plyfold.SceneObjectOnOffSwitch", {{"sceneObjects", PageValue::List(std::move(refs))}});
-}
-
 // The bubble's place beside the target, by where the target stands: left, middle, right of the
 // screen's middle band, each low (bubble above the target) or high (bubble below it).
 PageValue BubblePlaces() {
