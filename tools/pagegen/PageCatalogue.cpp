@@ -86,6 +86,8 @@ const std::vector<PageCatalogue::Entry>& PageCatalogue::Catalogue() {
         {"UI/Pages/AnimalLevelBonusPopupPanel.template", [] { return Bytes(AnimalPages::AnimalLevelBonusPopupPanel()); }},
         {"UI/Pages/HabitatPanel.template", [] { return Bytes(HabitatPanel()); }},
         {"UI/Pages/HabitatDetailPopupPanel.template", [] { return Bytes(HabitatDetailPopupPanel()); }},
+        {"UI/Pages/SettingViewPanel.template", [] { return Bytes(SettingViewPanel()); }},
+        {"UI/Pages/BlackScreenPanel.template", [] { return Bytes(BlackScreenPanel()); }},
     };
     return entries;
 }

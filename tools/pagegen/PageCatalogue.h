@@ -24,6 +24,9 @@ public:
     static std::string HabitatPanel();
     // The habitat detail page: a habitat's unlock offer, or the news of its unlock or evolution.
     static std::string HabitatDetailPopupPanel();
+    // The settings page and the black page of a quality change (SettingPages.cpp).
+    static std::string SettingViewPanel();
+    static std::string BlackScreenPanel();
 };
 
 }  // namespace plyfold::pagegen
