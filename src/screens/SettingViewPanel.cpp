@@ -132,37 +132,51 @@ void SettingViewPanel::LogSetting(const std::string& value) {
     if (logEvent) LogUIButtonEvent(value);
 }
 
+// A choice the player made is kept at once; the state applied while the page initialises is the
+// saved one already.
+void SettingViewPanel::SaveSetting() {
+    if (logEvent) GameSaveManager::Instance().Save();
+}
+
 void SettingViewPanel::OnChangeTab(int index) { SetSwitch(index, kTabSwitch); }
 
 void SettingViewPanel::OnChangeBGM(bool on) {
     LogSetting(std::string("ChangeBGM_") + BoolText(on));
-    if (AudioManager* audio = AudioManager::Instance())
-        audio->SetBGMVolume(on ? 1.0f : 0.0f);
-    else
-        Settings().bgmVolume = on ? 1.0f : 0.0f;
+    SetVolume(&AudioManager::SetBGMVolume, Settings().bgmVolume, on);
 }
 
 void SettingViewPanel::OnChangeSFX(bool on) {
     LogSetting(std::string("ChangeSFX_") + BoolText(on));
+    SetVolume(&AudioManager::SetSFXVolume, Settings().sfxVolume, on);
+}
+
+// Full or silent; the audio manager keeps the volume in the saved settings itself, and without
+// it (a headless run) the saved value is written directly.
+void SettingViewPanel::SetVolume(void (AudioManager::*setter)(float), float& saved, bool on) {
+    const float volume = on ? 1.0f : 0.0f;
     if (AudioManager* audio = AudioManager::Instance())
-        audio->SetSFXVolume(on ? 1.0f : 0.0f);
+        (audio->*setter)(volume);
     else
-        Settings().sfxVolume = on ? 1.0f : 0.0f;
+        saved = volume;
+    SaveSetting();
 }
 
 void SettingViewPanel::OnChangeNotification(bool on) {
     LogSetting(std::string("ChangeNotification_") + BoolText(on));
     Settings().notificationOn = on;
+    SaveSetting();
 }
 
 void SettingViewPanel::OnChangeWeather(bool on) {
     LogSetting(std::string("ChangeWeather_") + BoolText(on));
     Settings().weatherOn.SetValue(on);
+    SaveSetting();
 }
 
 void SettingViewPanel::OnChangeSpawnAnimation(bool on) {
     LogSetting(std::string("ChangeSpawn_") + BoolText(on));
     Settings().playAddAnimalAnimation = on;
+    SaveSetting();
 }
 
 void SettingViewPanel::OnChangeQuality(int index) {
@@ -192,6 +206,7 @@ void SettingViewPanel::OnChangeLanguages(int index) {
     Settings().language = code;
     LogSetting("ChangeLanguages" + code);
     localization.SetLanguage(index);
+    SaveSetting();
 }
 
 bool SettingViewPanel::OnPanelButtonClick(int index) {

@@ -11,7 +11,7 @@
 
 namespace plyfold {
 
-class ButtonUICellContainer;
+class AudioManager;
 struct VirtualItemConfig;
 
 // The settings page: language, graphics quality, five on/off settings, copying the save to and
@@ -91,6 +91,8 @@ public:
 
 private:
     void LogSetting(const std::string& value);
+    void SaveSetting();
+    void SetVolume(void (AudioManager::*setter)(float), float& saved, bool on);
     void OpenLink(const std::string& url);
     // Offers the next waiting network's reward; clears the waiting bits that can pay nothing.
     void RewardNextSocialMedia();

@@ -82,7 +82,9 @@ void AddMoreTab(PageNode& frame, PageNode& root) {
     tab.Child("CloudSaveState").With("plyfold.SceneObjectSwitch", {{"contents", PageValue::List({})}}).SwitchSlot(1, &root);
 
     tab.Text("SocialTitle", "setting_follow_us", 38, kInk).At(0, 250, 860, 70);
+    // The page sets the cells up itself: it hides the store platform's.
     PageNode& social = tab.CellList("Social", "SocialCell").At(0, 110, 880, 190).Row(16);
+    social.Set("plyfold.UIElementCellContainer", "autoSetup", false);
     PageNode& cell = social.Cell("SocialCell", "plyfold.UIElementCell").Size(200, 180);
     cell.With("engine.Image", {{"color", kCard}, {"raycastTarget", true}}).With("engine.Button").ButtonSlot(0, &cell);
     cell.Text("SocialName", "", 30, kInk).At(0, 10, 190, 80).TextSlot(0);

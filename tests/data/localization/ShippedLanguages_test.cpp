@@ -86,6 +86,8 @@ TEST(ShippedLanguages, EachLanguageHasItsFontsAndItsTextsMatchTheEnglishOnes) {
                 continue;
             }
             EXPECT_EQ(Parameters(text), Parameters(source->second)) << key;
+            // A language's name is drawn in that language's own font.
+            if (key.rfind("lang_", 0) == 0) continue;
             for (uint32_t point : CodePoints(text)) characters.insert(point);
         }
         const auto* fonts = language.Find("fontStyleFontLookup");
@@ -94,8 +96,10 @@ TEST(ShippedLanguages, EachLanguageHasItsFontsAndItsTextsMatchTheEnglishOnes) {
             const std::string name(member.value.GetString());
             engine::FontLibrary::Face face = engine::FontLibrary::Instance().Find(name, false);
             ASSERT_NE(face.font, nullptr) << member.Name() << " font " << name << " is installed";
-            for (uint32_t point : characters)
-                if (point > ' ' && point != 0xA0) EXPECT_TRUE(face.font->HasCodepoint(point)) << "U+" << std::hex << point;
+            for (uint32_t point : characters) {
+                if (point <= ' ' || point == 0xA0) continue;
+                EXPECT_TRUE(face.font->HasCodepoint(point)) << "U+" << std::hex << point;
+            }
         }
     }
 }
