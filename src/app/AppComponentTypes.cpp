@@ -17,6 +17,7 @@
 #include "screens/PopupView.h"
 #include "screens/VisualEffectView.h"
 #include "screens/AdRewardPopupPanel.h"
+#include "screens/SettingViewPanel.h"
 #include "screens/FlyingCurrencyEffectPanel.h"
 #include "screens/RewardPopupPanel.h"
 #include "screens/TOSPopupPanel.h"
@@ -67,6 +68,7 @@ void AppComponentTypes::Register() {
     ComponentTypes::Register<FlyingCurrencyEffectPanel>("plyfold.FlyingCurrencyEffectPanel");
     ComponentTypes::Register<RewardPopupPanel>("plyfold.RewardPopupPanel");
     ComponentTypes::Register<AdRewardPopupPanel>("plyfold.AdRewardPopupPanel");
+    ComponentTypes::Register<SettingViewPanel>("plyfold.SettingViewPanel");
     ComponentTypes::Register<TOSPopupPanel>("plyfold.TOSPopupPanel");
     ComponentTypes::Register<ToastView>("plyfold.ToastView");
     ComponentTypes::Register<ToastMessagePanel>("plyfold.ToastMessagePanel");

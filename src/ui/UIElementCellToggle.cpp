@@ -39,8 +39,12 @@ void UIElementCellToggle::Start() {
     if (!b) return;
     listened_ = b;
     token_ = b->onClick.Add([this] {
-        // The next state, wrapping to 0 past the last (the switch shows 0 for an index past its end).
-        if (GraphicSwitch* s = SwitchSlot(cell, toggleSwitchIdx)) s->Switch(s->CurrentIndex() + 1);
+        // The next state, wrapping to 0 past the last. The wrap is taken here: switching past the
+        // end would first report the index beyond it (read as on) and only then 0.
+        if (GraphicSwitch* s = SwitchSlot(cell, toggleSwitchIdx)) {
+            const int next = s->CurrentIndex() + 1;
+            s->Switch(next >= s->NumOfOptions() ? 0 : next);
+        }
     });
 }
 

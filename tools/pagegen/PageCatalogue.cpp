@@ -102,6 +102,8 @@ const std::vector<PageCatalogue::Entry>& PageCatalogue::Catalogue() {
         {"UI/Tutorial/DialogPopupPanel.template", [] { return Bytes(TutorialPages::DialogPopupPanel()); }},
         {"UI/Pages/CollectionPanel.template", [] { return Bytes(CollectionPanel()); }},
         {"UI/Pages/CollectionDetailPopupPanel.template", [] { return Bytes(CollectionDetailPopupPanel()); }},
+        {"UI/Pages/SettingViewPanel.template", [] { return Bytes(SettingViewPanel()); }},
+        {"UI/Pages/BlackScreenPanel.template", [] { return Bytes(BlackScreenPanel()); }},
     };
     return entries;
 }

@@ -37,6 +37,9 @@ public:
     // (CollectionPages.cpp).
     static std::string CollectionPanel();
     static std::string CollectionDetailPopupPanel();
+    // The settings page and the black page of a quality change (SettingPages.cpp).
+    static std::string SettingViewPanel();
+    static std::string BlackScreenPanel();
 };
 
 }  // namespace plyfold::pagegen

@@ -46,6 +46,8 @@ public:
         CONFLICT_RESOLUTION_FAILED = 5,
         // A push reached the service but its commit failed.
         WRITE_FAILED = 6,
+        // A pull found no cloud copy of the save: nothing was fetched.
+        NO_CLOUD_SAVE = 7,
     };
 
     static constexpr const char* kAuthenticationFailedMessage = "Authentication with the game service failed.";
@@ -102,4 +104,4 @@ private:
 }  // namespace plyfold
 
 ENGINE_DESCRIBE_ENUM(plyfold::CloudSaveManager::CloudSaveErrors, NONE, NOT_ON_DEVICE, AUTHENTICATION_FAILED, FETCH_FAILED,
-                     LOAD_FAILED, CONFLICT_RESOLUTION_FAILED, WRITE_FAILED)
+                     LOAD_FAILED, CONFLICT_RESOLUTION_FAILED, WRITE_FAILED, NO_CLOUD_SAVE)

@@ -26,6 +26,7 @@ using CloudSaveInfo = CloudSaveManager::CloudSaveInfo;
 constexpr const char* kLoadFailedMessage = "Failed to load remote save.";
 constexpr const char* kWriteFailedMessage = "Failed to write remote save.";
 constexpr const char* kNotAvailableMessage = "Cloud save is not available.";
+constexpr const char* kNoCloudSaveMessage = "There is no cloud save.";
 
 // The record in a cloud copy's bytes, or null when they hold none. A copy that is empty or the
 // JSON null would decode to a new record, and taking that would wipe the player's progress, so it
@@ -74,12 +75,15 @@ void GameSaveManager::TransferCloudSave(CloudSyncDirection direction, bool onCon
         if (error != CloudSaveErrors::NONE) {
             engine::Log::Error("[CloudSave] Sync Error: " + engine::Enum::GetName(error) + " - " + message);
             engine::Log::Error("[CloudSave] Retrying...");
-            if (retries < 1 || error == CloudSaveErrors::AUTHENTICATION_FAILED) return report(error, false);
+            // Asking again cannot make a missing cloud copy appear.
+            if (retries < 1 || error == CloudSaveErrors::AUTHENTICATION_FAILED || error == CloudSaveErrors::NO_CLOUD_SAVE)
+                return report(error, false);
             TransferCloudSave(direction, onConflictPush, callback, retries - 1);
             return;
         }
         if (conflict) {
-            if (onConflictPush) {
+            // A pull asked for the cloud copy: it must never be overwritten by the local save.
+            if (onConflictPush && direction != CloudSyncDirection::FORCE_PULL) {
                 conflict->OverwriteRemote([report](bool written) {
                     engine::Log::Info(written ? "[CloudSave] Cloud save overwritten."
                                               : "[CloudSave] Cloud save overwrite failed.");
@@ -165,7 +169,7 @@ void GameSaveManager::OnCloudSaveFetched(CloudSyncDirection direction, const std
         case CloudSyncDirection::FORCE_PULL:
             if (!copy) {
                 engine::Log::Info("[CloudSave] Force pull failed - no save");
-                return tell(nullptr, CloudSaveErrors::LOAD_FAILED, kLoadFailedMessage);
+                return tell(nullptr, CloudSaveErrors::NO_CLOUD_SAVE, kNoCloudSaveMessage);
             }
             if (!cloud) return tell(nullptr, CloudSaveErrors::NOT_ON_DEVICE, kNotAvailableMessage);
             cloud->LoadSave(*copy, [this, copy, tell](const std::optional<std::vector<uint8_t>>& data) {

@@ -169,6 +169,17 @@ void LocalizationManager::SetLanguage(const std::string& languageKey) {
     const std::string folder = kFolder + languageKey;
     for (const auto& asset : LocalizationAsset::LoadAll(folder)) ProcessLocalizationAsset(dictionary, languageKey, asset);
     for (const auto& asset : LoadBundleAssets(folder)) ProcessLocalizationAsset(dictionary, languageKey, asset);
+    // A text not yet translated shows in the first language rather than as its key.
+    if (languages_ && !languages_->empty() && languages_->front() != languageKey) {
+        const std::string fallback = kFolder + languages_->front();
+        auto merge = [&dictionary](const std::shared_ptr<LocalizationAsset>& asset) {
+            if (!asset) return;
+            asset->Initialize();
+            for (const auto& entry : *asset) dictionary.emplace(entry.first, entry.second);
+        };
+        for (const auto& asset : LocalizationAsset::LoadAll(fallback)) merge(asset);
+        for (const auto& asset : LoadBundleAssets(fallback)) merge(asset);
+    }
     SetLanguage(languageKey, std::move(dictionary));
 }
 

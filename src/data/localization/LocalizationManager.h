@@ -78,7 +78,8 @@ public:
     int GetLanguageIndex(std::string_view localeStr) const;
     bool HasLanguage(std::string_view languageKey) const;
 
-    // Switching. A position out of range and a code not listed change nothing.
+    // Switching. A position out of range and a code not listed change nothing. A key the language
+    // has no text for takes the first language's text.
     void SetLanguage(int languageIdx);
     void SetLanguage(const std::string& languageKey);
     void SetLanguage(const std::string& languageKey, Dictionary dictionary);

@@ -182,16 +182,16 @@ TEST_F(GameSaveManagerCloudTest, EachFailingStepIsRetriedAndReportedWithItsError
     }
 }
 
-TEST_F(GameSaveManagerCloudTest, ADownloadWithoutACloudCopyFailsAfterFourAttempts) {
+// Asking again cannot make a cloud copy appear, and "no cloud save" is what the player is told.
+TEST_F(GameSaveManagerCloudTest, ADownloadWithoutACloudCopyReportsNoCloudSaveAtTheFirstAttempt) {
     auto result = Transfer(CloudSyncDirection::FORCE_PULL);
     ASSERT_TRUE(result.has_value());
     EXPECT_FALSE(result->result);
-    EXPECT_EQ(result->msg, Errors::LOAD_FAILED);
-    EXPECT_EQ(log.Count("[CloudSave] Force pull failed - no save"), 4u);
-    EXPECT_EQ(log.Count("[CloudSave] Sync Error: LOAD_FAILED - Failed to load remote save.", engine::LogLevel::Error),
-              4u);
-    EXPECT_EQ(log.Count("[CloudSave] Retrying...", engine::LogLevel::Error), 4u);
+    EXPECT_EQ(result->msg, Errors::NO_CLOUD_SAVE);
+    EXPECT_EQ(log.Count("[CloudSave] Force pull failed - no save"), 1u);
+    EXPECT_EQ(log.Count("[CloudSave] Sync Error: NO_CLOUD_SAVE - There is no cloud save.", engine::LogLevel::Error), 1u);
     EXPECT_EQ(Manager().fetchedGameSave(), nullptr);
+    EXPECT_EQ(Mark(Manager().gameSave), "local");
 }
 
 TEST_F(GameSaveManagerCloudTest, ADownloadWaitsForTheOkThenReplacesTheRecordAndTheMainFile) {

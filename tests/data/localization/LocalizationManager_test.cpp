@@ -102,12 +102,15 @@ TEST_F(LocalizationManagerTest, ReplacesTheNewlineSymbolWhenTheSettingsAskForIt)
     EXPECT_EQ(LocalizationManager::Localize("two_lines"), "first\nsecond\n");
 }
 
-TEST_F(LocalizationManagerTest, ALanguageWithoutAssetsShowsEveryKeyAsItself) {
+// A text not translated yet shows in the first language, never as its key; a key no language
+// has a text for still shows as itself.
+TEST_F(LocalizationManagerTest, ALanguageWithoutAssetsShowsTheFirstLanguagesTexts) {
     content.Settings({Language("en"), Language("ja")});
     content.Asset("en", "Common", {{"btn_ok", "OK"}});
     Manager().SetLanguage(1);
     EXPECT_EQ(Manager().currentLanguage(), "ja");
-    EXPECT_EQ(Manager().Get("btn_ok"), "btn_ok");
+    EXPECT_EQ(Manager().Get("btn_ok"), "OK");
+    EXPECT_EQ(Manager().Get("nowhere"), "nowhere");
     // Positions and codes not listed change nothing.
     Manager().SetLanguage(2);
     Manager().SetLanguage(-1);
