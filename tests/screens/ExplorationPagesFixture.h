@@ -22,7 +22,9 @@
 #include "ui/GraphicSwitch.h"
 #include "ui/UIElementTableViewController.h"
 #include "ui/ViewManager.h"
+#include "world/ExplorationData.h"
 #include "world/HabitatCurrencyGeneratorData.h"
+#include "world/PlyfoldExplorationManager.h"
 
 #include <gtest/gtest.h>
 
@@ -65,9 +67,16 @@ inline void FillExplorerSave(plyfold::GameSave& save, int coupons) {
 
 // Long frames stand for minutes of play, and the boot clock the device time follows runs with the
 // frames; `StopFollowing` gives the clock back.
+// `BootClockSkipMs` moves it on at once, as the hours a phone spends in a pocket.
+inline int64_t& BootClockSkipMs() {
+    static int64_t skip = 0;
+    return skip;
+}
 inline void FollowFramesWithBootClock() {
     engine::Time::set_maximumDeltaTime(10000);
-    engine::BootClock::SetProvider([] { return int64_t{1'000'000'000} + static_cast<int64_t>(engine::Time::realtimeSinceStartup() * 1000); });
+    BootClockSkipMs() = 0;
+    engine::BootClock::SetProvider(
+        [] { return int64_t{1'000'000'000} + BootClockSkipMs() + static_cast<int64_t>(engine::Time::realtimeSinceStartup() * 1000); });
 }
 inline void StopFollowing() { engine::BootClock::SetProvider(nullptr); }
 
@@ -146,9 +155,17 @@ protected:
         Press(page, plyfold::ExplorationDetailPanel::ButtonIndex::SelectionDone);
         Press(page, plyfold::ExplorationDetailPanel::ButtonIndex::Main);
     }
-    // Frames of half a minute until the countdown of the page's area has run out.
+    // The game put away until the page's exploration is over and brought back: an option runs
+    // for hours, more than frames play through in a test's time.
     void WaitOut(plyfold::ExplorationDetailPanel& page) {
-        ASSERT_TRUE(RunUntil([&] { return page.exploreFinished(); }, 20000, 30.0)) << "the countdown ends";
+        const plyfold::ExplorationData* record = page.currentData().get();
+        ASSERT_NE(record, nullptr);
+        const double left = (plyfold::PlyfoldExplorationManager::FinishTime(*record) - plyfold::PlyfoldExplorationManager::now()).TotalSeconds();
+        engine().SendApplicationPause(true);
+        Frames(1);
+        BootClockSkipMs() += static_cast<int64_t>((left + 2) * 1000);
+        engine().SendApplicationPause(false);
+        ASSERT_TRUE(RunUntil([&] { return page.exploreFinished(); }, 60)) << "the countdown ends";
         Frames(2);
     }
 
