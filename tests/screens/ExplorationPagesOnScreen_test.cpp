@@ -18,9 +18,8 @@ using Button = plyfold::ExplorationDetailPanel::ButtonIndex;
 
 namespace {
 
-class ExplorationPagesOnScreen : public startup_tests::OnScreenStartupTest, public ::testing::WithParamInterface<glm::ivec2> {
+class ExplorationPagesOnScreen : public startup_tests::SizedOnScreenTest {
 protected:
-    std::pair<int, int> ScreenSize() const override { return {GetParam().x, GetParam().y}; }
     void SetUp() override {
         OnScreenStartupTest::SetUp();
         exploration_testing::FollowFramesWithBootClock();
@@ -30,21 +29,14 @@ protected:
         OnScreenStartupTest::TearDown();
     }
 
-    bool OnScreen(const engine::GameObject& object) const {
-        auto [low, high] = Bounds(object);
-        return low.x >= -0.5f && low.y >= -0.5f && high.x <= static_cast<float>(GetParam().x) + 0.5f &&
-               high.y <= static_cast<float>(GetParam().y) + 0.5f;
-    }
     void Tap(const engine::GameObject& object) {
         EXPECT_TRUE(OnScreen(object)) << object.name() << " can be reached";
-        const glm::vec2 at = Centre(object);
-        testing_support::PointerScript(engine(), 1.0 / 30).Press(0.0, 1, at).Release(0.05, 1, at).Run(2);
+        SizedOnScreenTest::Tap(object);
         RunFor(0.3);
     }
     void TapButton(ExplorationDetailPanel& page, Button button) {
         Tap(*page.panelButtons[static_cast<size_t>(button)]->gameObject());
     }
-    void Shot(const std::string& name) { KeepScreen(name + "_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y)); }
 };
 
 TEST_P(ExplorationPagesOnScreen, APlayerSendsAnimalsOutClaimsTheirFindsAndClosesThePage) {

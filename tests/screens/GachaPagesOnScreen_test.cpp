@@ -24,10 +24,8 @@ using plyfold::PopupView;
 
 namespace {
 
-class GachaPagesOnScreen : public startup_tests::OnScreenStartupTest, public ::testing::WithParamInterface<glm::ivec2> {
+class GachaPagesOnScreen : public startup_tests::SizedOnScreenTest {
 protected:
-    std::pair<int, int> ScreenSize() const override { return {GetParam().x, GetParam().y}; }
-
     void StartPlaying() {
         WriteSave([](plyfold::GameSave& save) {
             FinishTutorials(save);
@@ -41,18 +39,6 @@ protected:
         plyfold::CurrencyManager::Instance()->GetCurrency("GEM")->SetValue(engine::BigInteger(500));
         gold = plyfold::GameConfigManager::Instance().shopPackageConfig["goldChest"];
         ASSERT_TRUE(gold);
-    }
-    bool OnScreen(const engine::GameObject& object) const {
-        auto [low, high] = Bounds(object);
-        return low.x >= -0.5f && low.y >= -0.5f && high.x <= static_cast<float>(GetParam().x) + 0.5f &&
-               high.y <= static_cast<float>(GetParam().y) + 0.5f;
-    }
-    void Tap(const engine::GameObject& object) {
-        const glm::vec2 at = Centre(object);
-        testing_support::PointerScript(engine(), 1.0 / 30).Press(0.0, 1, at).Release(0.05, 1, at).Run(2);
-    }
-    void Shot(const std::string& name) {
-        KeepScreen(name + "_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y));
     }
 
     plyfold::PopupViewController* popups = nullptr;

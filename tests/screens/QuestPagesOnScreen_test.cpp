@@ -26,22 +26,13 @@ using plyfold::QuestPopupPanel;
 
 namespace {
 
-class QuestPagesOnScreen : public startup_tests::OnScreenStartupTest, public ::testing::WithParamInterface<glm::ivec2> {
+class QuestPagesOnScreen : public startup_tests::SizedOnScreenTest {
 protected:
-    std::pair<int, int> ScreenSize() const override { return {GetParam().x, GetParam().y}; }
-
-    bool OnScreen(const engine::GameObject& object) const {
-        auto [low, high] = Bounds(object);
-        return low.x >= -0.5f && low.y >= -0.5f && high.x <= static_cast<float>(GetParam().x) + 0.5f &&
-               high.y <= static_cast<float>(GetParam().y) + 0.5f;
-    }
     void Tap(const engine::GameObject& object) {
         EXPECT_TRUE(OnScreen(object)) << object.name() << " can be reached";
-        const glm::vec2 at = Centre(object);
-        testing_support::PointerScript(engine(), 1.0 / 30).Press(0.0, 1, at).Release(0.05, 1, at).Run(2);
+        SizedOnScreenTest::Tap(object);
         RunFor(0.4);  // past the page's click gate
     }
-    void Shot(const std::string& name) { KeepScreen(name + "_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y)); }
     static engine::BigInteger Balance(const std::string& key) { return plyfold::CurrencyManager::Instance()->GetCurrency(key)->Value(); }
 };
 

@@ -34,23 +34,7 @@ public:
     engine::HttpResponse Get(const engine::HttpRequest&) override { return {true, 200, "<html>"}; }
 };
 
-class ShopPagesOnScreen : public startup_tests::OnScreenStartupTest, public ::testing::WithParamInterface<glm::ivec2> {
-protected:
-    std::pair<int, int> ScreenSize() const override { return {GetParam().x, GetParam().y}; }
-
-    bool OnScreen(const engine::GameObject& object) const {
-        auto [low, high] = Bounds(object);
-        return low.x >= -0.5f && low.y >= -0.5f && high.x <= static_cast<float>(GetParam().x) + 0.5f &&
-               high.y <= static_cast<float>(GetParam().y) + 0.5f;
-    }
-    void Tap(const engine::GameObject& object) {
-        const glm::vec2 at = Centre(object);
-        testing_support::PointerScript(engine(), 1.0 / 30).Press(0.0, 1, at).Release(0.05, 1, at).Run(2);
-    }
-    void Shot(const std::string& name) {
-        KeepScreen(name + "_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y));
-    }
-};
+class ShopPagesOnScreen : public startup_tests::SizedOnScreenTest {};
 
 TEST_P(ShopPagesOnScreen, TheShopShowsItsCellsAndAGemPackBoughtFromItsButtonGrantsGems) {
     WriteSave([](plyfold::GameSave& save) {

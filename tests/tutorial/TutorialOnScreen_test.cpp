@@ -32,12 +32,8 @@ constexpr const char* kTutorial = R"({"name": "HabitatButtonTour", "checkpoint":
     {"$type": "DialogStep", "Key": "Welcome to the paper islands!|Tap the glowing button to see your habitats."}
   ]})";
 
-class TutorialOnScreen : public startup_tests::OnScreenStartupTest, public ::testing::WithParamInterface<glm::ivec2> {
+class TutorialOnScreen : public startup_tests::SizedOnScreenTest {
 protected:
-    std::pair<int, int> ScreenSize() const override { return {GetParam().x, GetParam().y}; }
-    void Shot(const std::string& name) {
-        KeepScreen(name + "_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y));
-    }
     // The steps in order, as the runner runs them, with one source for the run.
     static engine::Task<bool> RunSteps(std::shared_ptr<plyfold::Tutorial> tutorial) {
         auto source = std::make_shared<engine::CancellationTokenSource>();

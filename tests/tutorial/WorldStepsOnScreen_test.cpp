@@ -42,14 +42,7 @@ std::shared_ptr<plyfold::Tutorial> LoadAsset(const char* file) {
                                                                          engine::json::JsonSettings());
 }
 
-class WorldStepsOnScreen : public startup_tests::OnScreenStartupTest,
-                           public ::testing::WithParamInterface<glm::ivec2> {
-protected:
-    std::pair<int, int> ScreenSize() const override { return {GetParam().x, GetParam().y}; }
-    void Shot(const std::string& name) {
-        KeepScreen(name + "_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y));
-    }
-};
+class WorldStepsOnScreen : public startup_tests::SizedOnScreenTest {};
 
 TEST_P(WorldStepsOnScreen, ATutorialFliesToTheNextHabitatAndWaitsForAFox) {
     WriteSave([](plyfold::GameSave& save) {

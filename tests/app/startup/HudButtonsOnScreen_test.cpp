@@ -52,14 +52,8 @@ const ButtonCase kCases[] = {
     {Btn::Setting, PopupView::SETTING_POPUP, nullptr},
 };
 
-class HudButtonsOnScreen : public startup_tests::OnScreenStartupTest, public ::testing::WithParamInterface<glm::ivec2> {
+class HudButtonsOnScreen : public startup_tests::SizedOnScreenTest {
 protected:
-    std::pair<int, int> ScreenSize() const override { return {GetParam().x, GetParam().y}; }
-
-    void Tap(const engine::GameObject& object) {
-        const glm::vec2 at = Centre(object);
-        testing_support::PointerScript(engine(), 1.0 / 30).Press(0.0, 1, at).Release(0.05, 1, at).Run(2);
-    }
     void Back() {
         testing_support::PointerScript(engine(), 1.0 / 30)
             .Key(0.0, engine::Key::Escape, true)
@@ -78,7 +72,6 @@ protected:
             return plyfold::DecorationController::Instance()->State() != plyfold::DecorationController::DecoState::None;
         return plyfold::CameraControl::Instance()->cameraMode() == plyfold::CameraControl::CameraMode::Photography;
     }
-    std::string Size() const { return std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y); }
 };
 
 TEST_P(HudButtonsOnScreen, EveryMenuButtonOpensItsPageWithItsTextsAndTheBackKeyReturnsToTheWorld) {
@@ -114,7 +107,7 @@ TEST_P(HudButtonsOnScreen, EveryMenuButtonOpensItsPageWithItsTextsAndTheBackKeyR
             ASSERT_TRUE(RunUntil([&] { return InMode(c.mode); }, 5)) << "enters " << c.mode << " mode";
             RunFor(1.0);
         }
-        KeepScreen("hud_" + name + "_" + Size());
+        Shot("hud_" + name);
 
         Back();
         ASSERT_TRUE(RunUntil([&] { return popups->CurrentPage() == -1 && (c.page >= 0 || !InMode(c.mode)); }, 5))
@@ -150,7 +143,7 @@ TEST_P(HudButtonsOnScreen, ANewDaysCalendarOpensOnceAndTheBackKeyClosesWhatIsOnT
         return claimOffered && popups->CurrentPage() == PopupView::DAILY_REWARD;
     }, 15)) << "the calendar opens with the day's claim, and the claim is answered";
     EXPECT_FALSE(plyfold::DailyRewardManager::Instance()->CanClaimDailyReward()) << "the day is claimed";
-    KeepScreen("hud_daily_" + Size());
+    Shot("hud_daily");
 
     Back();
     ASSERT_TRUE(RunUntil([&] {

@@ -12,6 +12,10 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexturePool.h"
 #include "engine/ui/RectTransform.h"
+#include "support/PointerScript.h"
+
+#include <glm/vec2.hpp>
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
@@ -89,6 +93,30 @@ protected:
 
 private:
     bool gl_ = false;
+};
+
+// The same start-up at the screen size each test case gives (portrait and landscape phones), with
+// what page tests do there: whether a rectangle fits the screen, a tap at its centre, and a
+// picture named after the size.
+class SizedOnScreenTest : public OnScreenStartupTest, public ::testing::WithParamInterface<glm::ivec2> {
+protected:
+    std::pair<int, int> ScreenSize() const override { return {GetParam().x, GetParam().y}; }
+
+    // The whole rectangle is on the screen.
+    bool OnScreen(const engine::GameObject& object) const {
+        auto [low, high] = Bounds(object);
+        return low.x >= -0.5f && low.y >= -0.5f && high.x <= static_cast<float>(GetParam().x) + 0.5f &&
+               high.y <= static_cast<float>(GetParam().y) + 0.5f;
+    }
+    // A press and release at the rectangle's centre, over two frames.
+    void Tap(const engine::GameObject& object) {
+        const glm::vec2 at = Centre(object);
+        testing_support::PointerScript(engine(), 1.0 / 30).Press(0.0, 1, at).Release(0.05, 1, at).Run(2);
+    }
+    // The screen kept as <name>_<width>x<height>.png under $PLYFOLD_SHOT_DIR.
+    void Shot(const std::string& name) {
+        KeepScreen(name + "_" + std::to_string(GetParam().x) + "x" + std::to_string(GetParam().y));
+    }
 };
 
 }  // namespace startup_tests
