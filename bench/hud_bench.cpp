@@ -2,7 +2,7 @@
 // and batching the HUD after its coin counter's text changed: target at most 100 µs. One whole
 // frame of the main scene's UI while the wallet changes (counters, badges, buff countdowns,
 // canvases rebuilt and batched): target at most 1 ms.
-#include "BenchGameProcess.h"
+#include "BenchPlayableGame.h"
 
 #include "app/AppInitialization.h"
 #include "app/GameInitialization.h"
@@ -37,50 +37,16 @@
 
 namespace {
 
-
-// The game started to its playable main scene in a data folder of its own, for one benchmark.
-class PlayableGame {
-public:
-    PlayableGame() : process_("plyfold-hud-bench") {
-        engine::Screen::SetSize(1080, 1920);
-        engine::EngineOptions options;
-        options.manualClock = true;
-        engine_ = std::make_unique<engine::Engine>(options);
-        engine::SceneManager::LoadScene("InitScene");
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        // Worker threads answer through posted work: frames wait a little real time for them, so
-        // that the manual clock does not run the start-up's time-outs out first.
-        while (!Playable() && std::chrono::steady_clock::now() < deadline) {
-            engine_->Step(1.0 / 30);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        // The layers' fades end.
-        if (Playable()) engine_->StepFrames(60, 1.0 / 60);
-    }
-    ~PlayableGame() {
-        engine_.reset();
-        engine::Screen::Reset();
-    }
-    static bool Playable() {
-        if (!plyfold::GameInitialization::Exists()) return false;
-        auto* init = plyfold::GameInitialization::Instance();
-        return init && init->progress.Value() >= 1 && plyfold::SceneLoadingManager::sceneLoaded;
-    }
-    plyfold::MainPagePanel* hud() const {
-        auto* views = plyfold::ViewManager::Exists() ? plyfold::ViewManager::Instance() : nullptr;
-        auto* controller = views ? views->GetMainViewController() : nullptr;
-        return controller ? controller->GetMainPagePanel() : nullptr;
-    }
-    engine::Engine& engine() { return *engine_; }
-
-private:
-    BenchGameProcess process_;
-    std::unique_ptr<engine::Engine> engine_;
-};
+// The HUD's page of the playable game.
+plyfold::MainPagePanel* Hud() {
+    auto* views = plyfold::ViewManager::Exists() ? plyfold::ViewManager::Instance() : nullptr;
+    auto* controller = views ? views->GetMainViewController() : nullptr;
+    return controller ? controller->GetMainPagePanel() : nullptr;
+}
 
 void BM_HudRebuildAfterCoinCounterChange(benchmark::State& state) {
-    PlayableGame game;
-    plyfold::MainPagePanel* hud = game.hud();
+    BenchPlayableGame game("plyfold-hud-bench");
+    plyfold::MainPagePanel* hud = Hud();
     if (!hud || !hud->CoinValueText()) {
         state.SkipWithError("no HUD in the main scene");
         return;
@@ -104,8 +70,8 @@ void BM_HudRebuildAfterCoinCounterChange(benchmark::State& state) {
 BENCHMARK(BM_HudRebuildAfterCoinCounterChange)->Unit(benchmark::kMicrosecond);
 
 void BM_MainSceneUiFrame(benchmark::State& state) {
-    PlayableGame game;
-    if (!game.hud()) {
+    BenchPlayableGame game("plyfold-hud-bench");
+    if (!Hud()) {
         state.SkipWithError("no HUD in the main scene");
         return;
     }

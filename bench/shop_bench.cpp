@@ -2,7 +2,7 @@
 // Opening the shop with 60 packages on offer (cells rebuilt, the tab chosen, the canvases
 // rebuilt): target at most 3 ms. The countdown of a running buff's cell over one second of play
 // (60 frames, its text changing once): target at most 50 µs.
-#include "BenchGameProcess.h"
+#include "BenchPlayableGame.h"
 #include "app/GameInitialization.h"
 #include "app/SceneLoadingManager.h"
 #include "data/config/GameConfigManager.h"
@@ -31,34 +31,14 @@
 
 namespace {
 
-// The game started to its playable main scene, with the shop shown once.
+// The playable game with the shop shown once.
 class ShopGame {
 public:
-    ShopGame() : process_("plyfold-shop-bench") {
-        engine::Screen::SetSize(1080, 1920);
-        engine::EngineOptions options;
-        options.manualClock = true;
-        engine_ = std::make_unique<engine::Engine>(options);
-        engine::SceneManager::LoadScene("InitScene");
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (!Playable() && std::chrono::steady_clock::now() < deadline) {
-            engine_->Step(1.0 / 30);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        if (!Playable()) return;
-        engine_->StepFrames(60, 1.0 / 60);
+    ShopGame() : game_("plyfold-shop-bench") {
+        if (!BenchPlayableGame::Playable()) return;
         popups_ = plyfold::ViewManager::Instance()->GetPopupViewController();
         popups_->GoTo(plyfold::PopupView::SHOP_POPUP, false);
-        engine_->StepFrames(30, 1.0 / 60);
-    }
-    ~ShopGame() {
-        engine_.reset();
-        engine::Screen::Reset();
-    }
-    static bool Playable() {
-        if (!plyfold::GameInitialization::Exists()) return false;
-        auto* init = plyfold::GameInitialization::Instance();
-        return init && init->progress.Value() >= 1 && plyfold::SceneLoadingManager::sceneLoaded;
+        game_.engine().StepFrames(30, 1.0 / 60);
     }
     plyfold::ShopPanel* shop() const {
         return popups_ ? dynamic_cast<plyfold::ShopPanel*>(popups_->genericView()->GetPanel(plyfold::PopupView::SHOP_POPUP))
@@ -66,8 +46,7 @@ public:
     }
 
 private:
-    BenchGameProcess process_;
-    std::unique_ptr<engine::Engine> engine_;
+    BenchPlayableGame game_;
     plyfold::PopupViewController* popups_ = nullptr;
 };
 
