@@ -6,6 +6,10 @@
 #include "debug/ShowcaseWalker.h"
 #include "engine/assets/ComponentTypes.h"
 
+#if PLYFOLD_DEVELOPER_TOOLS
+#include "debug/developer/DeveloperTypes.h"
+#endif
+
 #include <mutex>
 
 namespace plyfold {
@@ -17,6 +21,9 @@ void DebugComponentTypes::Register() {
         engine::ComponentTypes::Register<ShowcaseWalker>("plyfold.ShowcaseWalker");
         engine::ComponentTypes::Register<ShowcaseTap>("plyfold.ShowcaseTap");
         engine::ComponentTypes::Register<ShowcaseBob>("plyfold.ShowcaseBob");
+#if PLYFOLD_DEVELOPER_TOOLS
+        devtools::DeveloperTypes::Register();
+#endif
     });
 }
 

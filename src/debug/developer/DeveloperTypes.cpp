@@ -1,0 +1,16 @@
+#include "debug/developer/DeveloperTypes.h"
+
+#include "engine/assets/ComponentTypes.h"
+
+#include <mutex>
+
+namespace plyfold::devtools {
+
+// One line per type, named "plyfold.<Class>" as every scene component.
+void DeveloperTypes::Register() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+    });
+}
+
+}  // namespace plyfold::devtools
