@@ -4,9 +4,11 @@
 #include "data/GameSaveManager.h"
 #include "economy/BigIntegerWrapper.h"
 #include "economy/UnlockConditionManager.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/EnumInfo.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/json/Json.h"
 #include "engine/rx/Factories.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/ActionExtensions.h"
@@ -58,8 +60,31 @@ TutorialManager::TutorialManager() { logSizeLimit_ = 10; }
 
 TutorialDataCollection& TutorialManager::tutorialData() { return GameSaveManager::Instance().gameSave->tutorialData; }
 
+void TutorialManager::LoadTutorialAssets() {
+    if (assetsLoaded_) return;
+    assetsLoaded_ = true;
+    const auto load = [](const std::vector<std::string>& paths, std::vector<std::shared_ptr<Tutorial>>& into) {
+        for (const std::string& path : paths) {
+            std::optional<std::string> text = engine::Resources::LoadText(path);
+            if (!text) {
+                engine::Log::Error("[TutorialManager] No tutorial file " + path);
+                continue;
+            }
+            try {
+                auto tutorial = engine::json::Deserialize<std::shared_ptr<Tutorial>>(*text, engine::json::JsonSettings());
+                if (tutorial) into.push_back(std::move(tutorial));
+            } catch (const std::exception& e) {
+                engine::Log::Error("[TutorialManager] Tutorial file " + path + " is left out: " + e.what());
+            }
+        }
+    };
+    load(tutorialAssets, tutorials);
+    load(dynamicTutorialAssets, dynamicTutorials);
+}
+
 void TutorialManager::SingletonInitialize() {
     logToConsole_ = logToConsole;
+    LoadTutorialAssets();
     tutorialLookup.clear();
     for (const auto* list : {&tutorials, &dynamicTutorials})
         for (const auto& tutorial : *list) {

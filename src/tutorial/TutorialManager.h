@@ -47,6 +47,10 @@ public:
     // The main line, in running order, and the tutorials started by their start condition.
     std::vector<std::shared_ptr<Tutorial>> tutorials;
     std::vector<std::shared_ptr<Tutorial>> dynamicTutorials;
+    // The shipped tutorials live in files of their own (content/Tutorials, resource paths such as
+    // "Tutorials/Introduction"), read at creation and appended to the lists above in this order.
+    std::vector<std::string> tutorialAssets;
+    std::vector<std::string> dynamicTutorialAssets;
 
     // Built at creation from both lists.
     std::map<TutorialCheckpoint, std::shared_ptr<Tutorial>> tutorialLookup;
@@ -145,12 +149,16 @@ public:
         v.Field("logToConsole", logToConsole);
         v.Field("tutorials", tutorials);
         v.Field("dynamicTutorials", dynamicTutorials);
+        v.Field("tutorialAssets", tutorialAssets);
+        v.Field("dynamicTutorialAssets", dynamicTutorialAssets);
     }
 
 protected:
     void Teardown() override;
 
 private:
+    // Reads the tutorial files once; one that is missing or malformed is logged and left out.
+    void LoadTutorialAssets();
     void OnTutorialComplete(TutorialCheckpoint checkpoint);
     void ArmDynamicTutorial(const std::shared_ptr<Tutorial>& tutorial);
     void ConfirmStart(TutorialCheckpoint checkpoint);
@@ -158,6 +166,7 @@ private:
     static void BlockInput(bool block);
     void PauseHearts(bool pause);
     static void Console(const std::string& line);
+    bool assetsLoaded_ = false;
 
     bool running_ = false;
     bool tearingDown_ = false;
