@@ -1,0 +1,7 @@
+#include "debug/developer/DebugDailyReward.h"
+
+namespace plyfold::devtools {
+
+void DebugDailyReward::Init() {}
+
+}  // namespace plyfold::devtools
