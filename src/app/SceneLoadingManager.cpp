@@ -17,6 +17,10 @@
 #include <mutex>
 #include <vector>
 
+#if PLYFOLD_DEVELOPER_TOOLS
+#include "debug/developer/DeveloperScene.h"
+#endif
+
 namespace plyfold {
 namespace {
 
@@ -53,6 +57,9 @@ void SceneLoadingManager::RegisterScenes() {
         if (name != path && !engine::SceneManager::HasScene(name))
             engine::SceneFiles::Register(name, content / (path + ".scene"));
     }
+#if PLYFOLD_DEVELOPER_TOOLS
+    devtools::DeveloperScene::AddToMainScene(content);
+#endif
     static std::once_flag once;
     std::call_once(
         once, [] { engine::SceneManager::AddAfterFirstSceneLoadHook(&SceneLoadingManager::CreateInstance); });

@@ -12,17 +12,23 @@
 namespace engine {
 
 void SceneFiles::Register(const std::string& sceneName, const std::filesystem::path& file) {
-    SceneManager::RegisterScene(sceneName, [sceneName, file](Scene& scene) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            Log::Error("[SceneFiles] Cannot read the scene " + sceneName + " from " + file.string());
-            return;
-        }
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        try {
-            SceneData::Parse(text).Build(nullptr, &scene);
-        } catch (const std::exception& e) {
-            Log::Error("[SceneFiles] The scene " + sceneName + " cannot be read: " + e.what());
+    Register(sceneName, std::vector<std::filesystem::path>{file});
+}
+
+void SceneFiles::Register(const std::string& sceneName, const std::vector<std::filesystem::path>& files) {
+    SceneManager::RegisterScene(sceneName, [sceneName, files](Scene& scene) {
+        for (const std::filesystem::path& file : files) {
+            std::ifstream in(file, std::ios::binary);
+            if (!in) {
+                Log::Error("[SceneFiles] Cannot read the scene " + sceneName + " from " + file.string());
+                continue;
+            }
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            try {
+                SceneData::Parse(text).Build(nullptr, &scene);
+            } catch (const std::exception& e) {
+                Log::Error("[SceneFiles] The scene " + sceneName + " cannot be read: " + e.what());
+            }
         }
     });
 }

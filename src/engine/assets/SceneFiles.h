@@ -17,6 +17,9 @@ public:
     static std::vector<std::string> RegisterAll(const std::filesystem::path& folder);
     static std::vector<std::string> RegisterAll();
     static void Register(const std::string& sceneName, const std::filesystem::path& file);
+    // A scene made of several files, built one after another into the same scene (a build may
+    // add objects of its own to a shipped scene without changing its file).
+    static void Register(const std::string& sceneName, const std::vector<std::filesystem::path>& files);
 };
 
 }  // namespace engine
