@@ -12,6 +12,8 @@ namespace plyfold::devtools {
 
 namespace {
 
+// The types the menu counts by hand. Not the wallet's list of counted types: this one keeps
+// NotInUse and leaves out the advert and exploration counters, which have commands elsewhere.
 bool IsCountedType(UnlockConditionType type) {
     switch (type) {
         case UnlockConditionType::HabitatEvoCount:

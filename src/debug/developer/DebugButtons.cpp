@@ -2,11 +2,11 @@
 
 #include "data/GameSaveManager.h"
 #include "data/config/GameConfigManager.h"
+#include "debug/developer/ConditionProgressLog.h"
 #include "economy/OfflineRewardManager.h"
 #include "economy/PlyfoldAttributeEffect.h"
 #include "economy/PlyfoldAttributeEffectManager.h"
 #include "economy/QuestManager.h"
-#include "economy/UnlockConditionManager.h"
 #include "economy/VirtualItem.h"
 #include "engine/core/BigInteger.h"
 #include "engine/core/EnumInfo.h"
@@ -95,13 +95,7 @@ void DebugButtons::Init() {
                   "collect collectable reward");
     // Each press follows the condition once more; the group ends those subscriptions when it goes.
     AddMenuButton([this] {
-        const UnlockConditionConfig* condition = GameConfigManager::Instance().unlockConditionConfig["collectable_stk1"];
-        auto progress = UnlockConditionManager::Instance()->UnlockConditionProgressAsObservable(condition, "Default");
-        if (!progress) {
-            engine::Log::Warning("[DebugButtons] collectable_stk1 has no progress to follow");
-            return;
-        }
-        disposables.Add(progress.Subscribe([](const engine::BigInteger& value) {
+        disposables.Add(ConditionProgressLog::Follow("collectable_stk1", [](const engine::BigInteger& value) {
             if (value > engine::BigInteger(0)) engine::Log::Info("test");
         }));
     }, "ob");

@@ -7,6 +7,7 @@
 #include "foundation/NumberUtil.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace plyfold::devtools {
 
@@ -53,45 +54,37 @@ void DebugCurrency::RefreshUnitLabels() {
 
 void DebugCurrency::Update() { RefreshUnitLabels(); }
 
+void DebugCurrency::AddCurrencyCommands(const Commands& commands) {
+    const Commands c = commands;  // the lambdas keep their own copy
+    AddMenuButton([c] { AddUnit(c.key, *c.unit); }, c.unitLabel);
+    AddMenuButton([c] {
+        ++*c.pow;
+        Relabel(*c.powerLabels, c.powerPrefix, *c.pow);
+    }, c.up);
+    AddMenuButton([c] {
+        *c.pow = std::max(*c.pow - 1, 1);
+        Relabel(*c.powerLabels, c.powerPrefix, *c.pow);
+    }, c.down);
+    AddMenuButton(c.zero, c.zeroLabel);
+    c.powerLabels->clear();
+    for (int32_t n = 1; n <= c.count; ++n) c.powerLabels->push_back(MakeLabel(""));
+    Relabel(*c.powerLabels, c.powerPrefix, *c.pow);
+    for (int32_t n = 1; n <= c.count; ++n)
+        AddMenuButton([c, n] { Add(c.key, TenToThe(static_cast<long>(*c.pow) * n)); }, (*c.powerLabels)[static_cast<size_t>(n - 1)]);
+}
+
 void DebugCurrency::Init() {
     coinUnitPow = std::max(coinUnitPow, 1);
     heartUnitPow = std::max(heartUnitPow, 1);
     RefreshUnitLabels();
-
-    AddMenuButton([this] { AddUnit("COIN", addCoinUnit); }, addCoinUnitText);
-    AddMenuButton([this] {
-        ++coinUnitPow;
-        Relabel(addCoinUnitTextList, "coin +", coinUnitPow);
-    }, "coin unit ++");
-    AddMenuButton([this] {
-        coinUnitPow = std::max(coinUnitPow - 1, 1);
-        Relabel(addCoinUnitTextList, "coin +", coinUnitPow);
-    }, "coin unit --");
-    AddMenuButton([] {
-        for (const char* key : {"COIN", "HEART", "RESEARCHPOINT", "GEM"}) Zero(key);
-    }, "Currency = 0");
-    addCoinUnitTextList.clear();
-    for (int32_t n = 1; n <= coinButtonCount; ++n) addCoinUnitTextList.push_back(MakeLabel(""));
-    Relabel(addCoinUnitTextList, "coin +", coinUnitPow);
-    for (int32_t n = 1; n <= coinButtonCount; ++n)
-        AddMenuButton([this, n] { Add("COIN", TenToThe(static_cast<long>(coinUnitPow) * n)); }, addCoinUnitTextList[n - 1]);
-
-    AddMenuButton([this] { AddUnit("HEART", addHeartUnit); }, addHeartUnitText);
-    AddMenuButton([this] {
-        ++heartUnitPow;
-        Relabel(addHeartUnitTextList, "heart +", heartUnitPow);
-    }, "Heart unit ++");
-    AddMenuButton([this] {
-        heartUnitPow = std::max(heartUnitPow - 1, 1);
-        Relabel(addHeartUnitTextList, "heart +", heartUnitPow);
-    }, "Heart unit --");
-    AddMenuButton([] { Zero("HEART"); }, "heart = 0");
-    addHeartUnitTextList.clear();
-    for (int32_t n = 1; n <= heartButtonCount; ++n) addHeartUnitTextList.push_back(MakeLabel(""));
-    Relabel(addHeartUnitTextList, "heart +", heartUnitPow);
-    for (int32_t n = 1; n <= heartButtonCount; ++n)
-        AddMenuButton([this, n] { Add("HEART", TenToThe(static_cast<long>(heartUnitPow) * n)); }, addHeartUnitTextList[n - 1]);
-
+    AddCurrencyCommands({"COIN", &addCoinUnit, addCoinUnitText, "coin unit ++", "coin unit --",
+                         [] {
+                             for (const char* key : {"COIN", "HEART", "RESEARCHPOINT", "GEM"}) Zero(key);
+                         },
+                         "Currency = 0", "coin +", coinButtonCount, &coinUnitPow, &addCoinUnitTextList});
+    AddCurrencyCommands({"HEART", &addHeartUnit, addHeartUnitText, "Heart unit ++", "Heart unit --",
+                         [] { Zero("HEART"); }, "heart = 0", "heart +", heartButtonCount, &heartUnitPow,
+                         &addHeartUnitTextList});
     AddMenuButton([] { Add("RESEARCHPOINT", 100); }, "+research");
     AddMenuButton([] { Zero("RESEARCHPOINT"); }, "research = 0");
     AddMenuButton([] { Add("GEM", 10000); }, "+gem");

@@ -3,6 +3,7 @@
 #include "debug/developer/DebugTestButtonGroup.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,23 @@ protected:
     void Update() override;
 
 private:
+    // The commands of one currency, in menu order: its unit command, the two power steps, its
+    // zeroing and its power commands. The pointers reach fields of this group.
+    struct Commands {
+        std::string key;
+        const std::string* unit;
+        SharedLabel unitLabel;
+        std::string up;
+        std::string down;
+        std::function<void()> zero;
+        std::string zeroLabel;
+        std::string powerPrefix;
+        int32_t count;
+        int32_t* pow;
+        std::vector<SharedLabel>* powerLabels;
+    };
+    void AddCurrencyCommands(const Commands& commands);
+
     static void Add(const std::string& key, const engine::BigInteger& amount);
     static void Zero(const std::string& key);
     static void AddUnit(const std::string& key, const std::string& unit);

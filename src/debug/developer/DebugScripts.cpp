@@ -1,10 +1,9 @@
 #include "debug/developer/DebugScripts.h"
 
 #include "animals/PlyfoldAnimalManager.h"
-#include "data/config/GameConfigManager.h"
+#include "debug/developer/ConditionProgressLog.h"
 #include "economy/Currency.h"
 #include "economy/CurrencyManager.h"
-#include "economy/UnlockConditionManager.h"
 #include "engine/core/BigInteger.h"
 #include "engine/core/Log.h"
 #include "foundation/NumberUtil.h"
@@ -61,13 +60,8 @@ void DebugScripts::Init() {
     // Each press follows the condition once more, as the command always did; the group ends
     // every such subscription when it goes.
     AddMenuButton([this] {
-        const UnlockConditionConfig* condition = GameConfigManager::Instance().unlockConditionConfig["test_effect_condition"];
-        auto progress = UnlockConditionManager::Instance()->UnlockConditionProgressAsObservable(condition, "Default");
-        if (!progress) {
-            engine::Log::Warning("[DebugScripts] test_effect_condition has no progress to follow");
-            return;
-        }
-        disposables.Add(progress.Subscribe([](const engine::BigInteger& value) { engine::Log::Info("Test " + value.ToString()); }));
+        disposables.Add(ConditionProgressLog::Follow(
+            "test_effect_condition", [](const engine::BigInteger& value) { engine::Log::Info("Test " + value.ToString()); }));
     }, "test");
 }
 
