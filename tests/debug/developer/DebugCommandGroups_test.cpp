@@ -4,6 +4,7 @@
 #include "debug/developer/DebugDailyReward.h"
 #include "debug/developer/DebugGacha.h"
 #include "debug/developer/DebugPowerup.h"
+#include "debug/developer/DebugQuest.h"
 #include "debug/developer/DebugSettings.h"
 #include "debug/developer/DebugShop.h"
 #include "debug/developer/DebugVirtualItem.h"
@@ -11,6 +12,7 @@
 #include "debug/developer/UIViewDebug.h"
 #include "economy/CurrencyManager.h"
 #include "economy/PowerupRewardManager.h"
+#include "economy/QuestManager.h"
 #include "economy/ShopManager.h"
 #include "economy/UnlockConditionManager.h"
 #include "engine/core/BigInteger.h"
@@ -126,6 +128,19 @@ TEST_F(CommandGroupsTest, ResetFreeMakesTheAdvertChestAvailableAgain) {
     (*record)->refreshTime = 12345;
     Press("Reset Free");
     EXPECT_EQ((*record)->refreshTime, 0);
+}
+
+TEST_F(CommandGroupsTest, CompleteQuestMovesTheDefaultChainOnWhetherOrNotItsGoalHolds) {
+    auto* quests = plyfold::QuestManager::Instance();
+    quests->Initialize();
+    const plyfold::QuestConfig* first = quests->GetActiveQuest("default");
+    ASSERT_NE(first, nullptr);
+    ASSERT_FALSE(quests->IsQuestCompleted("default")) << "a new game has not reached the first goal";
+    const plyfold::QuestConfig* firstAd = quests->GetActiveQuest("ad");
+    AddGroup<DebugQuest>();
+    Press("Complete Quest");
+    EXPECT_NE(quests->GetActiveQuest("default"), first);
+    EXPECT_EQ(quests->GetActiveQuest("ad"), firstAd) << "only the default chain";
 }
 
 TEST_F(CommandGroupsTest, DailyRewardGroupHoldsNoCommand) {
