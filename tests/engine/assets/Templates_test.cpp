@@ -224,3 +224,16 @@ TEST_F(TemplatesTest, SceneFilesRegisterByTheirPathAndBuildTheirObjects) {
     ASSERT_NE(loading, nullptr);
     EXPECT_EQ(loading->GetRootGameObjects().at(0)->name(), "bar");
 }
+
+TEST_F(TemplatesTest, ASceneOfSeveralFilesBuildsThemInOrderAndSkipsAMissingOne) {
+    testing_support::TempDir dir;
+    std::ofstream(dir.path() / "first.scene") << R"({"objects": [{"name": "a"}, {"name": "b"}]})";
+    std::ofstream(dir.path() / "second.scene") << R"({"objects": [{"name": "c"}]})";
+    SceneFiles::Register("Joined", {dir.path() / "first.scene", dir.path() / "missing.scene", dir.path() / "second.scene"});
+    Scene* joined = SceneManager::LoadScene("Joined", LoadSceneMode::Single);
+    ASSERT_NE(joined, nullptr);
+    std::vector<std::string> names;
+    for (GameObject* root : joined->GetRootGameObjects()) names.push_back(root->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_TRUE(log.Contains("Cannot read the scene Joined", LogLevel::Error));
+}
