@@ -1,5 +1,11 @@
 #include "debug/developer/DeveloperTypes.h"
 
+#include "debug/developer/AnimatorTest.h"
+#include "debug/developer/InstancePainter.h"
+#include "debug/developer/RectTransDebug.h"
+#include "debug/developer/SmartObject.h"
+#include "debug/developer/Variations.h"
+#include "debug/developer/generator.h"
 #include "engine/assets/ComponentTypes.h"
 
 #include <mutex>
@@ -10,6 +16,12 @@ namespace plyfold::devtools {
 void DeveloperTypes::Register() {
     static std::once_flag once;
     std::call_once(once, [] {
+        engine::ComponentTypes::Register<WorldBuilding::SmartObject>("plyfold.SmartObject");
+        engine::ComponentTypes::Register<WorldBuilding::InstancePainter>("plyfold.InstancePainter");
+        engine::ComponentTypes::Register<WorldBuilding::Variations>("plyfold.Variations");
+        engine::ComponentTypes::Register<generator>("plyfold.generator");
+        engine::ComponentTypes::Register<RectTransDebug>("plyfold.RectTransDebug");
+        engine::ComponentTypes::Register<AnimatorTest>("plyfold.AnimatorTest");
     });
 }
 
