@@ -2,6 +2,8 @@
 
 #include "debug/developer/AnimatorTest.h"
 #include "debug/developer/InstancePainter.h"
+#include "debug/developer/PaintTestStage.h"
+#include "debug/developer/PlyfoldPaintUI.h"
 #include "debug/developer/RectTransDebug.h"
 #include "debug/developer/SmartObject.h"
 #include "debug/developer/Variations.h"
@@ -22,6 +24,8 @@ void DeveloperTypes::Register() {
         engine::ComponentTypes::Register<generator>("plyfold.generator");
         engine::ComponentTypes::Register<RectTransDebug>("plyfold.RectTransDebug");
         engine::ComponentTypes::Register<AnimatorTest>("plyfold.AnimatorTest");
+        engine::ComponentTypes::Register<PlyfoldPaintUI>("plyfold.PlyfoldPaintUI");
+        engine::ComponentTypes::Register<PaintTestStage>("plyfold.PaintTestStage");
     });
 }
 
