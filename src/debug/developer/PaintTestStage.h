@@ -33,8 +33,9 @@ public:
 
     engine::Ref<PlyfoldPainter> painter;
     engine::Ref<engine::GameObject> target;
-    // Names the paint files in the data folder, so Save and Load meet across runs.
-    std::string renderId = "paint_test";
+    // Names the paint files in the data folder, so Save and Load meet across runs; a render id
+    // of the game's own shape (a name, "_" and a GUID), since paint file names accept no other.
+    std::string renderId = "paint_test_5e1f0c3a-8b2d-4c6e-9a71-3d0b2f4e6a18";
     std::vector<SliderParts> sliders;
 
     template <class V>
