@@ -1,8 +1,10 @@
 #include "debug/developer/DeveloperTypes.h"
 
 #include "debug/developer/AnimatorTest.h"
+#include "debug/developer/CustomizationDemo.h"
 #include "debug/developer/InstancePainter.h"
 #include "debug/developer/PaintTestStage.h"
+#include "debug/developer/PlayableGameLauncher.h"
 #include "debug/developer/PlyfoldPaintUI.h"
 #include "debug/developer/RectTransDebug.h"
 #include "debug/developer/SmartObject.h"
@@ -26,6 +28,8 @@ void DeveloperTypes::Register() {
         engine::ComponentTypes::Register<AnimatorTest>("plyfold.AnimatorTest");
         engine::ComponentTypes::Register<PlyfoldPaintUI>("plyfold.PlyfoldPaintUI");
         engine::ComponentTypes::Register<PaintTestStage>("plyfold.PaintTestStage");
+        engine::ComponentTypes::Register<CustomizationDemo>("plyfold.CustomizationDemo");
+        engine::ComponentTypes::Register<PlayableGameLauncher>("plyfold.PlayableGameLauncher");
     });
 }
 
