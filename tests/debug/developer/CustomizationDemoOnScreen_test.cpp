@@ -8,6 +8,8 @@
 #include "modes/DecorationView.h"
 #include "modes/DecorationViewController.h"
 #include "painting/PlyfoldPainter.h"
+#include "screens/MainViewController.h"
+#include "screens/PopupViewController.h"
 #include "ui/ViewManager.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,8 @@ TEST_F(CustomizationDemoOnScreen, ItsTestSceneStartsTheGameAndOpensTheDemoOnceIt
     }));
     EXPECT_EQ(DecorationController::Instance()->State(), DecorationController::DecoState::EditAnimal);
     EXPECT_TRUE(DecorationViews()->IsPanelShowing(plyfold::DecorationView::ANIMAL_CUSTOM));
+    EXPECT_FALSE(plyfold::ViewManager::Instance()->GetMainViewController()->IsShowing()) << "the HUD is put away";
+    EXPECT_FALSE(plyfold::ViewManager::Instance()->GetPopupViewController()->IsShowing());
 }
 
 }  // namespace
