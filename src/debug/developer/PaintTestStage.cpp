@@ -28,9 +28,8 @@ void PaintTestStage::Start() {
     SetLayer(*target, GlobalVar::Layers::PaintableLayer());
     if (!PlyfoldRenderManager::GetRenderData(renderId)) PlyfoldRenderManager::Instance()->AddNewRenderData(renderId);
     painter->SetRenderTarget(target.get(), renderId, false);
+    // The paint files the last run saved under the render id come back with the target's setup.
     painter->StartPaint();
-    // What the last run saved shows again.
-    painter->LoadPaintable();
 }
 
 }  // namespace plyfold::devtools
