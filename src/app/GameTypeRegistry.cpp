@@ -11,6 +11,7 @@
 #include "data/localization/LocalizationTypes.h"
 #include "debug/DebugComponentTypes.h"
 #include "foundation/AnimationEventReceiver.h"
+#include "foundation/ContainerObject.h"
 #include "engine/anim/AnimationEventMethods.h"
 #include "engine/assets/ComponentTypes.h"
 #include "engine/input/InputTypes.h"
@@ -61,6 +62,7 @@ void GameTypeRegistry::RegisterAll() {
         engine::ModelTypes::Register();
         DebugComponentTypes::Register();
         LocalizationTypes::RegisterComponentTypes();
+        engine::ComponentTypes::Register<ContainerObject>("plyfold.ContainerObject");
         engine::ComponentTypes::Register<AutoLoadIcon>("plyfold.AutoLoadIcon");
         engine::ComponentTypes::Register<AutoLoadCurrencyIcon>("plyfold.AutoLoadCurrencyIcon");
         AppComponentTypes::Register();

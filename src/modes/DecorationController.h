@@ -100,6 +100,8 @@ public:
     // The current state at once, then every change.
     engine::rx::Observable<DecoState> StateChangeAsObservable() const;
     engine::GameObject* SelectedAnimal() const;
+    // Picks the animal to edit without the selection flow (no camera follow, no state change).
+    void SetSelectedAnimal(engine::GameObject* animal) { selectedAnimal_ = animal; }
     PlyfoldAnimalEntity* SelectedAnimalEntity() const;
     // None once its object is destroyed or waiting to be destroyed at the end of the frame.
     PlyfoldDeco* SelectedDeco() const;

@@ -1,5 +1,7 @@
 #include "debug/developer/DeveloperTypes.h"
 
+#include "debug/developer/AnimatorTest.h"
+#include "debug/developer/CustomizationDemo.h"
 #include "debug/developer/DebugAchievement.h"
 #include "debug/developer/DebugAd.h"
 #include "debug/developer/DebugButtons.h"
@@ -19,7 +21,15 @@
 #include "debug/developer/DebugTutorial.h"
 #include "debug/developer/DebugVirtualItem.h"
 #include "debug/developer/InspectorButtonHelper.h"
+#include "debug/developer/InstancePainter.h"
+#include "debug/developer/PaintTestStage.h"
+#include "debug/developer/PlayableGameLauncher.h"
+#include "debug/developer/PlyfoldPaintUI.h"
+#include "debug/developer/RectTransDebug.h"
+#include "debug/developer/SmartObject.h"
 #include "debug/developer/UIViewDebug.h"
+#include "debug/developer/Variations.h"
+#include "debug/developer/generator.h"
 #include "engine/assets/ComponentTypes.h"
 
 #include <mutex>
@@ -52,6 +62,16 @@ void DeveloperTypes::Register() {
         engine::ComponentTypes::Register<DebugDailyReward>("plyfold.DebugDailyReward");
         // The power-up commands call the pickup controller's operations by name.
         DebugPowerup::RegisterOperations();
+        engine::ComponentTypes::Register<WorldBuilding::SmartObject>("plyfold.SmartObject");
+        engine::ComponentTypes::Register<WorldBuilding::InstancePainter>("plyfold.InstancePainter");
+        engine::ComponentTypes::Register<WorldBuilding::Variations>("plyfold.Variations");
+        engine::ComponentTypes::Register<generator>("plyfold.generator");
+        engine::ComponentTypes::Register<RectTransDebug>("plyfold.RectTransDebug");
+        engine::ComponentTypes::Register<AnimatorTest>("plyfold.AnimatorTest");
+        engine::ComponentTypes::Register<PlyfoldPaintUI>("plyfold.PlyfoldPaintUI");
+        engine::ComponentTypes::Register<PaintTestStage>("plyfold.PaintTestStage");
+        engine::ComponentTypes::Register<CustomizationDemo>("plyfold.CustomizationDemo");
+        engine::ComponentTypes::Register<PlayableGameLauncher>("plyfold.PlayableGameLauncher");
     });
 }
 

@@ -114,6 +114,36 @@ void InputManager::KeyUp(Key key) {
     queue_.push_back({RawType::KeyUp, KeyIndex(key), glm::vec2{0}, 1, KeyIndex(key)});
 }
 
+void InputManager::TextInput(std::string_view utf8) {
+    if (utf8.empty()) return;
+    queue_.push_back({RawType::Text, 0, glm::vec2{0}, 1, static_cast<int>(queuedText_.size())});
+    queuedText_.emplace_back(utf8);
+}
+
+const std::string& InputManager::inputString() const {
+    static const std::string none;
+    return enabled() ? inputString_ : none;
+}
+
+namespace {
+std::function<void(bool)>& TextInputListener() {
+    static std::function<void(bool)> listener;
+    return listener;
+}
+bool& TextInputRequested() {
+    static bool requested = false;
+    return requested;
+}
+}  // namespace
+
+void InputManager::RequestTextInput(bool active) {
+    if (TextInputRequested() == active) return;
+    TextInputRequested() = active;
+    if (TextInputListener()) TextInputListener()(active);
+}
+bool InputManager::textInputRequested() { return TextInputRequested(); }
+void InputManager::SetTextInputListener(std::function<void(bool)> listener) { TextInputListener() = std::move(listener); }
+
 // --- The frame's pass
 
 void InputManager::Update(double now) {
@@ -135,6 +165,7 @@ void InputManager::Update(double now) {
     buttonReleased_.fill(false);
     backPressed_ = false;
     wheel_ = 0;
+    inputString_.clear();
     // The switch may have been turned off while no engine ran.
     if (!enabled()) CancelAll();
 
@@ -144,9 +175,16 @@ void InputManager::Update(double now) {
 
     std::vector<Raw> raws;
     raws.swap(queue_);
+    // Text is never held back, so the texts queued so far belong to this pass.
+    std::vector<std::string> texts;
+    texts.swap(queuedText_);
     std::vector<WaitKey> waiting;
     std::vector<Raw> deferred;
     for (const Raw& raw : raws) {
+        if (raw.type == RawType::Text) {
+            if (raw.code >= 0 && static_cast<size_t>(raw.code) < texts.size()) inputString_ += texts[static_cast<size_t>(raw.code)];
+            continue;
+        }
         Process(raw, waiting, deferred);
         RebuildFrame();  // handlers of this pass read the pointers as they stand
     }
@@ -231,11 +269,14 @@ void InputManager::Process(const Raw& raw, std::vector<std::pair<int, std::int64
             return;
         }
         case RawType::Wheel: wheel_ += raw.value; return;
+        case RawType::Text: return;  // taken by the pass itself
         case RawType::KeyDown: {
             if (isWaiting(kKey, raw.code)) return defer();
             if (keyHeld_[raw.code]) return;  // the platform's key repeat
             keyHeld_[raw.code] = true;
             keyPressed_[raw.code] = true;
+            if (raw.code == static_cast<int>(Key::Backspace)) inputString_ += '\b';
+            if (raw.code == static_cast<int>(Key::Return)) inputString_ += '\n';
             if (raw.code == static_cast<int>(Key::Escape) || raw.code == static_cast<int>(Key::Back))
                 backPressed_ = true;
             return;

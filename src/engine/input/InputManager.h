@@ -9,6 +9,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -62,6 +65,8 @@ public:
     void MouseWheel(float notches);
     void KeyDown(Key key);
     void KeyUp(Key key);
+    // Text the platform composed from key presses (UTF-8, already in the keyboard's layout).
+    void TextInput(std::string_view utf8);
 
     // The frame's input pass, at the frame's real time (called by the engine).
     void Update(double now);
@@ -90,6 +95,17 @@ public:
     // The back key went down.
     Event<> onBackKeyPressed;
 
+    // The text typed this frame, in order, as UTF-8: the platform's composed characters, with
+    // '\b' for each Backspace press and '\n' for each Return press among them. Empty while input
+    // is off.
+    const std::string& inputString() const;
+
+    // A text field asks for text entry while it has the focus (a phone shows its keyboard); the
+    // platform layer installs what does it. Nothing happens without a listener.
+    static void RequestTextInput(bool active);
+    static bool textInputRequested();
+    static void SetTextInputListener(std::function<void(bool)> listener);
+
     // Wheel notches turned this frame (0 while input is off); the UI scrolls by them.
     float wheelNotches() const { return enabled() ? wheel_ : 0.0f; }
 
@@ -108,13 +124,13 @@ public:
     void CancelAll();
 
 private:
-    enum class RawType { TouchDown, TouchMove, TouchUp, MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp };
+    enum class RawType { TouchDown, TouchMove, TouchUp, MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Text };
     struct Raw {
         RawType type;
         std::int64_t source = 0;  // finger, mouse button or key: what a deferred release waits on
         glm::vec2 position{0};
         float value = 1;          // pressure or wheel notches
-        int code = 0;             // mouse button or key
+        int code = 0;             // mouse button or key; for text, its index in queuedText_
     };
     // One contact on the screen, from its press until it lifts.
     struct Contact {
@@ -143,6 +159,7 @@ private:
     void RebuildFrame();
 
     std::vector<Raw> queue_;
+    std::vector<std::string> queuedText_;
     std::vector<Contact> contacts_;
     std::vector<Pointer> ended_;   // lifted or cancelled this frame
     std::vector<Pointer> cancelledBetweenPasses_;  // to be reported as cancelled by the next pass
@@ -154,6 +171,7 @@ private:
     double now_ = 0;
     glm::vec2 mousePosition_{0};
     float wheel_ = 0;
+    std::string inputString_;
     bool backPressed_ = false;
     std::array<bool, static_cast<int>(Key::Count)> keyHeld_{};
     std::array<bool, static_cast<int>(Key::Count)> keyPressed_{};

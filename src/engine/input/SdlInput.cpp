@@ -142,6 +142,7 @@ void SdlInput::Feed(InputManager& input, const SDL_Event& e, int windowWidth, in
                 input.KeyDown(key);
             return;
         }
+        case SDL_TEXTINPUT: input.TextInput(e.text.text); return;
         default: return;
     }
 }

@@ -8,7 +8,7 @@ class InputManager;
 
 // Turns the platform's SDL events into the input layer's raw input: touches (SDL's normalised
 // coordinates), the mouse and its wheel (window coordinates, mapped onto the screen's pixel size),
-// and keys (Escape and the phone's back button are the back key). Screen coordinates have their
+// keys (Escape and the phone's back button are the back key) and composed text. Screen coordinates have their
 // origin at the bottom left, SDL's at the top left. Events SDL made up from the other kind (mouse
 // events from touches, touches from the mouse) are dropped so that nothing arrives twice; other
 // events are ignored.

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputManager.h"
 #include "engine/input/SdlInput.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/AtomicFile.h"
@@ -165,6 +166,7 @@ AppHost::AppHost(HostOptions options) : options_(std::move(options)) {
 }
 
 AppHost::~AppHost() {
+    if (sdlVideo_) InputManager::SetTextInputListener(nullptr);
     if (window_) SDL_DestroyWindow(static_cast<SDL_Window*>(window_));
     if (sdlVideo_) SDL_Quit();
     std::signal(SIGINT, SIG_DFL);
@@ -185,6 +187,10 @@ bool AppHost::OpenWindow() {
         Log::Warning(std::string("[AppHost] No window (") + SDL_GetError() + "); running headless.");
         return false;
     }
+    // Text entry follows the focused text field: a phone's keyboard shows only then, and on the
+    // desktop keys typed outside a field compose nothing.
+    InputManager::SetTextInputListener([](bool active) { active ? SDL_StartTextInput() : SDL_StopTextInput(); });
+    if (!InputManager::textInputRequested()) SDL_StopTextInput();
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PictureText.h"
@@ -54,6 +55,7 @@ void UiTypes::Register() {
     ComponentTypes::Register<Button>("engine.Button");
     ComponentTypes::Register<Toggle>("engine.Toggle");
     ComponentTypes::Register<Slider>("engine.Slider");
+    ComponentTypes::Register<InputField>("engine.InputField");
     ComponentTypes::Register<ScrollView>("engine.ScrollView");
     ComponentTypes::Register<EventTrigger>("engine.EventTrigger");
     ComponentTypes::Register<UiEventSystem>("engine.UiEventSystem");

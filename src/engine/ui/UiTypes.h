@@ -7,7 +7,7 @@ namespace engine {
 // "engine.CanvasGroup", "engine.Mask", "engine.RectMask", "engine.LayoutElement",
 // "engine.HorizontalLayoutGroup", "engine.VerticalLayoutGroup", "engine.GridLayoutGroup",
 // "engine.ContentSizeFitter", "engine.AspectRatioFitter", "engine.GradientEffect",
-// "engine.UiRaycaster", "engine.Button", "engine.Toggle", "engine.Slider", "engine.ScrollView",
+// "engine.UiRaycaster", "engine.Button", "engine.Toggle", "engine.Slider", "engine.InputField", "engine.ScrollView",
 // "engine.EventTrigger", "engine.RawImage", "engine.Polyline"). Called at start-up; repeating it
 // changes nothing.
 class UiTypes {

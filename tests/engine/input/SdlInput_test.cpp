@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 using namespace engine;
@@ -144,4 +145,23 @@ TEST_F(SdlInputTest, KeysMapToTheGamesKeysAndRepeatsAreNotPresses) {
         EXPECT_TRUE(input().KeyReleased(c.key));
         EXPECT_FALSE(input().KeyHeld(c.key));
     }
+}
+
+TEST_F(SdlInputTest, ComposedTextAndEditingKeysReachTheFramesInputStringInOrder) {
+    SDL_Event text;
+    SDL_zero(text);
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "r\xC3\xA9");
+    Feed(text);
+    Feed(KeyEvent(SDL_KEYDOWN, SDLK_BACKSPACE));
+    Feed(KeyEvent(SDL_KEYDOWN, SDLK_RETURN));
+    Frame();
+    EXPECT_EQ(input().inputString(), "r\xC3\xA9\b\n");
+    Frame();
+    EXPECT_EQ(input().inputString(), "") << "each frame's text is its own";
+    InputManager::SetEnabled(false);
+    Feed(text);
+    Frame();
+    EXPECT_EQ(input().inputString(), "") << "nothing is typed while input is off";
+    InputManager::SetEnabled(true);
 }
