@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsDevice.h"
@@ -104,6 +105,7 @@ void RenderPipeline::RenderFrame() {
     ++frame_;
     inFrame_ = true;
     palettes_.Clear();
+    debugLines_ = DebugLines::Instance().PrepareFrame(Time::time());
 
     // The screen's cameras draw at the game's resolution and render scale; the drawable may differ.
     auto pipeline = GraphicsSettings::currentRenderPipeline();
@@ -161,6 +163,7 @@ void RenderPipeline::RenderFrame() {
     ReportVisibility();
     RenderTexturePool::Instance().EndFrame();
     renderer_.reset();
+    debugLines_ = nullptr;
     inFrame_ = false;
     device_->EndFrame();
 }
@@ -265,6 +268,9 @@ void RenderPipeline::RenderOneView(Camera& camera, RenderTexture* target, glm::i
     } else {
         Execute(list_, false);
     }
+    // Debug lines are for the developer looking at the screen: not in portraits, paint targets
+    // or other cameras that draw into textures.
+    if (debugLines_ && baseCamera && !camera.targetTexture()) DrawDebugLines(target, viewport, pc);
     ++device_->mutableFrameStats().cameras;
     if (shadow.map) RenderTexture::ReleaseTemporary(shadow.map);
 }
@@ -404,6 +410,17 @@ void RenderPipeline::Execute(DrawList& list, bool shadowCasters, size_t begin, s
     device_->SetInstanceData(instances_);
     if (palettes_.rowCount() > 0 && palettes_.changed()) device_->SetSkinPalettes(palettes_.Packed(), palettes_.bonesPerRow());
     for (const DrawCommand& c : commands_) device_->Draw(c);
+}
+
+void RenderPipeline::DrawDebugLines(RenderTexture* target, const RectInt& viewport, const PassConstants& pc) {
+    // The renderer's passes may have left another target or other constants behind.
+    device_->SetRenderTarget(target, viewport);
+    device_->SetPassConstants(pc);
+    DrawCommand c;
+    c.mesh = debugLines_;
+    c.material = DebugLines::Instance().material();
+    c.receiveShadows = false;
+    device_->Draw(c);
 }
 
 void RenderPipeline::ReportVisibility() {
