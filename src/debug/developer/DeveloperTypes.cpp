@@ -1,5 +1,7 @@
 #include "debug/developer/DeveloperTypes.h"
 
+#include "debug/developer/DebugMenuManager.h"
+#include "debug/developer/InspectorButtonHelper.h"
 #include "engine/assets/ComponentTypes.h"
 
 #include <mutex>
@@ -10,6 +12,8 @@ namespace plyfold::devtools {
 void DeveloperTypes::Register() {
     static std::once_flag once;
     std::call_once(once, [] {
+        engine::ComponentTypes::Register<DebugMenuManager>("plyfold.DebugMenuManager");
+        engine::ComponentTypes::Register<InspectorButtonHelper>("plyfold.InspectorButtonHelper");
     });
 }
 
