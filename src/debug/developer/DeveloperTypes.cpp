@@ -1,7 +1,9 @@
 #include "debug/developer/DeveloperTypes.h"
 
+#include "debug/developer/DebugDrawingShowcase.h"
 #include "debug/developer/DebugMenuManager.h"
 #include "debug/developer/InspectorButtonHelper.h"
+#include "debug/developer/OptimizationTest.h"
 #include "engine/assets/ComponentTypes.h"
 
 #include <mutex>
@@ -14,6 +16,8 @@ void DeveloperTypes::Register() {
     std::call_once(once, [] {
         engine::ComponentTypes::Register<DebugMenuManager>("plyfold.DebugMenuManager");
         engine::ComponentTypes::Register<InspectorButtonHelper>("plyfold.InspectorButtonHelper");
+        engine::ComponentTypes::Register<OptimizationTest>("plyfold.OptimizationTest");
+        engine::ComponentTypes::Register<DebugDrawingShowcase>("plyfold.DebugDrawingShowcase");
     });
 }
 

@@ -49,7 +49,8 @@ RectInt ViewportOf(const Camera& camera, glm::ivec2 size) {
 
 bool SameRun(const DrawItem& a, const DrawItem& b) {
     return a.mesh == b.mesh && a.subMesh == b.subMesh && a.material == b.material && a.pass == b.pass &&
-           a.receiveShadows == b.receiveShadows && b.instanceCount == 0 && b.skinRow < 0 && b.mesh;
+           a.receiveShadows == b.receiveShadows && b.instanceCount == 0 && b.skinRow < 0 && b.mesh &&
+           (!a.material || a.material->enableInstancing());
 }
 
 }  // namespace
@@ -115,8 +116,11 @@ void RenderPipeline::RenderFrame() {
     glm::ivec2 screen(std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::width()) * scale))),
                       std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::height()) * scale))));
     std::shared_ptr<RenderTexture> intermediate;
+    bool forced = false;
+    for (Camera* c : Camera::allCameras())
+        forced |= c->forceIntoRenderTexture() && !c->targetTexture() && c->renderType() == CameraRenderType::Base;
     // The screen itself cannot be read back: features that read the camera's colour get a texture.
-    if (screen != drawable || (renderer_ && renderer_->NeedsCameraColorTexture())) {
+    if (screen != drawable || forced || (renderer_ && renderer_->NeedsCameraColorTexture())) {
         RenderTextureDescriptor d(screen.x, screen.y, RenderTextureFormat::ARGB32, 24);
         intermediate = RenderTexture::GetTemporary(d);
     }
