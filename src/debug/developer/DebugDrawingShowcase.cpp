@@ -13,7 +13,7 @@ const engine::Color kCyan{0.1f, 0.9f, 1.0f, 1};
 const engine::Color kMagenta{1.0f, 0.2f, 0.8f, 1};
 const engine::Color kGreen{0.2f, 1.0f, 0.3f, 1};
 const engine::Color kRed{1.0f, 0.25f, 0.2f, 1};
-const engine::Color kWhite{1, 1, 1, 1};
+const engine::Color kInk{0.1f, 0.1f, 0.15f, 1};
 }  // namespace
 
 void DebugDrawingShowcase::Update() {
@@ -28,7 +28,7 @@ void DebugDrawingShowcase::Update() {
     gizmos.CircleXZ(at(0, 1), s * 0.4f, kCyan, 3.0f, 1.0f);  // the long way round, from 3 - 2 pi
     gizmos.SectorXZ(at(1, 1), s * 0.4f, kMagenta, -pi / 4, pi / 4);
     gizmos.Cylinder(at(-1, 0), {0, 1, 0}, s * 0.5f, s * 0.3f, kGreen);
-    gizmos.CrossXZ(at(0, 0), kWhite, s * 0.6f);
+    gizmos.CrossXZ(at(0, 0), kInk, s * 0.6f);
     gizmos.Rect(engine::Rect{at(1, 0).x - s * 0.35f, at(1, 0).z - s * 0.25f, s * 0.7f, s * 0.5f}, kRed);
     const glm::vec3 q = at(-1, -1);
     gizmos.DrawQuad({q + glm::vec3(-0.4f * s, 0, -0.2f * s), q + glm::vec3(0, 0, -0.4f * s),
