@@ -32,9 +32,11 @@ bool ShaderNamed(const engine::Renderer& r, const char* name) {
     return material && material->shader() && material->shader()->name() == name;
 }
 
+// Flips the toggle and switches every component of the kind in the loaded scenes to it.
 template <class T>
-void SetAllEnabled(bool enabled) {
-    for (T* c : engine::FindObjectsOfType<T>()) c->set_enabled(enabled);
+void ToggleAll(bool& toggle) {
+    toggle = !toggle;
+    for (T* c : engine::FindObjectsOfType<T>()) c->set_enabled(toggle);
 }
 
 }  // namespace
@@ -58,10 +60,10 @@ void OptimizationTest::Init() {
             camDepth = !camDepth;
         },
         "camDepth");
-    AddMenuButton([this] { ToggleColliders(); }, "Collider");
-    AddMenuButton([this] { ToggleRenderers(); }, "Render");
-    AddMenuButton([this] { ToggleSkinnedRenderers(); }, "SkinnedMR");
-    AddMenuButton([this] { ToggleAnimators(); }, "Animator");
+    AddMenuButton([this] { ToggleAll<engine::Collider>(enableCol); }, "Collider");
+    AddMenuButton([this] { ToggleAll<engine::Renderer>(enableRenderer); }, "Render");
+    AddMenuButton([this] { ToggleAll<engine::SkinnedMeshRenderer>(enableSkinnedMeshRenderer); }, "SkinnedMR");
+    AddMenuButton([this] { ToggleAll<engine::Animator>(enableAnimator); }, "Animator");
     AddMenuButton([this] { ToggleTextures(); }, "Texture");
     AddMenuButton(
         [this] {
@@ -125,26 +127,6 @@ void OptimizationTest::RefreshMeshRenderers() {
 void OptimizationTest::ToggleCamera() {
     enableCam = !enableCam;
     if (engine::Camera* cam = Cam()) cam->set_enabled(enableCam);
-}
-
-void OptimizationTest::ToggleColliders() {
-    enableCol = !enableCol;
-    SetAllEnabled<engine::Collider>(enableCol);
-}
-
-void OptimizationTest::ToggleRenderers() {
-    enableRenderer = !enableRenderer;
-    SetAllEnabled<engine::Renderer>(enableRenderer);
-}
-
-void OptimizationTest::ToggleSkinnedRenderers() {
-    enableSkinnedMeshRenderer = !enableSkinnedMeshRenderer;
-    SetAllEnabled<engine::SkinnedMeshRenderer>(enableSkinnedMeshRenderer);
-}
-
-void OptimizationTest::ToggleAnimators() {
-    enableAnimator = !enableAnimator;
-    SetAllEnabled<engine::Animator>(enableAnimator);
 }
 
 void OptimizationTest::ToggleTextures() {

@@ -87,10 +87,6 @@ private:
     engine::Camera* Cam();
     void RefreshMeshRenderers();
     void ToggleCamera();
-    void ToggleColliders();
-    void ToggleRenderers();
-    void ToggleSkinnedRenderers();
-    void ToggleAnimators();
     void ToggleTextures();
     void ToggleRes();
     void ToggleLight();
