@@ -80,8 +80,8 @@ void OptimizationTest::Init() {
     AddMenuButton([this] { ToggleShader(); }, "Shader");
     AddMenuButton(
         [] {
-            // The engine batches nothing statically; the object is looked up as the command's
-            // target, so its absence shows in the log all the same.
+            // The engine has no static batching: the command says so, and whether the scene has
+            // the object it would have batched.
             engine::GameObject* items = engine::FindGameObject("DungeonItems");
             engine::Log::Info(items ? "[OptimizationTest] No static batching in this engine: DungeonItems draws as before"
                                     : "[OptimizationTest] No DungeonItems in the scene");
