@@ -7,6 +7,7 @@
 #include "engine/input/InputManager.h"
 #include "engine/nav/NavigationService.h"
 #include "engine/platform/BootClock.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
@@ -68,6 +69,7 @@ Engine::~Engine() {
     scheduler_.reset();
     input_.reset();  // after the scenes, whose layers and recognisers sign off from it
     SceneManager::ResetRuntimeState();
+    DebugLines::Instance().Clear();  // one run's lines never reach the next
     frameCallbacks_.clear();
     if (rx::FrameSource::Current() == this) rx::FrameSource::SetCurrent(nullptr);
     Time::Install(nullptr);

@@ -8,6 +8,7 @@
 #include "debug/developer/DebugCloudSave.h"
 #include "debug/developer/DebugCurrency.h"
 #include "debug/developer/DebugDailyReward.h"
+#include "debug/developer/DebugDrawingShowcase.h"
 #include "debug/developer/DebugEventMission.h"
 #include "debug/developer/DebugExploration.h"
 #include "debug/developer/DebugGacha.h"
@@ -22,6 +23,7 @@
 #include "debug/developer/DebugVirtualItem.h"
 #include "debug/developer/InspectorButtonHelper.h"
 #include "debug/developer/InstancePainter.h"
+#include "debug/developer/OptimizationTest.h"
 #include "debug/developer/PaintTestStage.h"
 #include "debug/developer/PlayableGameLauncher.h"
 #include "debug/developer/PlyfoldPaintUI.h"
@@ -72,6 +74,8 @@ void DeveloperTypes::Register() {
         engine::ComponentTypes::Register<PaintTestStage>("plyfold.PaintTestStage");
         engine::ComponentTypes::Register<CustomizationDemo>("plyfold.CustomizationDemo");
         engine::ComponentTypes::Register<PlayableGameLauncher>("plyfold.PlayableGameLauncher");
+        engine::ComponentTypes::Register<OptimizationTest>("plyfold.OptimizationTest");
+        engine::ComponentTypes::Register<DebugDrawingShowcase>("plyfold.DebugDrawingShowcase");
     });
 }
 

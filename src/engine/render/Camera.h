@@ -72,6 +72,10 @@ public:
     // rendering data; off unless switched on.
     bool renderPostProcessing() const { return renderPostProcessing_; }
     void set_renderPostProcessing(bool v) { renderPostProcessing_ = v; }
+    // A screen camera with this set makes the screen's cameras draw into an intermediate texture
+    // copied to the screen at the end, as they do anyway when the render scale differs.
+    bool forceIntoRenderTexture() const { return forceIntoRenderTexture_; }
+    void set_forceIntoRenderTexture(bool v) { forceIntoRenderTexture_ = v; }
 
     // The part of the target drawn into, in 0..1 of its width and height.
     const Rect& rect() const { return rect_; }
@@ -148,6 +152,7 @@ private:
     std::vector<Ref<Camera>> stack_;
     bool renderShadows_ = true;
     bool renderPostProcessing_ = false;
+    bool forceIntoRenderTexture_ = false;
     Rect rect_{0, 0, 1, 1};
     std::shared_ptr<RenderTexture> target_;
     bool listed_ = false;

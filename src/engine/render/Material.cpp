@@ -36,7 +36,8 @@ Material::Material(const Material& other)
       keywords_(other.keywords_),
       tags_(other.tags_),
       disabledPasses_(other.disabledPasses_),
-      renderQueue_(other.renderQueue_) {}
+      renderQueue_(other.renderQueue_),
+      enableInstancing_(other.enableInstancing_) {}
 
 void Material::set_shader(std::shared_ptr<Shader> shader) {
     shader_ = std::move(shader);

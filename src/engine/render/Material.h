@@ -95,6 +95,11 @@ public:
     // This material's override, else the shader's tag, else `fallback`.
     std::string GetTag(std::string_view tag, std::string_view fallback = {}) const;
 
+    // Repeated opaque draws of one mesh with this material become one instanced draw; on unless
+    // switched off (developers measure what instancing saves).
+    bool enableInstancing() const { return enableInstancing_; }
+    void set_enableInstancing(bool enabled) { enableInstancing_ = enabled; }
+
     void SetShaderPassEnabled(std::string_view passName, bool enabled);
     bool GetShaderPassEnabled(std::string_view passName) const;
 
@@ -116,6 +121,7 @@ private:
     std::map<std::string, std::string, std::less<>> tags_;
     std::set<std::string, std::less<>> disabledPasses_;
     int renderQueue_ = -1;
+    bool enableInstancing_ = true;
     uint64_t version_ = 1;
     mutable GpuResource gpu_;
 };

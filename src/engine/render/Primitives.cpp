@@ -110,6 +110,40 @@ std::shared_ptr<Mesh> Primitives::Quad(float size) {
     return b.Finish("Quad");
 }
 
+std::shared_ptr<Mesh> Primitives::Cylinder(float radius, float height, int segments) {
+    Builder b;
+    segments = std::max(segments, 3);
+    float h = height * 0.5f;
+    // The side: a ring of vertices at each end, with their own seam column for the UVs.
+    for (int s = 0; s <= segments; ++s) {
+        float u = static_cast<float>(s) / static_cast<float>(segments);
+        float theta = u * glm::two_pi<float>();
+        glm::vec3 n(std::cos(theta), 0.0f, std::sin(theta));
+        b.Vertex(n * radius + glm::vec3(0, -h, 0), n, {u, 0});
+        b.Vertex(n * radius + glm::vec3(0, h, 0), n, {u, 1});
+    }
+    for (int s = 0; s < segments; ++s) {
+        auto lo = static_cast<uint32_t>(2 * s), hi = lo + 1, lo2 = lo + 2, hi2 = lo + 3;
+        glm::vec3 out = b.normals[lo] + b.normals[lo2];
+        b.Triangle(lo, hi, hi2, out);
+        b.Triangle(lo, hi2, lo2, out);
+    }
+    // The caps, with flat normals of their own.
+    for (float sign : {1.0f, -1.0f}) {
+        glm::vec3 n(0, sign, 0);
+        uint32_t centre = b.Vertex({0, sign * h, 0}, n, {0.5f, 0.5f});
+        uint32_t first = static_cast<uint32_t>(b.positions.size());
+        for (int s = 0; s < segments; ++s) {
+            float theta = static_cast<float>(s) / static_cast<float>(segments) * glm::two_pi<float>();
+            glm::vec2 c(std::cos(theta), std::sin(theta));
+            b.Vertex({c.x * radius, sign * h, c.y * radius}, n, c * 0.5f + 0.5f);
+        }
+        for (int s = 0; s < segments; ++s)
+            b.Triangle(centre, first + static_cast<uint32_t>(s), first + static_cast<uint32_t>((s + 1) % segments), n);
+    }
+    return b.Finish("Cylinder");
+}
+
 std::shared_ptr<Mesh> Primitives::Named(std::string_view name) {
     static std::mutex mutex;
     static std::map<std::string, std::shared_ptr<Mesh>, std::less<>> shapes;
@@ -120,6 +154,7 @@ std::shared_ptr<Mesh> Primitives::Named(std::string_view name) {
     else if (name == "Builtin/Sphere") mesh = Sphere();
     else if (name == "Builtin/Plane") mesh = Plane();
     else if (name == "Builtin/Quad") mesh = Quad();
+    else if (name == "Builtin/Cylinder") mesh = Cylinder();
     if (mesh) shapes.emplace(std::string(name), mesh);
     return mesh;
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/GraphicsDevice.h"
@@ -48,7 +49,8 @@ RectInt ViewportOf(const Camera& camera, glm::ivec2 size) {
 
 bool SameRun(const DrawItem& a, const DrawItem& b) {
     return a.mesh == b.mesh && a.subMesh == b.subMesh && a.material == b.material && a.pass == b.pass &&
-           a.receiveShadows == b.receiveShadows && b.instanceCount == 0 && b.skinRow < 0 && b.mesh;
+           a.receiveShadows == b.receiveShadows && b.instanceCount == 0 && b.skinRow < 0 && b.mesh &&
+           (!a.material || a.material->enableInstancing());
 }
 
 }  // namespace
@@ -104,6 +106,7 @@ void RenderPipeline::RenderFrame() {
     ++frame_;
     inFrame_ = true;
     palettes_.Clear();
+    debugLines_ = DebugLines::Instance().PrepareFrame(Time::time());
 
     // The screen's cameras draw at the game's resolution and render scale; the drawable may differ.
     auto pipeline = GraphicsSettings::currentRenderPipeline();
@@ -113,8 +116,11 @@ void RenderPipeline::RenderFrame() {
     glm::ivec2 screen(std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::width()) * scale))),
                       std::max(1, static_cast<int>(std::lround(static_cast<float>(Screen::height()) * scale))));
     std::shared_ptr<RenderTexture> intermediate;
+    bool forced = false;
+    for (Camera* c : Camera::allCameras())
+        forced |= c->forceIntoRenderTexture() && !c->targetTexture() && c->renderType() == CameraRenderType::Base;
     // The screen itself cannot be read back: features that read the camera's colour get a texture.
-    if (screen != drawable || (renderer_ && renderer_->NeedsCameraColorTexture())) {
+    if (screen != drawable || forced || (renderer_ && renderer_->NeedsCameraColorTexture())) {
         RenderTextureDescriptor d(screen.x, screen.y, RenderTextureFormat::ARGB32, 24);
         intermediate = RenderTexture::GetTemporary(d);
     }
@@ -161,6 +167,7 @@ void RenderPipeline::RenderFrame() {
     ReportVisibility();
     RenderTexturePool::Instance().EndFrame();
     renderer_.reset();
+    debugLines_ = nullptr;
     inFrame_ = false;
     device_->EndFrame();
 }
@@ -265,6 +272,9 @@ void RenderPipeline::RenderOneView(Camera& camera, RenderTexture* target, glm::i
     } else {
         Execute(list_, false);
     }
+    // Debug lines are for the developer looking at the screen: not in portraits, paint targets
+    // or other cameras that draw into textures.
+    if (debugLines_ && baseCamera && !camera.targetTexture()) DrawDebugLines(target, viewport, pc);
     ++device_->mutableFrameStats().cameras;
     if (shadow.map) RenderTexture::ReleaseTemporary(shadow.map);
 }
@@ -404,6 +414,17 @@ void RenderPipeline::Execute(DrawList& list, bool shadowCasters, size_t begin, s
     device_->SetInstanceData(instances_);
     if (palettes_.rowCount() > 0 && palettes_.changed()) device_->SetSkinPalettes(palettes_.Packed(), palettes_.bonesPerRow());
     for (const DrawCommand& c : commands_) device_->Draw(c);
+}
+
+void RenderPipeline::DrawDebugLines(RenderTexture* target, const RectInt& viewport, const PassConstants& pc) {
+    // The renderer's passes may have left another target or other constants behind.
+    device_->SetRenderTarget(target, viewport);
+    device_->SetPassConstants(pc);
+    DrawCommand c;
+    c.mesh = debugLines_;
+    c.material = DebugLines::Instance().material();
+    c.receiveShadows = false;
+    device_->Draw(c);
 }
 
 void RenderPipeline::ReportVisibility() {

@@ -24,8 +24,9 @@ struct PassConstants;
 // drawing the directional light's shadow map, then its sorted draws (opaque front to back with
 // repeated mesh and material runs drawn instanced, transparent back to front); then the overlay
 // passes (screen-space drawing after the cameras: the UI); then each renderer hears whether a
-// camera saw it. The screen's cameras draw into an intermediate target when the render scale or
-// the game's resolution differs from the drawable's size, blitted to it at the end.
+// camera saw it. Each base camera that draws to the screen ends with the live debug lines. The
+// screen's cameras draw into an intermediate target when the render scale or the game's
+// resolution differs from the drawable's size, blitted to it at the end.
 //
 // The current pipeline asset's renderer adds its features' passes to every camera: they run at
 // their events before the opaque draws, between opaque and transparent draws, or after both;
@@ -82,9 +83,11 @@ private:
     void ExecuteWithPasses(ScriptableRenderer& renderer, RenderTexture* target, const RectInt& viewport,
                            const PassConstants& pc);
     void ReportVisibility();
+    void DrawDebugLines(RenderTexture* target, const RectInt& viewport, const PassConstants& pc);
 
     GraphicsDevice* device_ = nullptr;
     std::shared_ptr<ScriptableRenderer> renderer_;  // the frame's, when it has active features
+    const class Mesh* debugLines_ = nullptr;          // the frame's debug lines, when there are any
     SkinPalettes palettes_;
     DrawList list_;
     std::vector<InstanceData> instances_;

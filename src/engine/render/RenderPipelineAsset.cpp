@@ -14,7 +14,7 @@ std::shared_ptr<RenderPipelineAsset> g_pipeline = std::make_shared<RenderPipelin
 int g_quality = 2;
 // Shadow distances reach past the point the game's world camera looks at, which stands some 50
 // units away at its default zoom and up to 250 when zoomed out.
-constexpr QualityPreset kPresets[] = {{110.0f, 1024}, {135.0f, 2048}, {160.0f, 2048}};
+constexpr QualityPreset kPresets[] = {{110.0f, 1024, "Low"}, {135.0f, 2048, "Medium"}, {160.0f, 2048, "High"}};
 struct Listener {
     int token;
     std::function<void(int)> fn;

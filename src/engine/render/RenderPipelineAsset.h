@@ -31,6 +31,7 @@ public:
 struct QualityPreset {
     float shadowDistance;  // written into the current pipeline when the preset is selected
     int shadowResolution;  // size of the shadow map in texels
+    const char* name;      // as developer tools list the levels
 };
 
 // The engine's quality presets, selected by index (the game's three levels are presets 0 to 2).

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventTrigger.h"
+#include "engine/ui/FrameRateCounter.h"
 #include "engine/ui/GradientEffect.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -59,6 +60,7 @@ void UiTypes::Register() {
     ComponentTypes::Register<ScrollView>("engine.ScrollView");
     ComponentTypes::Register<EventTrigger>("engine.EventTrigger");
     ComponentTypes::Register<UiEventSystem>("engine.UiEventSystem");
+    ComponentTypes::Register<FrameRateCounter>("engine.FrameRateCounter");
 }
 
 }  // namespace engine
