@@ -200,7 +200,12 @@ void OptimizationTest::ShowFrameRate() {
     if (!counters.empty()) counters.front()->gameObject()->SetActive(true);
 }
 
-std::shared_ptr<engine::Shader> OptimizationTest::BundleShader(const std::string& materialPath) {
+std::shared_ptr<engine::Shader> OptimizationTest::BundleShader(const std::string& materialPath) const {
+    if (materialShader) {
+        auto shader = materialShader(materialPath);
+        if (!shader) engine::Log::Warning("[OptimizationTest] No material with a shader at " + materialPath);
+        return shader;
+    }
     auto material = AssetBundleManager::Instance().LoadAsset<engine::Material>(materialPath);
     if (!material || !material->shader()) {
         engine::Log::Warning("[OptimizationTest] No material with a shader at " + materialPath);

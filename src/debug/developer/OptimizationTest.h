@@ -3,6 +3,8 @@
 #include "debug/developer/DebugTestButtonGroup.h"
 #include "engine/scene/Ref.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +55,10 @@ public:
     // Where the "Outline" command took the outline shader off, to put it back on exactly there.
     std::vector<engine::Ref<engine::Renderer>> outlineMeshRenderers;
 
+    // Where the outline and diffuse materials come from: the content bundles unless a test scene
+    // (or a test) hands its own. Answers the material's shader, or nullptr when there is none.
+    std::function<std::shared_ptr<engine::Shader>(const std::string& materialPath)> materialShader;
+
     std::string submenuTag() const override { return "Optimization"; }
     void Init() override;
 
@@ -98,7 +104,7 @@ private:
     void ShowFrameRate();
     void ToggleOutline();
     // The shader of the material at a content-bundle path; nullptr (logged) when missing.
-    static std::shared_ptr<engine::Shader> BundleShader(const std::string& materialPath);
+    std::shared_ptr<engine::Shader> BundleShader(const std::string& materialPath) const;
 
     engine::Ref<engine::Camera> cam_;
     engine::Ref<engine::Light> light_;

@@ -270,3 +270,36 @@ TEST_F(OptimizationTestTest, DestroyFpsGcAndOutlineDoWhatTheyCanAndNoMore) {
     EXPECT_TRUE(group->enableOutline);
     EXPECT_EQ(mesh->sharedMaterial()->shader()->name(), "Engine/Unlit");
 }
+
+// The pair gives the outline back to exactly the renderers it took it from: not to one that
+// never had it, and not to one that got the outline shader between the two presses.
+TEST_F(OptimizationTestTest, AnOutlinePairPutsTheOutlineBackOnlyWhereItTookItOff) {
+    auto outline = MaterialWith(OptimizationTest::kOutlineShader)->shader();
+    auto diffuse = MaterialWith(OptimizationTest::kDiffuseShader)->shader();
+    auto* outlined = Make<engine::MeshRenderer>("Outlined");
+    outlined->set_sharedMaterial(MaterialWith(OptimizationTest::kOutlineShader));
+    auto* skinned = Make<engine::SkinnedMeshRenderer>("Skinned");
+    skinned->set_sharedMaterial(MaterialWith(OptimizationTest::kOutlineShader));
+    auto* plain = Make<engine::MeshRenderer>("Plain");
+    plain->set_sharedMaterial(MaterialWith("Engine/Unlit"));
+    Start();
+    group->materialShader = [&](const std::string& path) -> std::shared_ptr<engine::Shader> {
+        if (path == "Material/EdgeOutline") return outline;
+        if (path == "Material/Diffuse") return diffuse;
+        return nullptr;
+    };
+
+    Press("Outline");  // off
+    EXPECT_EQ(outlined->sharedMaterial()->shader(), diffuse);
+    EXPECT_EQ(skinned->sharedMaterial()->shader(), diffuse);
+    EXPECT_EQ(plain->sharedMaterial()->shader()->name(), "Engine/Unlit");
+    EXPECT_EQ(group->outlineMeshRenderers.size(), 2u);
+
+    auto* late = Make<engine::MeshRenderer>("Late");
+    late->set_sharedMaterial(MaterialWith("Engine/Unlit"));
+    Press("Outline");  // on again
+    EXPECT_EQ(outlined->sharedMaterial()->shader(), outline);
+    EXPECT_EQ(skinned->sharedMaterial()->shader(), outline);
+    EXPECT_EQ(plain->sharedMaterial()->shader()->name(), "Engine/Unlit");
+    EXPECT_EQ(late->sharedMaterial()->shader()->name(), "Engine/Unlit");
+}
