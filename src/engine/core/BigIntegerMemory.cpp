@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define PLYFOLD_ASAN 1
@@ -94,6 +95,18 @@ void Release(void* block, size_t bytes) {
 }
 
 }  // namespace
+
+void BigIntegerMemory::Reserve(mpz_ptr z, mp_size_t limbs) {
+    if (z->_mp_alloc >= limbs) return;
+    // Allocate serves both GMP's own functions and these (a kept block exists only once these are
+    // installed), so the block needs no record of who made it.
+    if (z->_mp_alloc != 0 || limbs > std::numeric_limits<int>::max()) {
+        _mpz_realloc(z, limbs);
+        return;
+    }
+    z->_mp_d = static_cast<mp_limb_t*>(Allocate(static_cast<size_t>(limbs) * kLimb));
+    z->_mp_alloc = static_cast<int>(limbs);
+}
 
 bool BigIntegerMemory::Install() {
     static const bool installed = [] {

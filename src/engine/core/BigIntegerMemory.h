@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gmp.h>
+
 #include <cstddef>
 
 namespace engine {
@@ -19,6 +21,12 @@ public:
     // Hands GMP these functions, once per process (BigInteger's static initialisation does);
     // later calls do nothing.
     static bool Install();
+
+    // Room for at least `limbs` limbs in `z`, its value kept. An integer that holds no block yet
+    // (as every newly made one) takes it straight from the kept blocks: GMP's own call for it
+    // (through two more calls) was a tenth of scaling an amount. Blocks taken this way are plain
+    // GMP blocks, freed by GMP whether these functions are installed or not.
+    static void Reserve(mpz_ptr z, mp_size_t limbs);
 };
 
 }  // namespace engine
