@@ -1,10 +1,12 @@
 #include "foundation/NumberUtil.h"
 
+#include "engine/core/BigIntegerMemory.h"
 #include "engine/core/Exception.h"
 #include "engine/text/NumberFormat.h"
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace plyfold {
 
@@ -39,7 +41,8 @@ BigInteger NumberUtil::Scale(const BigInteger& a, double d) {
     const mp_size_t n = static_cast<mp_size_t>(mpz_size(src));
     if (n == 0) return p;
     mpz_ptr z = p.mpz().get_mpz_t();
-    const bool negative = (mpz_sgn(src) < 0) != (d < 0);
+    // The sign bit rather than a floating comparison, whose flag the compiler kept on the stack.
+    const bool negative = (src->_mp_size < 0) != ((bits >> 63) != 0);
     if (exponent >= 0) {
         mpz_mul_ui(z, src, static_cast<unsigned long>(mantissa));
         mpz_mul_2exp(z, z, static_cast<mp_bitcnt_t>(exponent));
@@ -54,16 +57,18 @@ BigInteger NumberUtil::Scale(const BigInteger& a, double d) {
     if (dropLimbs > n) return p;
     // The limbs are reached through the integer's fields rather than GMP's accessor calls: at
     // a few limbs those calls cost as much as the arithmetic.
-    if (z->_mp_alloc < n + 1) _mpz_realloc(z, n + 1);
+    engine::BigIntegerMemory::Reserve(z, n + 1);
     mp_limb_t* r = z->_mp_d;
     r[n] = mpn_mul_1(r, src->_mp_d, n, static_cast<mp_limb_t>(mantissa));
     mp_size_t size = n + 1 - dropLimbs;
     if (dropBits != 0) {
         // A plain loop, which the compiler turns into vector shifts: GMP's own shift took a
         // quarter longer, on the path of every scaled label. In place, front to back, each limb
-        // is read before it is overwritten.
+        // is read before it is overwritten. Two rounds of vector shifts per pass of the loop: a
+        // tenth off scaling a thousand-bit amount.
         const unsigned back = 64 - dropBits;
         const mp_limb_t* from = r + dropLimbs;
+#pragma GCC unroll 2
         for (mp_size_t i = 0; i + 1 < size; ++i) r[i] = (from[i] >> dropBits) | (from[i + 1] << back);
         r[size - 1] = from[size - 1] >> dropBits;
     } else if (dropLimbs != 0) {
@@ -130,8 +135,9 @@ std::string ShortText(const char* text, size_t length) {
 }
 
 // The shown number (one, two or three whole digits of `lead`) in the given format, with the
-// suffix of the b-th power of ten.
-std::string FormattedFriendlyText(uint64_t lead, size_t b, std::string_view format) {
+// suffix of the b-th power of ten. Out of line, as every helper off the path without a format, so
+// that the common path keeps a small frame.
+[[gnu::noinline]] std::string FormattedFriendlyText(uint64_t lead, size_t b, std::string_view format) {
     constexpr double kDivisors[3] = {100.0, 10.0, 1.0};
     const double shown = static_cast<double>(lead) / kDivisors[b % 3];
     std::string out = engine::NumberFormat::Format(shown, format);
@@ -140,47 +146,77 @@ std::string FormattedFriendlyText(uint64_t lead, size_t b, std::string_view form
     return out;
 }
 
+[[gnu::noinline]] std::string PlainText(const BigInteger& a, std::string_view format) {
+    return engine::NumberFormat::Format(a, format);
+}
+
+// `text` holds the number part (`length` characters); the suffix of the b-th power of ten goes
+// after it.
+[[gnu::noinline]] std::string TextWithSuffix(char* text, size_t length, size_t b) {
+    return std::string(text, static_cast<size_t>(WriteSuffix(text + length, b) - text));
+}
+
+// The digits 00 to 99, two characters each.
+constexpr char kTwoDigits[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
 }  // namespace
 
 std::string NumberUtil::ToFriendlyString(const BigInteger& a, std::string_view format) {
     // The digit count comes exactly from the integer: a count taken from a rounded logarithm is
     // one too high just below a power of ten (10^21 - 1 would show as "0.99g" instead of "999f").
-    if (a.Sign() < 0) return engine::NumberFormat::Format(a, format);
+    if (a.Sign() < 0) return PlainText(a, format);
     const BigInteger::LeadingDigits lead = a.LeadingDecimalDigits(3);
-    if (lead.digitCount <= 3) return engine::NumberFormat::Format(a, format);
+    if (lead.digitCount <= 3) return PlainText(a, format);
     const size_t b = lead.digitCount - 1;
     if (!format.empty()) return FormattedFriendlyText(lead.digits, b, format);
 
     // What the general format prints for lead / 10^(3 - whole digits): the whole digits, then the
-    // remaining ones without trailing zeros. Every place is written and the length picked after,
-    // in one buffer copied once, as it runs for every amount on screen every frame.
-    const auto d0 = static_cast<char>('0' + lead.digits / 100);
-    const auto d1 = static_cast<char>('0' + lead.digits / 10 % 10);
-    const auto d2 = static_cast<char>('0' + lead.digits % 10);
-    char text[40];
-    text[0] = d0;
+    // remaining ones without trailing zeros, and the suffix. Every place is written and the length
+    // picked after, as it runs for every amount on screen every frame. The characters are gathered
+    // in one word, character i in byte i from the lowest, and stored at once: stored one by one,
+    // the copy into the string read them back as one block and had to wait for every store.
+    const char* rest = kTwoDigits + 2 * (lead.digits % 100);
+    const uint64_t d0 = '0' + lead.digits / 100;
+    const uint64_t d1 = static_cast<unsigned char>(rest[0]), d2 = static_cast<unsigned char>(rest[1]);
+    constexpr uint64_t point = '.';
+    uint64_t word;
     size_t length;
     switch (b % 3) {
         case 2:  // 123
-            text[1] = d1;
-            text[2] = d2;
+            word = d0 | d1 << 8 | d2 << 16;
             length = 3;
             break;
         case 1:  // 12.3
-            text[1] = d1;
-            text[2] = '.';
-            text[3] = d2;
+            word = d0 | d1 << 8 | point << 16 | d2 << 24;
             length = d2 == '0' ? 2 : 4;
             break;
         default:  // 1.23
-            text[1] = '.';
-            text[2] = d1;
-            text[3] = d2;
+            word = d0 | point << 8 | d1 << 16 | d2 << 24;
             length = d2 != '0' ? 4 : (d1 != '0' ? 3 : 1);
             break;
     }
-    char* out = WriteSuffix(text + length, b);
-    return ShortText(text, static_cast<size_t>(out - text));
+    word &= ~uint64_t{0} >> (64 - 8 * length);
+    if (b > 2108) {
+        char text[40];
+        for (size_t i = 0; i < length; ++i) text[i] = static_cast<char>(word >> (8 * i));
+        return TextWithSuffix(text, length, b);
+    }
+    // The one- and two-letter suffixes, as WriteSuffix writes them.
+    const uint64_t group = b / 3 - 1;
+    if (b <= 80) {
+        word |= ('a' + group) << (8 * length);
+        length += 1;
+    } else {
+        word |= ((96 + group / 26) | ('a' + group % 26) << 8) << (8 * length);
+        length += 2;
+    }
+    if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
+    char text[sizeof word];
+    std::memcpy(text, &word, sizeof word);
+    return ShortText(text, length);
 }
 
 std::string NumberUtil::FloatText(float f) {

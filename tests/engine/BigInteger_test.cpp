@@ -80,6 +80,26 @@ TEST(BigInteger, LeadingDigitsOfAmountsScaledByDecimalFactorsMatchTheirText) {
     }
 }
 
+// Random amounts of every length from 20 to past 4100 digits: each length reads its own entries of
+// the tables of powers of ten and their inverses, so a wrong entry anywhere shows here.
+TEST(BigInteger, LeadingDigitsOfRandomAmountsOfEveryLengthMatchTheirText) {
+    std::mt19937_64 rng(20261229);
+    std::string text;
+    for (size_t length = 20; length <= 4110; ++length) {
+        for (int sample = 0; sample < 3; ++sample) {
+            text.assign(length, '0');
+            text[0] = static_cast<char>('1' + rng() % 9);
+            for (size_t i = 1; i < length; ++i) text[i] = static_cast<char>('0' + rng() % 10);
+            const BigInteger v = BigInteger::Parse(text);
+            for (unsigned count : {1u, 3u, 15u, 18u}) {
+                const BigInteger::LeadingDigits lead = v.LeadingDecimalDigits(count);
+                ASSERT_EQ(lead.digitCount, length);
+                ASSERT_EQ(std::to_string(lead.digits), text.substr(0, count)) << "length=" << length;
+            }
+        }
+    }
+}
+
 TEST(BigInteger, LeadingDigitsOfSmallValuesAndBadCounts) {
     EXPECT_EQ(BigInteger(0).LeadingDecimalDigits(3).digits, 0u);
     EXPECT_EQ(BigInteger(0).LeadingDecimalDigits(3).digitCount, 1u);

@@ -106,6 +106,23 @@ size_t DigitCount64(uint64_t u) {
     return n;
 }
 
+// floor(2^64 / 10^k) for k from 1 (10^k never divides 2^64, so 2^64 - 1 gives the same quotient).
+constexpr std::array<uint64_t, 20> kInversePow10 = [] {
+    std::array<uint64_t, 20> t{};
+    for (size_t k = 1; k < t.size(); ++k) t[k] = ~uint64_t{0} / kPow10[k];
+    return t;
+}();
+
+// u / 10^k for k from 1 to 19. The product with the inverse is the quotient or one below it,
+// which the remainder settles: a division is among the slowest instructions, and it sat on the
+// path of every label of a small amount.
+uint64_t DivideByPow10(uint64_t u, size_t k) {
+    __extension__ typedef unsigned __int128 U128;
+    auto q = static_cast<uint64_t>((static_cast<U128>(u) * kInversePow10[k]) >> 64);
+    if (u - q * kPow10[k] >= kPow10[k]) ++q;
+    return q;
+}
+
 // Exact powers of ten, each made the first time a number near that digit boundary is measured and
 // kept for the run (immutable once published, so readers take no lock). Amounts beyond the cached
 // range are rare enough to make their power each time.
@@ -156,10 +173,14 @@ constexpr double kLog10Of2 = 0.30102999566398119521;
 // 10^k = mantissa * 2^exponent for k below kTablePowers. The mantissas come from a chain of 128-bit
 // products (truncation error below 2^-115 after the whole chain), rounded once to 53 bits.
 // `top` is the same mantissa's top 64 bits, truncated: 10^k lies in [top, top + 2) * 2^(exponent - 64).
+// `inverseTop` holds the top 64 bits of 10^-k, truncated, from a chain of 128-bit divisions by ten:
+// 10^-k lies in [inverseTop, inverseTop + 2) * 2^-inverseExponent.
 struct BinaryPower {
     double mantissa;
-    int exponent;
     uint64_t top;
+    uint64_t inverseTop;
+    int exponent;
+    int inverseExponent;
 };
 constexpr size_t kTablePowers = 4100;
 
@@ -169,8 +190,15 @@ const BinaryPower* BinaryPowers() {
         std::array<BinaryPower, kTablePowers> t{};
         uint64_t hi = uint64_t{1} << 63, lo = 0;  // 10^k = (hi:lo / 2^128) * 2^exponent, top bit set
         int exponent = 1;
+        // 10^-k = inverse * 2^-inverseShift, top bit set. Each step divides by ten and takes the
+        // quotient's next three or four bits from the remainder, so only the last bit is cut:
+        // after the whole chain the mantissa is short of the true one by less than 2^14 units of
+        // its last place, far inside the 2^64 that `inverseTop` allows.
+        U128 inverse = U128{1} << 127;
+        int inverseShift = 127;
         for (size_t k = 0; k < kTablePowers; ++k) {
-            t[k] = {std::ldexp(static_cast<double>(hi), -64), exponent, hi};
+            t[k] = {std::ldexp(static_cast<double>(hi), -64), hi, static_cast<uint64_t>(inverse >> 64), exponent,
+                    inverseShift - 64};
             const U128 low = static_cast<U128>(lo) * 10;
             const U128 high = static_cast<U128>(hi) * 10 + static_cast<uint64_t>(low >> 64);
             const auto carry = static_cast<uint64_t>(high >> 64);  // 5 to 9: three or four bits
@@ -179,6 +207,12 @@ const BinaryPower* BinaryPowers() {
             hi = (carry << (64 - shift)) | (highWord >> shift);
             lo = (highWord << (64 - shift)) | (lowWord >> shift);
             exponent += shift;
+
+            const U128 tenth = inverse / 10;
+            const auto rest = static_cast<unsigned>(inverse - tenth * 10);
+            const int grow = (tenth >> 124) != 0 ? 3 : 4;  // the quotient has 124 or 125 bits
+            inverse = (tenth << grow) + ((rest << grow) / 10);
+            inverseShift += grow;
         }
         return t;
     }();
@@ -225,76 +259,10 @@ LeadingEstimate EstimateLeading(mpz_srcptr z, unsigned count) {
     return {static_cast<size_t>(whole) + 1, lead, 4e-15 * (l + 4.0), false, mantissa, bits};
 }
 
-// The leading `count` digits of a number of at least two limbs, settled with integers alone from
-// its top 64 bits and the tabled top 64 bits of the power of ten: |z| / 10^k lies strictly between
-// the two quotients below, so when both give the same whole number it is the answer. False when
-// they differ (a number within about 2^-62 of a digit boundary, such as an exact power of ten) or
-// beyond the table. Amounts scaled by decimal factors (1.07 * 10^k) sit that close to their
-// three-digit boundary in floating point, but far from it here.
-bool LeadingFromTopBits(mpz_srcptr z, unsigned count, BigInteger::LeadingDigits& out) {
-    __extension__ typedef unsigned __int128 U128;
-    const size_t n = mpz_size(z);
-    const mp_limb_t* limbs = mpz_limbs_read(z);
-    const uint64_t high = limbs[n - 1];
-    const int lz = std::countl_zero(high);
-    const uint64_t zt = lz == 0 ? high : (high << lz) | (limbs[n - 2] >> (64 - lz));
-    const auto bits = static_cast<long>(64 * n) - lz;  // |z| in [zt, zt + 1) * 2^(bits - 64)
-    const uint64_t bottom = kPow10[count - 1], top = kPow10[count];
-    // floor((bits - 1) * log10(2)) in integers (78913 / 2^18 is log10(2) less 8e-7): at most one
-    // too low across the table, which the loop below corrects; the floating form sat on the
-    // critical path of every label.
-    auto k = static_cast<long>((static_cast<uint64_t>(bits - 1) * 78913) >> 18) + 1 - static_cast<long>(count);
-    // The bit count alone leaves k one too low for about three numbers in ten (1.07 * 10^300 among
-    // them), which cost a second division; the top bits against the next power of ten settle most
-    // of those at once. Whatever this leaves, the loop still corrects.
-    if (k >= 0 && k + static_cast<long>(count) < static_cast<long>(kTablePowers)) {
-        const BinaryPower& next = BinaryPowers()[k + static_cast<long>(count)];
-        if (bits > next.exponent || (bits == next.exponent && zt >= next.top && zt - next.top >= 2)) ++k;
-    }
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (k < 0 || k >= static_cast<long>(kTablePowers)) return false;
-        const BinaryPower& p = BinaryPowers()[k];
-        const long shift = bits - p.exponent;
-        if (shift < 0 || shift > 63) return false;
-        // One division: with X = zt * 2^shift / top = q + r / top, the quotient lies above
-        // X * top / (top + 2) > X - 2X / top and below X + 2^shift / top, so it is q whenever
-        // r > 2(q + 1) and r + 2^shift <= top.
-        const U128 scaled = static_cast<U128>(zt) << shift;
-        const auto q = static_cast<uint64_t>(scaled / p.top);
-        const auto r = static_cast<uint64_t>(scaled - static_cast<U128>(q) * p.top);
-        if (r <= 2 * (q + 1) || r > p.top - (uint64_t{1} << shift)) return false;
-        if (q >= top) {
-            ++k;
-        } else if (q < bottom) {
-            --k;
-        } else {
-            out = {q, static_cast<size_t>(k) + count};
-            return true;
-        }
-    }
-    return false;
-}
-
-}  // namespace
-
-size_t BigInteger::DecimalDigitCount() const {
-    mpz_srcptr z = v_.get_mpz_t();
-    if (mpz_size(z) <= 1) return DigitCount64(mpz_getlimbn(z, 0));
-    LeadingEstimate est = EstimateLeading(z, 1);
-    if (est.lead * (1 - est.tolerance) >= 1.0 && est.lead * (1 + est.tolerance) < 10.0) return est.digits;
-    return ExactDigitCount(z, est.digits);
-}
-
-BigInteger::LeadingDigits BigInteger::LeadingDecimalDigits(unsigned count) const {
-    if (count < 1 || count > 18) throw ArgumentException("The leading digit count must be 1 to 18.");
-    mpz_srcptr z = v_.get_mpz_t();
-    if (mpz_size(z) <= 1) {
-        uint64_t u = mpz_getlimbn(z, 0);
-        size_t n = DigitCount64(u);
-        return {n <= count ? u : u / kPow10[n - count], n};
-    }
-    // At least 2^64, so more than 19 digits: always more than `count`.
-    if (LeadingDigits exact{}; LeadingFromTopBits(z, count, exact)) return exact;
+// The leading digits of a number of at least two limbs that its top bits leave open: an estimate
+// from a double where it is far enough from a digit boundary, else integers. Out of line, so that
+// the common path (LeadingFromTopBits) keeps a small frame.
+[[gnu::noinline]] BigInteger::LeadingDigits LeadingDigitsNearBoundary(mpz_srcptr z, unsigned count) {
     const double bottom = static_cast<double>(kPow10[count - 1]), top = static_cast<double>(kPow10[count]);
     const LeadingEstimate est = EstimateLeading(z, count);
     double lo = est.lead * (1 - est.tolerance), hi = est.lead * (1 + est.tolerance);
@@ -325,6 +293,73 @@ BigInteger::LeadingDigits BigInteger::LeadingDecimalDigits(unsigned count) const
     thread_local mpz_class quotient;
     mpz_tdiv_q(quotient.get_mpz_t(), z, PowerOfTen(k, storage).get_mpz_t());
     return {mpz_getlimbn(quotient.get_mpz_t(), 0), n};
+}
+
+// The leading `count` digits of a number of at least two limbs, settled with integers alone from
+// its top 64 bits and the tabled top 64 bits of the powers of ten and their inverses: |z| / 10^k
+// lies between two bounds, so when both give the same whole number it is the answer. Where they
+// differ (a number within about 2^-62 of a digit boundary, such as an exact power of ten) or
+// beyond the table, LeadingDigitsNearBoundary settles it. Amounts scaled by decimal factors
+// (1.07 * 10^k) sit that close to their three-digit boundary in floating point, but far from it
+// here. Every amount on screen comes through here each time its label is written, so it stays
+// small: 64-bit steps and one product.
+BigInteger::LeadingDigits LeadingFromTopBits(mpz_srcptr z, unsigned count) {
+    __extension__ typedef unsigned __int128 U128;
+    // The limbs are reached through the integer's fields: GMP's accessor is a library call.
+    const auto n = static_cast<size_t>(std::abs(z->_mp_size));
+    const mp_limb_t* limbs = z->_mp_d;
+    const uint64_t high = limbs[n - 1];
+    const int lz = std::countl_zero(high);  // below 64: the top limb is never zero
+    const uint64_t zt = (high << lz) | (limbs[n - 2] >> 1 >> (63 - lz));
+    const auto bits = static_cast<long>(64 * n) - lz;  // |z| in [zt, zt + 1) * 2^(bits - 64)
+    // floor((bits - 1) * log10(2)) in integers (78913 / 2^18 is log10(2) less 8e-7): never too
+    // high and at most one too low across the table; the floating form sat on the critical path
+    // of every label. At least 2 for a number of two limbs.
+    auto k = static_cast<long>((static_cast<uint64_t>(bits - 1) * 78913) >> 18) + 1 - static_cast<long>(count);
+    if (k + static_cast<long>(count) >= static_cast<long>(kTablePowers)) return LeadingDigitsNearBoundary(z, count);
+    // The bit count alone leaves k one too low for about three numbers in ten (1.07 * 10^300 among
+    // them); the top bits against the next power of ten settle all but those within 2^-62 of it,
+    // which the range check below hands on.
+    const BinaryPower& next = BinaryPowers()[k + static_cast<long>(count)];
+    if (bits > next.exponent || (bits == next.exponent && zt >= next.top && zt - next.top >= 2)) ++k;
+    const BinaryPower& p = BinaryPowers()[k];
+    // A product with the tabled inverse rather than a 128-bit division by the power (a library
+    // call around one of the slowest instructions, for every label). |z| / 10^k lies in
+    // [P, P + 2^66) * 2^-(64 + shift) with P = zt * inverseTop, 2^66 covering both truncations; the
+    // quotient is P's whole part whenever its fraction is more than that below the next whole
+    // number, which in P's high word means four units of its last whole-part bit.
+    const long shift = p.inverseExponent - bits;
+    if (shift >= 3 && shift <= 63) {
+        const auto product = static_cast<U128>(zt) * p.inverseTop;
+        const auto productHigh = static_cast<uint64_t>(product >> 64);
+        const uint64_t fractionMask = (uint64_t{1} << shift) - 1;
+        const uint64_t q = productHigh >> shift;
+        if ((productHigh & fractionMask) < fractionMask - 3 && q >= kPow10[count - 1] && q < kPow10[count])
+            return {q, static_cast<size_t>(k) + count};
+    }
+    return LeadingDigitsNearBoundary(z, count);
+}
+
+}  // namespace
+
+size_t BigInteger::DecimalDigitCount() const {
+    mpz_srcptr z = v_.get_mpz_t();
+    if (mpz_size(z) <= 1) return DigitCount64(mpz_getlimbn(z, 0));
+    LeadingEstimate est = EstimateLeading(z, 1);
+    if (est.lead * (1 - est.tolerance) >= 1.0 && est.lead * (1 + est.tolerance) < 10.0) return est.digits;
+    return ExactDigitCount(z, est.digits);
+}
+
+BigInteger::LeadingDigits BigInteger::LeadingDecimalDigits(unsigned count) const {
+    if (count < 1 || count > 18) throw ArgumentException("The leading digit count must be 1 to 18.");
+    mpz_srcptr z = v_.get_mpz_t();
+    if (mpz_size(z) <= 1) {
+        uint64_t u = mpz_getlimbn(z, 0);
+        size_t n = DigitCount64(u);
+        return {n <= count ? u : DivideByPow10(u, n - count), n};
+    }
+    // At least 2^64, so more than 19 digits: always more than `count`.
+    return LeadingFromTopBits(z, count);
 }
 
 BigInteger BigInteger::Pow(const BigInteger& base, unsigned long exponent) {

@@ -4,14 +4,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define PLYFOLD_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define PLYFOLD_ASAN 1
-#endif
-#endif
 #ifdef PLYFOLD_ASAN
 #include <sanitizer/asan_interface.h>
 #define PLYFOLD_POISON(p, n) ASAN_POISON_MEMORY_REGION(p, n)
@@ -25,11 +19,16 @@ namespace engine {
 namespace {
 
 constexpr size_t kLimb = sizeof(mp_limb_t);
-constexpr size_t kSlots = BigIntegerMemory::kMaxKeptBytes / kLimb;
+constexpr size_t kSlots = BigIntegerMemory::kKeptSlots;
+
+}  // namespace
 
 // Plain thread-local data (no constructor to run on each access): slot i keeps one block of i
 // limbs. The thread's cleanup is registered with its first kept block.
-thread_local void* t_kept[kSlots + 1];
+constinit thread_local void* detail::t_keptBlocks[BigIntegerMemory::kKeptSlots + 1];
+
+namespace {
+
 thread_local bool t_registered;
 thread_local bool t_ended;
 
@@ -37,10 +36,10 @@ struct ThreadEnd {
     ~ThreadEnd() {
         t_ended = true;
         for (size_t slot = 1; slot <= kSlots; ++slot) {
-            if (void* block = t_kept[slot]) {
+            if (void* block = detail::t_keptBlocks[slot]) {
                 PLYFOLD_UNPOISON(block, slot * kLimb);
                 std::free(block);
-                t_kept[slot] = nullptr;
+                detail::t_keptBlocks[slot] = nullptr;
             }
         }
     }
@@ -64,8 +63,8 @@ size_t SlotOf(size_t bytes) {
 
 void* Allocate(size_t bytes) {
     if (const size_t slot = SlotOf(bytes)) {
-        if (void* block = t_kept[slot]) {
-            t_kept[slot] = nullptr;
+        if (void* block = detail::t_keptBlocks[slot]) {
+            detail::t_keptBlocks[slot] = nullptr;
             PLYFOLD_UNPOISON(block, bytes);
             return block;
         }
@@ -84,16 +83,28 @@ void* Reallocate(void* block, size_t, size_t bytes) {
 void Release(void* block, size_t bytes) {
     // GMP gives back every block with the size it asked for it, so a kept block always serves a
     // request of exactly its own size, whichever allocator made it.
-    if (const size_t slot = SlotOf(bytes); slot && !t_ended && !t_kept[slot]) {
+    if (const size_t slot = SlotOf(bytes); slot && !t_ended && !detail::t_keptBlocks[slot]) {
         if (!t_registered) RegisterThreadEnd();
         PLYFOLD_POISON(block, bytes);
-        t_kept[slot] = block;
+        detail::t_keptBlocks[slot] = block;
         return;
     }
     std::free(block);
 }
 
 }  // namespace
+
+void BigIntegerMemory::ReserveFromAllocator(mpz_ptr z, mp_size_t limbs) {
+    if (z->_mp_alloc >= limbs) return;
+    // Allocate serves both GMP's own functions and these (a kept block exists only once these are
+    // installed), so the block needs no record of who made it.
+    if (z->_mp_alloc != 0 || limbs > std::numeric_limits<int>::max()) {
+        _mpz_realloc(z, limbs);
+        return;
+    }
+    z->_mp_d = static_cast<mp_limb_t*>(Allocate(static_cast<size_t>(limbs) * kLimb));
+    z->_mp_alloc = static_cast<int>(limbs);
+}
 
 bool BigIntegerMemory::Install() {
     static const bool installed = [] {
