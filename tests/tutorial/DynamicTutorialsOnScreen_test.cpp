@@ -2,7 +2,8 @@
 // main line is done and the tutorial's feature has just opened: the player opens the feature's
 // page, the tutorial starts by its own condition, and the test does what the tutorial asks:
 // reads each dialog with a tap, taps where the finger points and rubs or paints where it draws.
-// With PLYFOLD_SHOT_DIR set, every step is kept as a PNG.
+// The help buttons of the cleaning and painting pages replay theirs, and a declined offer counts as
+// done. With PLYFOLD_SHOT_DIR set, every step is kept as a PNG.
 #include "tutorial/ShippedTutorialsFixture.h"
 
 #include "data/localization/LocalizationManager.h"
@@ -40,7 +41,7 @@ const Case kCases[] = {
     {TutorialCheckpoint::Dynamic_Exploration, "ExplorationPanel"},
 };
 
-class DynamicTutorialsOnScreen : public ShippedTutorialsTest, public ::testing::WithParamInterface<Case> {
+class DynamicTutorialPlay : public ShippedTutorialsTest {
 protected:
     std::pair<int, int> ScreenSize() const override { return {540, 960}; }
 
@@ -117,50 +118,118 @@ protected:
             << label << " ran to its last step";
     }
     void Shot(const std::string& name) { KeepScreen("dyn_" + name); }
-    // The analytics event of that name sent for this tutorial.
-    bool Sent(const std::string& name, const std::string& tutorial) const {
+    // The analytics event of that name sent with that parameter.
+    bool Sent(const std::string& name, const std::string& value, const std::string& parameter = "tutorial") const {
         for (const auto& event : analytics.Events())
-            if (event.name == name && event.parameters && event.parameters->contains("tutorial") &&
-                event.parameters->at("tutorial") == tutorial)
+            if (event.name == name && event.parameters && event.parameters->contains(parameter) &&
+                event.parameters->at(parameter) == value)
                 return true;
         return false;
     }
+    static std::string Lower(std::string text) {
+        for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        return text;
+    }
+    // The confirmation that asks before the tutorial starts, answered with that button (0 ok,
+    // 1 cancel); other prompts get the usual policy. Notes that it was asked.
+    void AnswerStartQuestion(TutorialCheckpoint checkpoint, int button) {
+        const std::string question =
+            plyfold::LocalizationManager::Localize("start_" + Lower(engine::Enum::GetName(checkpoint)) + "_tutorial_message");
+        plyfold::PopupViewController::SetPromptAnswerer([this, question, button](const plyfold::PopupViewController::Prompt& prompt) {
+            if (prompt.message != question) return plyfold::PopupViewController::PolicyAnswer(prompt);
+            asked = true;
+            return button;
+        });
+    }
+    // The game up to the moment the player may act.
+    void StartPlayable() {
+        StartGame();
+        ASSERT_TRUE(RunUntil(Playable));
+        RunFor(2.0);
+        ASSERT_FALSE(plyfold::TutorialManager::Instance()->IsRunning()) << "nothing runs before a feature is opened";
+    }
+    bool OpenPage(const std::string& page) {
+        const auto route = Routes().find(page);
+        return route != Routes().end() && route->second.open(*this);
+    }
+    static bool RunningNow(TutorialCheckpoint checkpoint) {
+        plyfold::TutorialManager* manager = plyfold::TutorialManager::Instance();
+        return manager->IsRunning() && manager->CurrentCheckpoint == checkpoint;
+    }
+
+    bool asked = false;
 };
+
+class DynamicTutorialsOnScreen : public DynamicTutorialPlay, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(DynamicTutorialsOnScreen, OpeningTheFeatureStartsItsTourThatThePlayerFollowsToTheEnd) {
     const Case& c = GetParam();
     const std::string label = engine::Enum::GetName(c.checkpoint);
     WriteSaveBefore(c.checkpoint);
-    // The tour that asks first is taken up.
-    const std::string question = plyfold::LocalizationManager::Localize("start_" + [&] {
-        std::string lower = label;
-        for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-        return lower;
-    }() + "_tutorial_message");
-    bool asked = false;
-    plyfold::PopupViewController::SetPromptAnswerer([&](const plyfold::PopupViewController::Prompt& prompt) {
-        if (prompt.message != question) return plyfold::PopupViewController::PolicyAnswer(prompt);
-        asked = true;
-        return 0;
-    });
-    StartGame();
-    ASSERT_TRUE(RunUntil(Playable));
-    RunFor(2.0);
-    plyfold::TutorialManager* manager = plyfold::TutorialManager::Instance();
-    ASSERT_FALSE(manager->IsRunning()) << "nothing runs before the feature is opened";
-
-    const auto route = Routes().find(c.page);
-    ASSERT_NE(route, Routes().end());
-    ASSERT_TRUE(route->second.open(*this)) << c.page << " opens";
-    ASSERT_TRUE(RunUntil([&] { return manager->IsRunning() && manager->CurrentCheckpoint == c.checkpoint; }, 10))
-        << label << " starts when " << c.page << " shows";
-    EXPECT_EQ(asked, manager->GetTutorial(c.checkpoint)->confirmStart) << "only a tour that asks first asks";
+    AnswerStartQuestion(c.checkpoint, 0);
+    StartPlayable();
+    ASSERT_TRUE(OpenPage(c.page)) << c.page << " opens";
+    ASSERT_TRUE(RunUntil([&] { return RunningNow(c.checkpoint); }, 10)) << label << " starts when " << c.page << " shows";
+    const bool asks = plyfold::TutorialManager::Instance()->GetTutorial(c.checkpoint)->confirmStart;
+    EXPECT_EQ(asked, asks) << "only a tour that asks first asks";
+    if (asks) {
+        EXPECT_TRUE(Sent("start_" + Lower(label) + "_tutorial", "ok", "button"));
+    }
     PlayThrough(c.checkpoint, label);
     EXPECT_TRUE(Sent("tutorial_completed", label));
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, DynamicTutorialsOnScreen, ::testing::ValuesIn(kCases),
                          [](const auto& test) { return engine::Enum::GetName(test.param.checkpoint); });
+
+}  // namespace
+}  // namespace shipped_tutorials
+
+namespace shipped_tutorials {
+namespace {
+
+// The help buttons of the cleaning and painting pages play their tour again for a player who has
+// finished it.
+class TutorialReplayOnScreen : public DynamicTutorialPlay {};
+
+TEST_F(TutorialReplayOnScreen, TheHelpButtonsOfTheCleaningAndPaintingPagesPlayTheirToursAgain) {
+    struct Replay {
+        const char* page;
+        const char* button;
+        TutorialCheckpoint checkpoint;
+    };
+    const Replay replays[] = {
+        {"CleaningPanel", "CleaningPanel/TutorialButton", TutorialCheckpoint::Dynamic_Cleaning},
+        {"AnimalCustomizationPanel", "AnimalCustomizationPanel/TutorialButton", TutorialCheckpoint::Dynamic_Customization},
+    };
+    WritePlayedSave(1);
+    StartPlayable();
+    for (const Replay& replay : replays) {
+        const std::string label = engine::Enum::GetName(replay.checkpoint);
+        SCOPED_TRACE(label);
+        ASSERT_TRUE(Finished(replay.checkpoint));
+        ASSERT_TRUE(OpenPage(replay.page));
+        RunFor(1.0);
+        ASSERT_FALSE(RunningNow(replay.checkpoint)) << "a finished tour does not start by itself";
+        ASSERT_TRUE(TapNamed(replay.button)) << "the page shows its help button";
+        ASSERT_TRUE(RunUntil([&] { return RunningNow(replay.checkpoint); }, 5)) << "the help button starts " << label;
+        PlayThrough(replay.checkpoint, "replay_" + label);
+        EXPECT_TRUE(Sent("tutorial_completed", label));
+        Routes().at(replay.page).close(*this);
+    }
+}
+
+// Declining the offer of a tour that asks first counts it as done: it is never offered again.
+TEST_F(TutorialReplayOnScreen, DecliningThePaintingTourRecordsItAsFinishedWithoutRunningIt) {
+    WriteSaveBefore(TutorialCheckpoint::Dynamic_Paint);
+    AnswerStartQuestion(TutorialCheckpoint::Dynamic_Paint, 1);
+    StartPlayable();
+    ASSERT_TRUE(OpenPage("AnimalSelectedPanel"));
+    ASSERT_TRUE(RunUntil([&] { return Finished(TutorialCheckpoint::Dynamic_Paint); }, 5));
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(Sent("start_dynamic_paint_tutorial", "cancel", "button"));
+    EXPECT_FALSE(Sent("tutorial_start", "Dynamic_Paint")) << "the tour did not run";
+}
 
 }  // namespace
 }  // namespace shipped_tutorials
