@@ -1,7 +1,8 @@
 // Each shipped dynamic tutorial played once through the real start-up on GL, from a save where the
 // main line is done and the tutorial's feature has just opened: the player opens the feature's
-// page, the tutorial starts by its own condition, and the test does what the tutorial asks:
-// reads each dialog with a tap, taps where the finger points and rubs or paints where it draws.
+// page (or its pickup lands), the tutorial starts by its own condition, and the test does what the
+// tutorial asks: reads each dialog with a tap, taps where the finger points, rubs where it draws
+// and takes the pickup it names.
 // The help buttons of the cleaning and painting pages replay theirs, and a declined offer counts as
 // done. With PLYFOLD_SHOT_DIR set, every step is kept as a PNG.
 #include "tutorial/ShippedTutorialsFixture.h"
@@ -29,6 +30,7 @@ using Pointing = plyfold::TutorialFingerPanel::PointingType;
 struct Case {
     TutorialCheckpoint checkpoint;
     const char* page;  // the page the player opens, where the tutorial starts
+    const char* pickup = "";  // a pickup the tour asks the player to take from the world
 };
 
 const Case kCases[] = {
@@ -39,6 +41,8 @@ const Case kCases[] = {
     {TutorialCheckpoint::Dynamic_QuestResearch, "QuestPopupPanel"},
     {TutorialCheckpoint::Dynamic_Achievement, "AchievementPopupPanel"},
     {TutorialCheckpoint::Dynamic_Exploration, "ExplorationPanel"},
+    {TutorialCheckpoint::Dynamic_Seamonster, "pickup:treasureShip", "treasureShip"},
+    {TutorialCheckpoint::Dynamic_Crane, "pickup:crane", "crane"},
 };
 
 class DynamicTutorialPlay : public ShippedTutorialsTest {
@@ -70,7 +74,7 @@ protected:
     }
 
     // Plays the running tutorial to its end; a picture at each step.
-    void PlayThrough(TutorialCheckpoint checkpoint, const std::string& label) {
+    void PlayThrough(TutorialCheckpoint checkpoint, const std::string& label, const std::string& pickup = "") {
         plyfold::TutorialManager* manager = plyfold::TutorialManager::Instance();
         plyfold::TutorialViewController* views = plyfold::ViewManager::Instance()->GetTutorialViewController();
         ASSERT_NE(views, nullptr);
@@ -104,6 +108,10 @@ protected:
                 } else if (dialog->IsShowing() && !dialog->panelButtons.empty() && dialog->panelButtons[0]) {
                     TapAt(Centre(*dialog->panelButtons[0]->gameObject()));
                     Frames(12);
+                } else if (!pickup.empty() && !Popups()->IsAnyPanelShowing()) {
+                    // Told to take the pickup from the world: its marker.
+                    TapPickupMarker(pickup);
+                    Frames(30);
                 }
                 return false;
             },
@@ -175,7 +183,7 @@ TEST_P(DynamicTutorialsOnScreen, OpeningTheFeatureStartsItsTourThatThePlayerFoll
     if (asks) {
         EXPECT_TRUE(Sent("start_" + Lower(label) + "_tutorial", "ok", "button"));
     }
-    PlayThrough(c.checkpoint, label);
+    PlayThrough(c.checkpoint, label, c.pickup);
     EXPECT_TRUE(Sent("tutorial_completed", label));
 }
 

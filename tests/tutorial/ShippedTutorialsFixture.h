@@ -87,24 +87,35 @@ protected:
         plyfold::ViewPanel* panel = found ? found->GetComponent<plyfold::ViewPanel>() : nullptr;
         return panel && panel->IsShowing() && panel->IsTweenComplete();
     }
-    // A photo mission's dirt on an animal, its marker tapped as the player does.
-    bool TapDirtMarker() {
-        plyfold::PowerupRewardManager::Instance()->DebugInstantCompleteTimer("photoMission");
+    // The world's pickup of that power-up, if one is there.
+    static std::shared_ptr<plyfold::PowerupRewardVisualData> Pickup(const std::string& id) {
+        for (const auto& record : plyfold::PlyfoldPowerupRewardVisualController::Instance()->InGameItemVisualDatas)
+            if (record && record->rewardId == id) return record;
+        return nullptr;
+    }
+    // The power-up's timer runs out now, as after its whole interval; true once its pickup has landed.
+    bool SpawnPickup(const std::string& id) {
+        plyfold::PowerupRewardManager::Instance()->DebugInstantCompleteTimer(id);
         Frame(1.0 / 30);
-        std::shared_ptr<plyfold::PowerupRewardVisualData> record;
-        for (const auto& r : plyfold::PlyfoldPowerupRewardVisualController::Instance()->InGameItemVisualDatas)
-            if (r && r->rewardId == "photoMission") record = r;
+        std::shared_ptr<plyfold::PowerupRewardVisualData> record = Pickup(id);
         if (!record || !RunUntil([&] { return record->ready.Value(); }, 5)) return false;
         Frame(1.0 / 30);
+        return true;
+    }
+    // The pickup's world marker, tapped as the player does.
+    bool TapPickupMarker(const std::string& id) {
+        std::shared_ptr<plyfold::PowerupRewardVisualData> record = Pickup(id);
         auto* view = engine::FindObjectOfType<plyfold::GameView>();
         auto* page = view ? view->GetInGameItemCollectPanel() : nullptr;
         auto* markers = page ? page->powerupCollectorList.get() : nullptr;
-        const int index = markers ? markers->IndexOf(record) : -1;
+        const int index = markers && record ? markers->IndexOf(record) : -1;
         auto* marker = index < 0 ? nullptr : markers->GetCell<plyfold::PowerupRewardCollectorCell>(index);
         if (!marker || marker->buttons.empty() || !marker->buttons[0]) return false;
         marker->buttons[0]->Press();
         return true;
     }
+    // A photo mission's dirt on an animal, its marker tapped.
+    bool TapDirtMarker() { return SpawnPickup("photoMission") && TapPickupMarker("photoMission"); }
 
     // How the player comes to each page, and how they leave it again.
     struct Route {
@@ -175,6 +186,10 @@ protected:
                                                return t.RunUntil([&] { return Showing("ExplorationDetailPanel"); }, 5);
                                            },
                                            closePopups};
+            // Pickups that land in the world: their tours start as they come.
+            for (const char* id : {"treasureShip", "crane"})
+                r[std::string("pickup:") + id] = {[id](ShippedTutorialsTest& t) { return t.SpawnPickup(id); },
+                                                  [](ShippedTutorialsTest&) {}};
             return r;
         }();
         return routes;
