@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "painting/PlyfoldRenderManager.h"
 #include "screens/PopupViewController.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/ViewManager.h"
 
 #include <cmath>
@@ -31,6 +32,11 @@ ViewManager* Views() { return ViewManager::Exists() ? ViewManager::Instance() : 
 PopupViewController* Popups() {
     ViewManager* views = Views();
     return views ? views->GetPopupViewController() : nullptr;
+}
+
+// The help buttons of the cleaning and painting pages play their tour again, finished or not.
+void ReplayTutorial(TutorialCheckpoint checkpoint) {
+    if (TutorialManager::Exists()) TutorialManager::Instance()->RunTutorial(checkpoint).Forget();
 }
 
 }  // namespace
@@ -123,7 +129,7 @@ void DecorationViewController::OnCleaningButton(int buttonIndex) {
         }
         break;
     case CleaningPanel::ButtonIndex::Tutorial:
-        // The dynamic tutorials are not part of this build; the button has nothing to run yet.
+        ReplayTutorial(TutorialCheckpoint::Dynamic_Cleaning);
         break;
     }
 }
@@ -371,7 +377,7 @@ void DecorationViewController::OnCustomizationButton(int buttonIndex) {
         break;
     }
     case AnimalCustomizationPanel::ButtonIndex::Tutorial:
-        // The dynamic tutorials are not part of this build; the button has nothing to run yet.
+        ReplayTutorial(TutorialCheckpoint::Dynamic_Customization);
         break;
     default:
         break;
