@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "screens/MainPagePanel.h"
 #include "screens/MainViewController.h"
+#include "screens/PopupView.h"
+#include "screens/PopupViewController.h"
 #include "support/PointerScript.h"
 #include "tutorial/DialogPopupPanel.h"
 #include "tutorial/DialogStep.h"
@@ -67,6 +69,13 @@ std::string Name(TutorialCheckpoint checkpoint) { return std::string(engine::Enu
 
 class MainLineOnScreen : public startup_tests::SizedOnScreenTest {
 protected:
+    void SetUp() override {
+        SizedOnScreenTest::SetUp();
+        // The reward page waits for the player's tap, as the daily present's tutorial asks for.
+        plyfold::PopupViewController::SetPromptAnswerer([](const plyfold::PopupViewController::Prompt& p) {
+            return p.pageId == plyfold::PopupView::REWRAD_ITEM ? -1 : plyfold::PopupViewController::PolicyAnswer(p);
+        });
+    }
     static plyfold::TutorialManager& Tutorials() { return *plyfold::TutorialManager::Instance(); }
     static bool Done(TutorialCheckpoint checkpoint) {
         return plyfold::TutorialManager::Exists() &&
@@ -154,7 +163,9 @@ protected:
                 RunFor(0.2);
                 EXPECT_EQ(VisibleHudButtons(), OpenedAfter(done)) << "after " << Name(MainLine()[done - 1].checkpoint);
             }
-            if (!Act()) Frame(1.0 / 30);
+            // Between the player's actions the game runs in frames of a tenth of a second, which
+            // keeps the long play-through short in real time.
+            if (!Act()) Frame(0.1);
         }
         return true;
     }
