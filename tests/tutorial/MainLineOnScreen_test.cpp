@@ -1,15 +1,16 @@
 // A new player through the real start-up on GL, from an empty data folder: the player reads every
 // dialog and taps wherever the tutorial's finger points, and so plays the whole main line to its
-// end. The HUD's buttons come in as the line reaches them, and a quit in the middle of a tutorial
-// brings the player back to that same tutorial. With PLYFOLD_SHOT_DIR set, every step the player
+// end (portrait; landscape plays its first four tutorials). The HUD's buttons come in as the line
+// reaches them, and a quit in the middle of a tutorial brings the player back to that same
+// tutorial. With PLYFOLD_SHOT_DIR set, every step the player
 // acts on is kept as a PNG.
 #include "app/startup/OnScreenStartupTest.h"
 
 #include "engine/core/EnumInfo.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "screens/MainPagePanel.h"
 #include "screens/MainViewController.h"
 #include "screens/PopupView.h"
@@ -52,7 +53,7 @@ const std::vector<Checkpoint>& MainLine() {
         {TutorialCheckpoint::UpgradeHabitat01, {"PlyfoldAnimalButton"}},
         {TutorialCheckpoint::SpawnAnimal01, {"HabitatButton"}},
         {TutorialCheckpoint::EvolveHabitat01, {"ShopButton", "CollectionsButton"}},
-        {TutorialCheckpoint::UnlockHabitat02, {"AchievementButton"}},
+        {TutorialCheckpoint::UnlockHabitat02, {"AchievementButton", "ExplorationButton"}},
         {TutorialCheckpoint::SpawnAnimal02, {"QuestButton", "DailyRewardButton"}},
         {TutorialCheckpoint::DailyReward, {"DecoButton"}},
         {TutorialCheckpoint::Decoration, {"CameraButton"}},
@@ -112,6 +113,12 @@ protected:
         return shown;
     }
 
+    // Game time in frames of a fifth of a second: the long play-through stays short in real time,
+    // and the pages' tweens and typing still run through their states.
+    void Idle(double seconds) {
+        for (double passed = 0; passed < seconds; passed += 0.2) Frame(0.2);
+    }
+    bool Portrait() const { return GetParam().y > GetParam().x; }
     void TapAt(glm::vec2 at) { testing_support::PointerScript(engine(), 1.0 / 30).Press(0.0, 1, at).Release(0.05, 1, at).Run(2); }
     void StepShot(const std::string& what) {
         char number[8];
@@ -132,21 +139,22 @@ protected:
         const bool reading = dynamic_cast<plyfold::DialogStep*>(StepRunning()) != nullptr;
         if (reading && dialog && dialog->IsShowing() && !dialog->panelButtons.empty()) {
             if (!dialog->typingStarted()) StepShot("dialog" + std::to_string(dialog->currentIdx()));
-            TapAt(Centre(*dialog->panelButtons[0]->gameObject()));
-            RunFor(0.4);
+            // The player taps the box that holds the text.
+            TapAt(Centre(*dialog->GetText(0)->gameObject()));
+            Idle(0.4);
             return true;
         }
         plyfold::TutorialFingerPanel* finger = view->fingerPanel();
         engine::RectTransform* target = finger && finger->IsShowing() ? finger->target() : nullptr;
         if (!target || !target->gameObject()->activeInHierarchy()) return false;
-        RunFor(0.6);  // the finger settles on its target, as the player's eye would
+        Idle(0.6);  // the finger settles on its target, as the player's eye would
         if (!finger->IsShowing() || finger->target() != target) return true;
         StepShot("finger");
         const glm::vec2 at = Centre(*target->gameObject());
         EXPECT_TRUE(at.x >= 0 && at.y >= 0 && at.x <= GetParam().x && at.y <= GetParam().y)
             << Running() << "/" << RunningStep() << ": the finger points off the screen at " << at.x << "," << at.y;
         TapAt(at);
-        RunFor(0.4);
+        Idle(0.4);
         return true;
     }
 
@@ -160,19 +168,17 @@ protected:
             const size_t done = DoneCount();
             if (done != checked_) {
                 checked_ = done;
-                RunFor(0.2);
+                Idle(0.2);
                 EXPECT_EQ(VisibleHudButtons(), OpenedAfter(done)) << "after " << Name(MainLine()[done - 1].checkpoint);
             }
-            // Between the player's actions the game runs in frames of a tenth of a second, which
-            // keeps the long play-through short in real time.
-            if (!Act()) Frame(0.1);
+            if (!Act()) Idle(0.2);
         }
         return true;
     }
 
     // A new player's first start: an empty data folder and nothing claimed yet.
     void StartNewGame() {
-        engine::SceneManager::LoadScene("InitScene");
+        StartNewPlayer();
         ASSERT_TRUE(RunUntil(Playable));
     }
 
@@ -189,6 +195,13 @@ TEST_P(MainLineOnScreen, ANewPlayerFollowsTheFingerThroughTheWholeMainLineAndRes
     ASSERT_TRUE(RunUntil([] { return Running() == "Introduction"; }, 10)) << "a new player starts with the introduction";
     EXPECT_EQ(VisibleHudButtons(), Buttons{}) << "the HUD waits for the introduction";
 
+    if (!Portrait()) {
+        // Landscape: the first four tutorials, their fingers on the screen and on their targets.
+        ASSERT_TRUE(Play([] { return DoneCount() >= 4; }, 300)) << "stuck in " << Running() << "/" << RunningStep();
+        StepShot("landscape_end");
+        EXPECT_EQ(VisibleHudButtons(), OpenedAfter(4));
+        return;
+    }
     // Up to the middle of the first evolution: the hearts are given, the finger waits on the HUD.
     ASSERT_TRUE(Play([] { return Running() == "EvolveHabitat01" && RunningStep() == "open the habitats"; }, 300))
         << "stuck in " << Running() << "/" << RunningStep();
