@@ -327,8 +327,11 @@ std::string MainPagePanel::GetButtonUnlockConditionId(int btnIdx) {
 }
 
 bool MainPagePanel::IsButtonUnlocked(int idx) {
-    if (idx == static_cast<int>(ButtonIndex::Achievement))
-        return GameSaveManager::Instance().gameSave->achievementData.level.Count() > 0;
+    // A claimed achievement opens its button; so does its condition record, or a new player
+    // could never reach the page where the first achievement is claimed.
+    if (idx == static_cast<int>(ButtonIndex::Achievement) &&
+        GameSaveManager::Instance().gameSave->achievementData.level.Count() > 0)
+        return true;
     const std::string id = GetButtonUnlockConditionId(idx);
     auto* table = GameConfigManager::Instance().unlockConditionConfig.GetDict();
     if (!table || !table->find(id)) {

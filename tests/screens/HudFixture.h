@@ -64,6 +64,14 @@ protected:
         fs::copy(fs::path(testing_support::BuildPaths::ContentDir()) / "Shaders", content.path() / "Shaders",
                  fs::copy_options::recursive);
         SetBalance("COIN", 100);
+        // Every HUD button stands: when each opens is the unlock-condition table's business, played
+        // through with the shipped tables in the main scene.
+        std::string unlocks = R"({"data":[)";
+        for (int i = 0; i <= static_cast<int>(plyfold::MainPagePanel::ButtonIndex::Setting); ++i) {
+            const std::string id = "mainpanel_button_" + plyfold::MainPagePanel::ButtonName(i);
+            unlocks += (i ? "," : "") + std::string(R"({"name":")") + id + R"(","id":")" + id + R"(","type":0,"free":true})";
+        }
+        content.WriteTable("UnlockConditionConfig", unlocks + "]}");
         // A game at its very start, with tutorials to come: nothing they gate has opened yet.
         testing_support::RegisterEveryTutorial();
         registry = engine::GameObject::Create("ViewManager");

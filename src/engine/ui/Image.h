@@ -64,7 +64,8 @@ public:
     template <class V>
     void Fields(V& v) {
         v.Field("sprite", sprite_);
-        v.Field("color", color_);
+        // The colour and whether it takes taps, as every graphic authors them.
+        Graphic::Fields(v);
         v.Field("type", type_);
         v.Field("preserveAspect", preserveAspect_);
         v.Field("fillCenter", fillCenter_);

@@ -79,7 +79,8 @@ public:
         v.Field("font", font_);
         v.Field("fontStyle", fontStyle_);
         v.Field("fontSize", fontSize_);
-        v.Field("color", color_);
+        // The colour and whether it takes taps, as every graphic authors them.
+        Graphic::Fields(v);
         v.Field("alignment", alignment_);
         v.Field("supportRichText", supportRichText_);
         v.Field("resizeTextForBestFit", resizeTextForBestFit_);

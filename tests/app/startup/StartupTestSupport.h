@@ -197,16 +197,21 @@ protected:
     static void ResetState() { plyfold::AppInitialization::ResetProcessStateForTests(); }
 
     // Loads the first scene as the executable does. A start from nothing finds today's daily
-    // reward taken (unless the test's save says otherwise): the calendar a claimable one opens as
-    // the HUD shows would stand over every new game's world.
+    // reward taken and the tutorials done (unless the test's save says otherwise): the calendar a
+    // claimable one opens as the HUD shows, and the main line's tutorials, would stand over every
+    // new game's world. A test of a new player's own first session calls StartNewPlayer.
     void StartGame() {
         if (!plyfold::GameInitialization::Exists())
             WriteSave([](plyfold::GameSave& save) {
                 if (!save.dailyRewardData.dailyRewardData.find(plyfold::DailyRewardManager::DEFAULT_DAILY))
                     ClaimTodaysDailyReward(save);
+                if (save.tutorialData.finished.Count() == 0) FinishTutorialRecords(save);
             });
         engine::SceneManager::LoadScene("InitScene");
     }
+    // Loads the first scene on whatever the data folder holds, as a new player's very first start
+    // finds it: the tutorials to come and today's daily reward to claim.
+    static void StartNewPlayer() { engine::SceneManager::LoadScene("InitScene"); }
 
     // Frames of `secondsPerFrame` until the condition holds or `maxSeconds` of game time passed.
     // Work of worker threads comes back through posted work, so frames wait a little real time
@@ -294,9 +299,13 @@ protected:
     // The tutorials done, as a player past them stands; today's daily reward taken too, since a
     // claimable one opens the calendar over the world as soon as the HUD shows.
     static void FinishTutorials(plyfold::GameSave& save) {
+        FinishTutorialRecords(save);
+        ClaimTodaysDailyReward(save);
+    }
+    // Every tutorial recorded as done, and nothing else.
+    static void FinishTutorialRecords(plyfold::GameSave& save) {
         for (const auto& name : engine::Enum::Names<plyfold::TutorialCheckpoint>())
             save.tutorialData.finished.Add(std::string(name));
-        ClaimTodaysDailyReward(save);
     }
     // The configuration the shipped address ("file:RemoteConfig.json") serves.
     void WriteRemoteConfig(const std::string& json) const {

@@ -67,4 +67,30 @@ TEST_F(UiComponentsTest, SceneFilesHoldThemByTypeName) {
     EXPECT_EQ(*text->pictures.find("coin"), "ui_icons/coin");
 }
 
+TEST_F(UiComponentsTest, AGraphicReadFromItsFieldsTakesTapsUnlessItSaysNot) {
+    UiTypes::Register();
+    // A label over a button that says it takes no taps must let them through to the button.
+    struct Case {
+        const char* type;
+        const char* fields;
+        bool takesTaps;
+    };
+    const Case cases[] = {
+        {"engine.Text", R"({"text":"Tap to go on","raycastTarget":false})", false},
+        {"engine.Text", R"({"text":"Tap to go on"})", true},
+        {"engine.PictureText", R"({"text":"Hi","raycastTarget":false})", false},
+        {"engine.Image", R"({"raycastTarget":false})", false},
+        {"engine.Image", R"({})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.fields);
+        const ComponentTypes::Entry* entry = ComponentTypes::Find(c.type);
+        ASSERT_NE(entry, nullptr);
+        auto* graphic = dynamic_cast<Graphic*>(entry->create(*GameObject::Create("graphic")));
+        ASSERT_NE(graphic, nullptr);
+        entry->read(*graphic, json::JsonParser::Parse(c.fields));
+        EXPECT_EQ(graphic->raycastTarget(), c.takesTaps);
+    }
+}
+
 }  // namespace
