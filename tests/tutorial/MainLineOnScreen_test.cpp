@@ -218,7 +218,9 @@ TEST_P(MainLineOnScreen, ANewPlayerFollowsTheFingerThroughTheWholeMainLineAndRes
     EXPECT_EQ(VisibleHudButtons(), OpenedAfter(4)) << "the buttons opened before the quit stand again";
     StepShot("resumed");
 
-    ASSERT_TRUE(Play([] { return DoneCount() == MainLine().size() && !Tutorials().IsRunning(); }, 600))
+    // A pickup that landed meanwhile may start its own tour once the line is over: that one is
+    // not the main line's business.
+    ASSERT_TRUE(Play([] { return DoneCount() == MainLine().size() && (Running().empty() || Running().rfind("Dynamic_", 0) == 0); }, 600))
         << "stuck in " << Running() << "/" << RunningStep();
     RunFor(1.0);
     StepShot("end");
