@@ -49,6 +49,7 @@
 #include "ui/ColorWheel.h"
 #include "ui/UIElementCell.h"
 #include "ui/UIElementCellContainer.h"
+#include "painting/PaintServicesTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -111,10 +112,7 @@ protected:
     }
     void TearDown() override {
         if (installed_) {
-            if (plyfold::PlyfoldRenderManager::Exists()) plyfold::PlyfoldRenderManager::Instance()->Destroy();
-            if (plyfold::PlyfoldPaintableTextureCache::Exists()) plyfold::PlyfoldPaintableTextureCache::Instance()->Destroy();
-            plyfold::GameSaveManager::ResetInstanceForTests();
-            plyfold::DaubMeshCache::Clear();
+            paint_test::ReleasePaintServices();
             engine::Platform::SetPersistentDataPath(previousDataPath_);
         }
         EngineTest::TearDown();

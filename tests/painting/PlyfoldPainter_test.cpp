@@ -25,6 +25,7 @@
 #include "painting/daubwork/DaubStateManager.h"
 #include "services/SorrelUtils.h"
 #include "support/TempDir.h"
+#include "painting/PaintServicesTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -78,10 +79,7 @@ protected:
     }
     void TearDown() override {
         if (!IsSkipped()) {
-            if (PlyfoldRenderManager::Exists()) PlyfoldRenderManager::Instance()->Destroy();
-            if (plyfold::PlyfoldPaintableTextureCache::Exists()) plyfold::PlyfoldPaintableTextureCache::Instance()->Destroy();
-            plyfold::GameSaveManager::ResetInstanceForTests();
-            plyfold::DaubMeshCache::Clear();
+            paint_test::ReleasePaintServices();
             engine::Platform::SetPersistentDataPath(previousDataPath_);
         }
         GlRenderTest::TearDown();

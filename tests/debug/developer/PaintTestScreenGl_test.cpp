@@ -24,6 +24,7 @@
 #include "support/EngineFixture.h"
 #include "support/PointerScript.h"
 #include "support/TempDir.h"
+#include "painting/PaintServicesTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -60,10 +61,7 @@ protected:
     }
     void TearDown() override {
         if (installed_) {
-            if (plyfold::PlyfoldRenderManager::Exists()) plyfold::PlyfoldRenderManager::Instance()->Destroy();
-            if (plyfold::PlyfoldPaintableTextureCache::Exists()) plyfold::PlyfoldPaintableTextureCache::Instance()->Destroy();
-            plyfold::GameSaveManager::ResetInstanceForTests();
-            plyfold::DaubMeshCache::Clear();
+            paint_test::ReleasePaintServices();
             engine::Platform::SetPersistentDataPath(previousDataPath_);
         }
         EngineTest::TearDown();
