@@ -336,11 +336,15 @@ void AudioManager::PlaySound(AudioObject& audioObject, AudioClipPtr clip, bool l
     audioObject.Play();
     if (!playKey.empty()) RetainPlayingCount(playKey);
     if (loop) return;
+    // An earlier one-shot still timed on this object ends here: its count goes with it. Releasing
+    // this play's key instead would leave the earlier sound counted as playing for good, and a
+    // setup allowing one play at a time would never sound again.
     if (audioObject.timer) {
         audioObject.timer->Stop();
         audioObject.timer = nullptr;
-        ReleasePlayingCount(playKey);
+        ReleasePlayingCount(audioObject.timerKey);
     }
+    audioObject.timerKey = playKey;
     // The object outlives none of its plays' timers: the manager owns both for the whole run,
     // and per-object sources are looked up again when the timer fires.
     AudioObject* raw = &audioObject;
@@ -406,6 +410,15 @@ int AudioManager::PlayUISound(GeneralUISoundsEnum sound, bool loop, float volume
     return PlaySFX(GeneralUISounds[static_cast<size_t>(index)], loop, volume, defaultPlaySFXMixerGroup, std::string());
 }
 
+// A stop releases its play's count itself: the play's end timer must not release it again later,
+// where it would take another play's count of the same key.
+static void DropEndTimer(AudioObject& o) {
+    if (!o.timer) return;
+    o.timer->Stop();
+    o.timer = nullptr;
+    o.timerKey.clear();
+}
+
 void AudioManager::StopSFX(int index, const std::string& playKey) {
     if (index < 0 || index >= static_cast<int>(sfxAudioObjects.size())) return;
     AudioObject& o = *sfxAudioObjects[static_cast<size_t>(index)];
@@ -414,6 +427,7 @@ void AudioManager::StopSFX(int index, const std::string& playKey) {
         ReleasePlayingCount(playKey);
     else if (!o.ClipName().empty())
         ReleasePlayingCount(o.ClipName());
+    DropEndTimer(o);
     o.Stop();
 }
 
@@ -423,12 +437,14 @@ void AudioManager::StopSFX(int index, const AudioClipPtr& clip, const std::strin
     // Taken for another sound meanwhile: that play is not ours to stop.
     if (!o.Clip() || o.ClipName() != clip->name()) return;
     ReleasePlayingCount(playKey.empty() ? clip->name() : playKey);
+    DropEndTimer(o);
     o.Stop();
 }
 
 void AudioManager::StopSFX(AudioObject* audioObject, const std::string& playKey) {
     if (!audioObject || !audioObject->Clip()) return;
     ReleasePlayingCount(playKey.empty() ? audioObject->ClipName() : playKey);
+    DropEndTimer(*audioObject);
     audioObject->Stop();
 }
 
@@ -436,6 +452,7 @@ void AudioManager::StopAllSFX() {
     playingClipNames.clear();
     auto stop = [](AudioObject* o) {
         if (!o || !o->inUse) return;
+        DropEndTimer(*o);
         o->Stop();
         o->SetClip(nullptr);
     };

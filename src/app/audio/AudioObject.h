@@ -27,6 +27,8 @@ public:
     bool inUse = false;
     // Ends the current one-shot play.
     std::shared_ptr<AudioTimer> timer;
+    // The play key that timer releases: a play that cuts the timer short releases it for it.
+    std::string timerKey;
     // Spared by the stop at scene changes (music only).
     bool isGlobal = false;
     // Told true at every play and false at every stop.

@@ -158,6 +158,33 @@ TEST_F(AudioTest, AOneShotRepeatedOnOneSourceCountsOnceWhileTheSecondPlays) {
     EXPECT_FALSE(source->inUse);
 }
 
+// A play's count ends once, with that play: a later sound on the same object, or a stop, takes
+// over the end of the earlier one-shot's count without touching any other play's.
+TEST_F(AudioTest, AOneShotCutShortReleasesItsOwnCountOnce) {
+    auto owner = engine::GameObject::Create("frog");
+    auto source = manager->AddIndiAudioObject(owner);
+    manager->PlaySFX3D("croak", Clip("croak", 0.5), source.get(), false, 1, nullptr);
+    engine().StepFor(0.2);
+    manager->PlaySFX3D("hop", Clip("hop", 0.5), source.get(), false, 1, nullptr);
+    EXPECT_EQ(manager->PlayingCount("croak"), 0) << "the cut croak is no longer counted";
+    EXPECT_EQ(manager->PlayingCount("hop"), 1);
+    engine().StepFor(0.6);
+    EXPECT_EQ(manager->PlayingCount("hop"), 0);
+
+    int shortPop = manager->PlaySFX(Clip("pop", 0.5), false, 1, nullptr, "pop");
+    manager->PlaySFX(Clip("longpop", 2), false, 1, nullptr, "pop");
+    manager->StopSFX(shortPop, "pop");
+    EXPECT_EQ(manager->PlayingCount("pop"), 1);
+    engine().StepFor(0.6);
+    EXPECT_EQ(manager->PlayingCount("pop"), 1) << "the stopped pop's timer took the long pop's count";
+    int reused = manager->PlaySFX(Clip("click", 0.5), false, 1, nullptr, "click");
+    EXPECT_EQ(reused, shortPop) << "the stopped object is taken again";
+    EXPECT_EQ(manager->PlayingCount("pop"), 1);
+    engine().StepFor(1.5);
+    EXPECT_EQ(manager->PlayingCount("pop"), 0);
+    EXPECT_EQ(manager->PlayingCount("click"), 0);
+}
+
 TEST_F(AudioTest, StopsOfAnObjectTakenForAnotherSoundDoNothing) {
     auto first = Clip("first", 5), second = Clip("second", 5);
     int index = manager->PlaySFX(first, true, 1, nullptr, "first");

@@ -12,6 +12,7 @@
 #include "animals/events/AnimationEventData.h"
 #include "animals/events/AnimationEventNames.h"
 #include "animals/events/PlyfoldAnimSfxPlayer.h"
+#include "app/audio/AudioManager.h"
 #include "app/audio/GlobalSFX.h"
 #include "app/audio/PlaySFX.h"
 #include "data/GameSave.h"
@@ -144,6 +145,9 @@ TEST_F(SoundsInTheWorld, EverySoundPlayerOfTheMainSceneHasItsClipsAndPlaysEachSe
     ASSERT_TRUE(RunUntil(Playable));
     RunFor(2.0);
     EXPECT_FALSE(PlayedSince(0, "scrub")) << "a mode's sound player sounds while no mode runs";
+    // The animals stand still: one eating at the moment a setup is tried would hold its sound's
+    // one play at a time.
+    for (auto* behaviour : engine::FindObjectsOfType<plyfold::PlyfoldBehaviour>()) behaviour->set_enabled(false);
 
     std::set<std::string> names, played;
     std::vector<plyfold::PlaySFX*> players = engine::FindObjectsOfType<plyfold::PlaySFX>(true);
@@ -160,8 +164,11 @@ TEST_F(SoundsInTheWorld, EverySoundPlayerOfTheMainSceneHasItsClipsAndPlaysEachSe
             if (!played.insert(setup.name + "/" + setup.clips.front()->name()).second) continue;
             RunFor(4.0);  // the gacha crank is the longest sound
             const size_t from = device->history().size();
+            const int playing = plyfold::AudioManager::Instance()->PlayingCount(setup.ConstraintId());
             player->Play(static_cast<int>(i));
-            EXPECT_TRUE(PlayedSince(from, setup.clips.front()->name())) << player->name() << "/" << setup.name;
+            EXPECT_TRUE(PlayedSince(from, setup.clips.front()->name()))
+                << player->name() << "/" << setup.name << " (counted as playing before: " << playing
+                << "); played: " << HistoryText();
         }
     }
     // The sounds the game plays by name from its habitats, gacha stage and modes.
