@@ -410,10 +410,11 @@ int AudioManager::PlayUISound(GeneralUISoundsEnum sound, bool loop, float volume
     return PlaySFX(GeneralUISounds[static_cast<size_t>(index)], loop, volume, defaultPlaySFXMixerGroup, std::string());
 }
 
-// A stop releases its play's count itself: the play's end timer must not release it again later,
-// where it would take another play's count of the same key.
-static void DropEndTimer(AudioObject& o) {
-    if (!o.timer) return;
+// A stop releases its play's count itself: that play's end timer must not release it again later,
+// where it would take another play's count of the same key. A timer for another key belongs to a
+// later play on the object and keeps running.
+static void DropEndTimer(AudioObject& o, const std::string& releasedKey) {
+    if (!o.timer || o.timerKey != releasedKey) return;
     o.timer->Stop();
     o.timer = nullptr;
     o.timerKey.clear();
@@ -423,11 +424,9 @@ void AudioManager::StopSFX(int index, const std::string& playKey) {
     if (index < 0 || index >= static_cast<int>(sfxAudioObjects.size())) return;
     AudioObject& o = *sfxAudioObjects[static_cast<size_t>(index)];
     o.inUse = false;
-    if (!playKey.empty())
-        ReleasePlayingCount(playKey);
-    else if (!o.ClipName().empty())
-        ReleasePlayingCount(o.ClipName());
-    DropEndTimer(o);
+    const std::string released = !playKey.empty() ? playKey : o.ClipName();
+    if (!released.empty()) ReleasePlayingCount(released);
+    DropEndTimer(o, released);
     o.Stop();
 }
 
@@ -436,15 +435,17 @@ void AudioManager::StopSFX(int index, const AudioClipPtr& clip, const std::strin
     AudioObject& o = *sfxAudioObjects[static_cast<size_t>(index)];
     // Taken for another sound meanwhile: that play is not ours to stop.
     if (!o.Clip() || o.ClipName() != clip->name()) return;
-    ReleasePlayingCount(playKey.empty() ? clip->name() : playKey);
-    DropEndTimer(o);
+    const std::string released = playKey.empty() ? clip->name() : playKey;
+    ReleasePlayingCount(released);
+    DropEndTimer(o, released);
     o.Stop();
 }
 
 void AudioManager::StopSFX(AudioObject* audioObject, const std::string& playKey) {
     if (!audioObject || !audioObject->Clip()) return;
-    ReleasePlayingCount(playKey.empty() ? audioObject->ClipName() : playKey);
-    DropEndTimer(*audioObject);
+    const std::string released = playKey.empty() ? audioObject->ClipName() : playKey;
+    ReleasePlayingCount(released);
+    DropEndTimer(*audioObject, released);
     audioObject->Stop();
 }
 
@@ -452,7 +453,7 @@ void AudioManager::StopAllSFX() {
     playingClipNames.clear();
     auto stop = [](AudioObject* o) {
         if (!o || !o->inUse) return;
-        DropEndTimer(*o);
+        DropEndTimer(*o, o->timerKey);  // every count is gone already
         o->Stop();
         o->SetClip(nullptr);
     };

@@ -183,6 +183,13 @@ TEST_F(AudioTest, AOneShotCutShortReleasesItsOwnCountOnce) {
     engine().StepFor(1.5);
     EXPECT_EQ(manager->PlayingCount("pop"), 0);
     EXPECT_EQ(manager->PlayingCount("click"), 0);
+
+    // A stop that names another key leaves the object's own end timer to release its count.
+    int tick = manager->PlaySFX(Clip("tick", 0.5), false, 1, nullptr, "tick");
+    manager->StopSFX(tick, "tock");
+    EXPECT_EQ(manager->PlayingCount("tick"), 1);
+    engine().StepFor(0.6);
+    EXPECT_EQ(manager->PlayingCount("tick"), 0);
 }
 
 TEST_F(AudioTest, StopsOfAnObjectTakenForAnotherSoundDoNothing) {
