@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
+#include "engine/core/EngineRandom.h"
 #include "engine/core/Log.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,12 @@ namespace testing_support {
 // A headless engine on the manual clock for one test, with every log line captured.
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine_ = std::make_unique<engine::Engine>(); }
+    void SetUp() override {
+        engine_ = std::make_unique<engine::Engine>();
+        // The animals' wandering, the gacha's draws and the rest of the game's chance start from
+        // one seed in every run: a failure seen once comes back when the test is run again.
+        engine::EngineRandom::SetSeed(20261229u);
+    }
     void TearDown() override { engine_.reset(); }
 
     engine::Engine& engine() { return *engine_; }

@@ -17,7 +17,6 @@
 #include "data/localization/LocalizationManager.h"
 #include "economy/DailyRewardData.h"
 #include "economy/DailyRewardManager.h"
-#include "engine/core/EngineRandom.h"
 #include "engine/core/EnumInfo.h"
 #include "engine/core/Guid.h"
 #include "engine/core/Time.h"
@@ -166,9 +165,6 @@ class StartupTest : public testing_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        // The animals' wandering, the gacha's draws and the rest of the game's chance start from
-        // one seed in every run: a failure seen once comes back when the test is run again.
-        engine::EngineRandom::SetSeed(20261229u);
         previousData_ = engine::Platform::PersistentDataPath();
         engine::Platform::SetPersistentDataPath(data_.path());
         engine::Platform::SetContentPath(testing_support::BuildPaths::ContentDir());
